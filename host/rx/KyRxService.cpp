@@ -1,0 +1,30 @@
+#include "host/rx/KyRxService.h"
+
+#include "host/rx/KyRxDictionary.h"
+
+namespace {
+
+KyRxDictionary* serviceDictionary() {
+  return KyRxDictionary::cast(kyrxSysRegistry()->at(KYRX_SERVICE_DICTIONARY));
+}
+
+}  // namespace
+
+const KyRxClass* KyRxService::desc() {
+  static const KyRxClass rxClass(u"KyRxService", KyRxObject::desc());
+  return &rxClass;
+}
+
+KyRxObject* kyrxRegisterService(const KyChar* serviceName) {
+  KyRxDictionary* services = serviceDictionary();
+  if (services == nullptr || serviceName == nullptr || *serviceName == u'\0') return nullptr;
+  if (services->has(serviceName)) return nullptr;
+  auto* service = new KyRxService(serviceName);
+  services->atPut(serviceName, service);
+  return service;
+}
+
+bool kyrxServiceIsRegistered(const KyChar* serviceName) {
+  KyRxDictionary* services = serviceDictionary();
+  return services != nullptr && services->has(serviceName);
+}
