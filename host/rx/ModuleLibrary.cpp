@@ -2,31 +2,21 @@
 
 #include <dlfcn.h>
 #include <link.h>
-#include <unicode/ustring.h>
 
 #include <filesystem>
 #include <system_error>
 
+#include "host/rx/RxText.h"
+
 namespace ky::rx {
-namespace {
-
-std::string toUtf8(const KyChar* text) {
-  std::u16string_view wide(text);
-  std::string narrow(wide.size() * 3 + 1, '\0');
-  int32_t length = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strToUTF8WithSub(narrow.data(), static_cast<int32_t>(narrow.size()), &length, wide.data(),
-                     static_cast<int32_t>(wide.size()), 0xFFFD, nullptr, &status);
-  narrow.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
-  return narrow;
-}
-
-}  // namespace
 
 std::string canonicalModulePath(const KyChar* fileName) {
+  std::string given = toUtf8(fileName);
   std::error_code error;
-  std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(toUtf8(fileName)), error);
-  return error ? toUtf8(fileName) : path.string();
+  std::filesystem::path absolute = std::filesystem::absolute(given, error);
+  if (error) return given;
+  std::filesystem::path path = std::filesystem::weakly_canonical(absolute, error);
+  return error ? absolute.string() : path.string();
 }
 
 ModuleLibrary::~ModuleLibrary() {

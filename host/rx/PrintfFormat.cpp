@@ -1,6 +1,6 @@
 #include "host/rx/PrintfFormat.h"
 
-#include <unicode/ustring.h>
+#include "host/rx/RxText.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -16,16 +16,6 @@ struct Conversion {
   int width = -1;  // -1: none, or taken from the arguments with '*'
   int precision = -1;
 };
-
-std::u16string fromUtf8(std::string_view text) {
-  std::u16string wide(text.size() + 1, u'\0');
-  int32_t length = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strFromUTF8WithSub(wide.data(), static_cast<int32_t>(wide.size()), &length, text.data(),
-                       static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
-  wide.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
-  return wide;
-}
 
 template <class T>
 std::u16string formatNumber(const std::string& spec, T value) {
