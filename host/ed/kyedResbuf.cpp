@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 resbuf* kyutNewRb(int type) {
   auto* rb = static_cast<resbuf*>(std::calloc(1, sizeof(resbuf)));
@@ -25,10 +24,13 @@ int kyedRelRb(resbuf* rb) {
   return RTNORM;
 }
 
-KyChar* kyutNewString(const KyChar* text) {
-  std::u16string_view source = text == nullptr ? std::u16string_view() : text;
+namespace ky::ed {
+
+KyChar* newRbString(std::u16string_view source) {
   auto* copy = static_cast<KyChar*>(std::malloc((source.size() + 1) * sizeof(KyChar)));
   std::memcpy(copy, source.data(), source.size() * sizeof(KyChar));
   copy[source.size()] = u'\0';
   return copy;
 }
+
+}  // namespace ky::ed

@@ -6,36 +6,15 @@
 // releases it with kyedRelRb; strings in it are allocated with malloc.
 
 #include <cstdint>
+#include <string_view>
 
-using KyChar = char16_t;
+#include "host/db/KyChar.h"
+#include "host/db/KyResultCodes.h"
 
 typedef double ads_real;
 typedef ads_real ads_point[3];
 typedef std::int64_t ads_name[2];
 typedef ads_real ads_matrix[4][4];
-
-// Value types of a result buffer that is not an entity property (those carry their group code).
-enum {
-  RTNONE = 5000,
-  RTREAL = 5001,
-  RTPOINT = 5002,
-  RTSHORT = 5003,
-  RTANG = 5004,
-  RTSTR = 5005,
-  RTENAME = 5006,
-  RTPICKS = 5007,
-  RTORINT = 5008,
-  RT3DPOINT = 5009,
-  RTLONG = 5010,
-};
-
-// Results of editor calls.
-enum {
-  RTNORM = 5100,
-  RTERROR = -5001,
-  RTCAN = -5002,
-  RTREJ = -5003,
-};
 
 union ads_u_val {
   ads_real rreal;
@@ -62,5 +41,9 @@ int kyedRelRb(resbuf* rb);
 // lists), so that releasing it frees that string too.
 bool kyutRbHoldsString(int type);
 
+namespace ky::ed {
+
 // A malloc'ed copy of `text`, as a buffer's string.
-KyChar* kyutNewString(const KyChar* text);
+KyChar* newRbString(std::u16string_view text);
+
+}  // namespace ky::ed

@@ -61,7 +61,7 @@ int kyedGetVar(const KyChar* sym, resbuf* result) {
       break;
     case VarKind::Text:
       result->restype = RTSTR;
-      result->resval.rstring = kyutNewString(std::get<std::u16string>(*value).c_str());
+      result->resval.rstring = ky::ed::newRbString(std::get<std::u16string>(*value));
       break;
   }
   return RTNORM;

@@ -29,10 +29,7 @@ KyEdCommand::KyEdCommand(std::u16string group, std::u16string globalName, std::u
       m_flags(flags),
       m_function(function) {}
 
-const KyRxClass* KyEdCommandStack::desc() {
-  static const KyRxClass rxClass(u"KyEdCommandStack", KyRxObject::desc());
-  return &rxClass;
-}
+KYRX_DEFINE_MEMBERS(KyEdCommandStack, KyRxObject)
 
 bool KyEdCommandStack::addCommand(const KyChar* cmdGroupName, const KyChar* cmdGlobalName,
                                   const KyChar* cmdLocalName, int commandFlags, KyRxFunctionPtr functionAddr,

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/rx/KyRxObject.h"
+#include "host/db/KyRxObject.h"
 
 struct HINSTANCE__;
 typedef HINSTANCE__* HINSTANCE;
@@ -47,9 +47,7 @@ class KyEdCommand {
 
 class KyEdCommandStack : public KyRxObject {
  public:
-  static const KyRxClass* desc();
-  static KyEdCommandStack* cast(KyRxObject* object) { return kyrxCheckedCast<KyEdCommandStack>(object); }
-  const KyRxClass* isA() const override { return desc(); }
+  KYRX_DECLARE_MEMBERS(KyEdCommandStack)
 
   // Refuses (false) an empty group or global name, a null function, and a global or local name
   // that another command already answers to. An empty local name means the global one.

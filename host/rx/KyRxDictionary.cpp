@@ -3,10 +3,7 @@
 #include "host/rx/KyEdCommandStack.h"
 #include "host/rx/KyRxDynamicLinker.h"
 
-const KyRxClass* KyRxDictionary::desc() {
-  static const KyRxClass rxClass(u"KyRxDictionary", KyRxObject::desc());
-  return &rxClass;
-}
+KYRX_DEFINE_MEMBERS(KyRxDictionary, KyRxObject)
 
 KyRxObject* KyRxDictionary::at(const KyChar* key) const {
   if (key == nullptr) return nullptr;

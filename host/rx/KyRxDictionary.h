@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "host/rx/KyRxObject.h"
+#include "host/db/KyRxObject.h"
 
 class KyRxDictionary : public KyRxObject {
  public:
@@ -15,9 +15,7 @@ class KyRxDictionary : public KyRxObject {
   KyRxDictionary(const KyRxDictionary&) = delete;
   KyRxDictionary& operator=(const KyRxDictionary&) = delete;
 
-  static const KyRxClass* desc();
-  static KyRxDictionary* cast(KyRxObject* object) { return kyrxCheckedCast<KyRxDictionary>(object); }
-  const KyRxClass* isA() const override { return desc(); }
+  KYRX_DECLARE_MEMBERS(KyRxDictionary)
 
   // Names are case-sensitive. The dictionary owns what it holds until it is removed or replaced.
   KyRxObject* at(const KyChar* key) const;

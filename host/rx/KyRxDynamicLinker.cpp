@@ -16,10 +16,7 @@ bool offersVersion(std::uint32_t wanted) {
 
 }  // namespace
 
-const KyRxClass* KyRxDynamicLinker::desc() {
-  static const KyRxClass rxClass(u"KyRxDynamicLinker", KyRxObject::desc());
-  return &rxClass;
-}
+KYRX_DEFINE_MEMBERS(KyRxDynamicLinker, KyRxObject)
 
 bool KyRxDynamicLinker::unlockApplication(void* appId) const { return knows(appId); }
 

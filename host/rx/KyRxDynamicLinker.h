@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/rx/KyRxObject.h"
+#include "host/db/KyRxObject.h"
 
 class KyRxDynamicLinker : public KyRxObject {
  public:
@@ -14,9 +14,7 @@ class KyRxDynamicLinker : public KyRxObject {
   KyRxDynamicLinker(const KyRxDynamicLinker&) = delete;
   KyRxDynamicLinker& operator=(const KyRxDynamicLinker&) = delete;
 
-  static const KyRxClass* desc();
-  static KyRxDynamicLinker* cast(KyRxObject* object) { return kyrxCheckedCast<KyRxDynamicLinker>(object); }
-  const KyRxClass* isA() const override { return desc(); }
+  KYRX_DECLARE_MEMBERS(KyRxDynamicLinker)
 
   // The two calls a module makes with its application handle while it loads. This host keeps
   // every module unloadable and serves every document, so both only check that the handle is

@@ -1,7 +1,7 @@
-#include "host/rx/KyRxObject.h"
+#include "host/db/KyRxObject.h"
 
 bool KyRxClass::isDerivedFrom(const KyRxClass* other) const {
-  for (const KyRxClass* c = this; c != nullptr; c = c->m_parent) {
+  for (const KyRxClass* c = this; c != nullptr; c = c->myParent()) {
     if (c == other) return true;
   }
   return false;

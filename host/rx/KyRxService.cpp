@@ -10,10 +10,7 @@ KyRxDictionary* serviceDictionary() {
 
 }  // namespace
 
-const KyRxClass* KyRxService::desc() {
-  static const KyRxClass rxClass(u"KyRxService", KyRxObject::desc());
-  return &rxClass;
-}
+KYRX_DEFINE_MEMBERS(KyRxService, KyRxObject)
 
 KyRxObject* kyrxRegisterService(const KyChar* serviceName) {
   KyRxDictionary* services = serviceDictionary();

@@ -6,15 +6,13 @@
 
 #include <string>
 
-#include "host/rx/KyRxObject.h"
+#include "host/db/KyRxObject.h"
 
 class KyRxService : public KyRxObject {
  public:
   explicit KyRxService(std::u16string name) : m_name(std::move(name)) {}
 
-  static const KyRxClass* desc();
-  static KyRxService* cast(KyRxObject* object) { return kyrxCheckedCast<KyRxService>(object); }
-  const KyRxClass* isA() const override { return desc(); }
+  KYRX_DECLARE_MEMBERS(KyRxService)
 
   const KyChar* name() const { return m_name.c_str(); }
 

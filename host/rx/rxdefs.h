@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-using KyChar = char16_t;
+#include "host/db/KyChar.h"
 
 namespace KyRx {
 
