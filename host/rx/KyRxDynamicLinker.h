@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/db/KyRxObject.h"
+#include "host/rx/rxdefs.h"
 
 class KyRxDynamicLinker : public KyRxObject {
  public:

@@ -28,7 +28,7 @@ TEST(KyRxDictionaryTest, SystemRegistryEntriesAreOfTheirClassAndOnlyOfIt) {
     EXPECT_EQ(KyRxDictionary::cast(entry) != nullptr, c.expected == KyRxDictionary::desc());
   }
   EXPECT_EQ(kyrxSysRegistry()->at(u"dynamiclinker"), nullptr) << "names are case-sensitive";
-  EXPECT_EQ(KyRxDictionary::cast(nullptr), nullptr);
+  EXPECT_EQ(KyRxDictionary::cast(static_cast<KyRxObject*>(nullptr)), nullptr);
 }
 
 TEST(KyRxDictionaryTest, ReplacingAndRemovingHandBackTheObject) {
