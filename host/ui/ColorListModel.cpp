@@ -7,7 +7,7 @@ namespace {
 
 KyCmColor indexColor(int colorIndex) {
   KyCmColor color;
-  color.setColorIndex(static_cast<Adesk::UInt16>(colorIndex));
+  color.setColorIndex(colorIndex);
   return color;
 }
 

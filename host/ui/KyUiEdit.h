@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "host/ui/EditCheck.h"
-#include "host/ui/UiAfx.h"
+#include "host/win/Afx.h"
 
 class CKyUiEdit : public CEdit {
  public:

@@ -1,5 +1,6 @@
 #include "host/ui/KyUiTrueColorComboBox.h"
 
+#include "host/db/KyChar.h"
 #include "host/db/ReservedString.h"
 #include "host/ui/ColorPalette.h"
 

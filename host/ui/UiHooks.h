@@ -3,7 +3,7 @@
 // What the framework asks of the program around it: the host's help viewer lives above this
 // layer, so the program that has one installs it here.
 
-#include "host/ui/UiAfx.h"
+#include "host/win/Afx.h"
 
 namespace ky::ui {
 

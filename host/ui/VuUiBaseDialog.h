@@ -4,7 +4,7 @@
 // layout that follows resizing, and hiding the dialog while the user works in the drawing.
 
 #include "host/ui/ResizeLayout.h"
-#include "host/ui/UiAfx.h"
+#include "host/win/Afx.h"
 
 class CListCtrl;
 

@@ -3,7 +3,7 @@
 // The framework's combo boxes. CKyUiComboBox draws its entries itself when its template makes
 // it owner-drawn: an image part (DrawItemImage, which each kind of list fills in) and the text.
 
-#include "host/ui/UiAfx.h"
+#include "host/win/Afx.h"
 
 class CVuUiComboBox : public CComboBox {
  public:

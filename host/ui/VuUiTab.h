@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "host/ui/UiAfx.h"
+#include "host/win/Afx.h"
 
 class CVuUiTabChildDialog;
 

@@ -36,11 +36,12 @@ BOOL CVuUiTabMainDialog::AddTab(int index, UINT captionStringId, UINT templateId
 
 CVuUiTab* CVuUiTabMainDialog::GetTab() {
   if (m_ownTab && m_ownTab->GetSafeHwnd()) return m_ownTab.get();
-  for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
-    if (!isTabControl(child->GetSafeHwnd())) continue;
-    if (auto* bound = dynamic_cast<CVuUiTab*>(CWnd::FromHandlePermanent(child->GetSafeHwnd()))) return bound;
+  if (!GetSafeHwnd()) return nullptr;
+  for (HWND child : GetSafeHwnd()->children) {
+    if (!isTabControl(child)) continue;
+    if (auto* bound = dynamic_cast<CVuUiTab*>(CWnd::FromHandlePermanent(child))) return bound;
     m_ownTab = std::make_unique<CVuUiTab>();
-    if (!m_ownTab->SubclassWindow(child->GetSafeHwnd())) return nullptr;
+    if (!m_ownTab->SubclassWindow(child)) return nullptr;
     return m_ownTab.get();
   }
   return nullptr;
