@@ -1,0 +1,94 @@
+#include "host/ui/KyUiTrueColorComboBox.h"
+
+#include <gtest/gtest.h>
+
+#include "host/db/KyChar.h"
+#include "host/db/ReservedString.h"
+#include "host/ui/VuUiDialog.h"
+#include "tests/host/ui/UiTestSupport.h"
+
+namespace ky::ui {
+namespace {
+
+KyCmColor indexColor(int index) {
+  KyCmColor color;
+  color.setColorIndex(index);
+  return color;
+}
+
+class ColorDialog : public CVuUiDialog {
+ public:
+  ColorDialog() : CVuUiDialog(test::kTestDialog) {}
+  void DoDataExchange(CDataExchange* dx) override {
+    CVuUiDialog::DoDataExchange(dx);
+    DDX_Control(dx, 1016, colors);
+  }
+  CKyUiTrueColorComboBox colors;
+};
+
+std::vector<CString> texts(const CKyUiTrueColorComboBox& list) {
+  std::vector<CString> all;
+  for (int i = 0; i < list.GetCount(); ++i) all.push_back(list.GetLBString(i));
+  return all;
+}
+
+TEST(KyUiTrueColorComboBox, PositionsStayTheSameAcrossAddItems) {
+  ColorDialog dialog;
+  test::Modeless<ColorDialog> window(dialog);
+  ASSERT_TRUE(window.created());
+  CKyUiTrueColorComboBox& list = dialog.colors;
+  ASSERT_EQ(list.GetCount(), 10);  // filled when bound: 9 colors and "Other..."
+  EXPECT_EQ(list.GetLBString(0), CString(kydbGetReservedString(KyDb::kByLayer, true)));
+  EXPECT_EQ(list.GetLBString(1), CString(kydbGetReservedString(KyDb::kByBlock, true)));
+  EXPECT_EQ(list.GetItemData(0), 0u);
+
+  EXPECT_EQ(list.AddColorToMRU(indexColor(30)), 9);
+  std::vector<CString> before = texts(list);
+  list.SetCurSel(9);
+  list.AddItems();
+  EXPECT_EQ(texts(list), before);
+  list.SetCurSel(9);
+  KyCmColor chosen;
+  ASSERT_TRUE(list.GetCurrentItemColor(chosen));
+  EXPECT_EQ(chosen, indexColor(30));
+  EXPECT_EQ(list.GetLBString(list.GetCount() - 1), CString(_T("Other...")));
+}
+
+TEST(KyUiTrueColorComboBox, AddColorToMRUAnswersWhereTheColorStandsAndKeepsTheSelection) {
+  ColorDialog dialog;
+  test::Modeless<ColorDialog> window(dialog);
+  ASSERT_TRUE(window.created());
+  CKyUiTrueColorComboBox& list = dialog.colors;
+  list.SetCurSel(3);
+  EXPECT_EQ(list.AddColorToMRU(indexColor(2)), 3);
+  EXPECT_EQ(list.AddColorToMRU(indexColor(140)), 9);
+  EXPECT_EQ(list.AddColorToMRU(indexColor(141)), 10);
+  EXPECT_EQ(list.GetCurSel(), 3);
+  EXPECT_EQ(list.GetLBString(10), CString(_T("Color 141")));
+  list.SetCurSel(list.AddColorToMRU(indexColor(140)));
+  KyCmColor chosen;
+  ASSERT_TRUE(list.GetCurrentItemColor(chosen));
+  EXPECT_EQ(chosen, indexColor(140));
+}
+
+TEST(KyUiTrueColorComboBox, ScreenColorsOfEntries) {
+  CKyUiTrueColorComboBox list;
+  KyCmColor orange;
+  orange.setRGB(255, 128, 0);
+  list.SetBlockColor(indexColor(5));
+  struct Case {
+    const char* what;
+    KyCmColor color;
+    COLORREF screen;
+  };
+  const Case cases[] = {
+      {"index red", indexColor(1), RGB(255, 0, 0)},
+      {"index white", indexColor(7), RGB(255, 255, 255)},
+      {"a true color as it is", orange, RGB(255, 128, 0)},
+      {"ByBlock in the block color", indexColor(0), RGB(0, 0, 255)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(list.getColorData(c.color), c.screen) << c.what;
+}
+
+}  // namespace
+}  // namespace ky::ui
