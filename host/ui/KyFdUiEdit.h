@@ -50,7 +50,7 @@ class CKyFdUiEdit : public CRichEditCtrl {
   void selectRange(ky::ui::TextRange range);
   std::u16string controlText() const;
   void reconcile();
-  void paint();
+  void paint();  // KyFdUiEditPaint.cpp
 
   void setPlainContent(const std::u16string& text);
   void releaseFields(const std::vector<int>& keys);

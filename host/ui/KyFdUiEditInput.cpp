@@ -7,9 +7,6 @@
 
 namespace {
 
-// Stretches of fields drawn in this color when fields are highlighted.
-const COLORREF kFieldHighlight = RGB(208, 208, 208);
-
 bool controlHeld() { return (::GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 }  // namespace
@@ -158,22 +155,4 @@ void CKyFdUiEdit::reconcile() {
   std::size_t keptAfter = before.size() - changed.end;
   std::u16string inserted = now.substr(changed.start, now.size() - keptAfter - changed.start);
   releaseFields(m_content.replace(changed, inserted));
-}
-
-void CKyFdUiEdit::paint() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  dc.FillSolidRect(&client, m_systemBackground ? ::GetSysColor(COLOR_WINDOW) : m_background);
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(::GetSysColor(IsWindowEnabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-  int x = client.left + 1;
-  for (const ky::ui::TextRun& run : m_content.runs()) {
-    CString text(run.text);
-    CSize extent = dc.GetTextExtent(text);
-    CRect box(x, client.top, x + extent.cx, client.bottom);
-    if (run.isField() && m_highlight) dc.FillSolidRect(&box, kFieldHighlight);
-    dc.DrawText(text, &box, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    x += extent.cx;
-  }
 }

@@ -90,5 +90,47 @@ TEST(KyUiTrueColorComboBox, ScreenColorsOfEntries) {
   for (const Case& c : cases) EXPECT_EQ(list.getColorData(c.color), c.screen) << c.what;
 }
 
+// A list that draws its ByLayer swatch itself, as the attribute editor's list does.
+class LayerSwatchList : public CKyUiTrueColorComboBox {
+ public:
+  void DrawItemImage(CDC& dc, CRect& rect, DWORD_PTR itemValue) override {
+    drawn.push_back(itemValue);
+    if (itemValue != 0) CKyUiTrueColorComboBox::DrawItemImage(dc, rect, itemValue);
+  }
+  std::vector<DWORD_PTR> drawn;
+};
+
+class SwatchDialog : public CVuUiDialog {
+ public:
+  SwatchDialog() : CVuUiDialog(test::kTestDialog) {}
+  void DoDataExchange(CDataExchange* dx) override {
+    CVuUiDialog::DoDataExchange(dx);
+    DDX_Control(dx, 1016, colors);
+  }
+  LayerSwatchList colors;
+};
+
+TEST(KyUiTrueColorComboBox, EachEntryIsDrawnThroughTheImageHook) {
+  SwatchDialog dialog;
+  test::Modeless<SwatchDialog> window(dialog);
+  ASSERT_TRUE(window.created());
+  CClientDC dc(&dialog.colors);
+  for (int index : {0, 1, 4}) {
+    DRAWITEMSTRUCT draw;
+    draw.CtlType = ODT_COMBOBOX;
+    draw.itemID = static_cast<UINT>(index);
+    draw.itemAction = ODA_DRAWENTIRE;
+    draw.hDC = dc.GetSafeHdc();
+    draw.rcItem = CRect(0, 0, 120, 16);
+    draw.itemData = dialog.colors.GetItemData(index);
+    dialog.colors.DrawItem(&draw);
+  }
+  EXPECT_EQ(dialog.colors.drawn, (std::vector<DWORD_PTR>{0, 1, 4}));
+
+  CRect swatch(0, 0, 120, 16);
+  dialog.colors.CKyUiTrueColorComboBox::DrawItemImage(dc, swatch, 1);
+  EXPECT_EQ(swatch, CRect(2, 2, 14, 14));
+}
+
 }  // namespace
 }  // namespace ky::ui
