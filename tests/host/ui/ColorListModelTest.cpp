@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/host/ui/UiTestSupport.h"
+
 namespace ky::ui {
 namespace {
 
-KyCmColor indexColor(int index) {
-  KyCmColor color;
-  color.setColorIndex(index);
-  return color;
-}
+using test::indexColor;
 
 KyCmColor trueColor(int red, int green, int blue) {
   KyCmColor color;

@@ -2,21 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "host/ui/VuUiDialog.h"
 #include "tests/host/ui/UiTestSupport.h"
 
 namespace ky::ui {
 namespace {
 
-class FieldDialog : public CVuUiDialog {
- public:
-  FieldDialog() : CVuUiDialog(test::kTestDialog) {}
-  void DoDataExchange(CDataExchange* dx) override {
-    CVuUiDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1029, value);
-  }
-  CKyFdUiEdit value;
-};
+using FieldDialog = test::DialogWith<CKyFdUiEdit, 1029>;
 
 KyDbField* childWithValue(const char16_t* code, const char16_t* value) {
   auto* child = new KyDbField(code);
@@ -47,7 +38,7 @@ std::vector<KyString> childCodes(KyDbField& field) {
 class KyFdUiEditTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(m_window.created()); }
-  CKyFdUiEdit& edit() { return m_dialog.value; }
+  CKyFdUiEdit& edit() { return m_dialog.control; }
   CString text() {
     CString shown;
     edit().GetText(shown, 0);

@@ -4,29 +4,18 @@
 
 #include <numbers>
 
-#include "host/ui/VuUiDialog.h"
 #include "tests/host/ui/UiTestSupport.h"
 
 namespace ky::ui {
 namespace {
 
-class EditDialog : public CVuUiDialog {
- public:
-  EditDialog() : CVuUiDialog(test::kTestDialog) {}
-  void DoDataExchange(CDataExchange* dx) override {
-    CVuUiDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1022, distance);
-    DDX_Control(dx, 1024, angle);
-  }
-  CKyUiNumericEdit distance;
-  CKyUiAngleEdit angle;
-};
-
 TEST(KyUiEdit, ValidateTakesNumbersInTheCurrentUnitsWithinTheLimits) {
   test::WorkingDatabase drawing;
-  EditDialog dialog;
-  test::Modeless<EditDialog> window(dialog);
-  ASSERT_TRUE(window.created());
+  test::DialogWith<CKyUiNumericEdit, 1022> distanceDialog;
+  test::DialogWith<CKyUiAngleEdit, 1024> angleDialog;
+  test::Modeless distanceWindow(distanceDialog);
+  test::Modeless angleWindow(angleDialog);
+  ASSERT_TRUE(distanceWindow.created() && angleWindow.created());
   enum class Range { None, WidthFactor, RightAngle };
   struct Case {
     bool angle;
@@ -58,7 +47,7 @@ TEST(KyUiEdit, ValidateTakesNumbersInTheCurrentUnitsWithinTheLimits) {
       {true, 0x240, Range::RightAngle, 0, u"100", false},
   };
   for (const Case& c : cases) {
-    CKyUiEdit& edit = c.angle ? static_cast<CKyUiEdit&>(dialog.angle) : dialog.distance;
+    CKyUiEdit& edit = c.angle ? static_cast<CKyUiEdit&>(angleDialog.control) : distanceDialog.control;
     if (c.angle)
       drawing.database().setAunits(c.units);
     else

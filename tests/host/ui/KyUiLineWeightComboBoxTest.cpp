@@ -4,27 +4,18 @@
 
 #include "host/db/KyChar.h"
 #include "host/db/ReservedString.h"
-#include "host/ui/VuUiDialog.h"
 #include "tests/host/ui/UiTestSupport.h"
 
 namespace ky::ui {
 namespace {
 
-class LineWeightDialog : public CVuUiDialog {
- public:
-  LineWeightDialog() : CVuUiDialog(test::kTestDialog) {}
-  void DoDataExchange(CDataExchange* dx) override {
-    CVuUiDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1003, lineWeights);
-  }
-  CKyUiLineWeightComboBox lineWeights;
-};
+using LineWeightDialog = test::DialogWith<CKyUiLineWeightComboBox, 1003>;
 
 TEST(KyUiLineWeightComboBox, FindsEachLineWeightAndReportsTheSelectedOne) {
   LineWeightDialog dialog;
-  test::Modeless<LineWeightDialog> window(dialog);
+  test::Modeless window(dialog);
   ASSERT_TRUE(window.created());
-  CKyUiLineWeightComboBox& list = dialog.lineWeights;
+  CKyUiLineWeightComboBox& list = dialog.control;
   ASSERT_EQ(list.GetCount(), 27);
   struct Case {
     int lineWeight;
@@ -51,9 +42,9 @@ TEST(KyUiLineWeightComboBox, FindsEachLineWeightAndReportsTheSelectedOne) {
 
 TEST(KyUiLineWeightComboBox, AnUnlistedLineWeightGetsItsOwnEntryInOrder) {
   LineWeightDialog dialog;
-  test::Modeless<LineWeightDialog> window(dialog);
+  test::Modeless window(dialog);
   ASSERT_TRUE(window.created());
-  CKyUiLineWeightComboBox& list = dialog.lineWeights;
+  CKyUiLineWeightComboBox& list = dialog.control;
   int position = list.FindItemByLineWeight(17);
   EXPECT_EQ(position, list.FindItemByLineWeight(15) + 1);
   EXPECT_EQ(list.GetLBString(position), CString(_T("0.17 mm")));

@@ -4,27 +4,13 @@
 
 #include "host/db/KyChar.h"
 #include "host/db/ReservedString.h"
-#include "host/ui/VuUiDialog.h"
 #include "tests/host/ui/UiTestSupport.h"
 
 namespace ky::ui {
 namespace {
 
-KyCmColor indexColor(int index) {
-  KyCmColor color;
-  color.setColorIndex(index);
-  return color;
-}
-
-class ColorDialog : public CVuUiDialog {
- public:
-  ColorDialog() : CVuUiDialog(test::kTestDialog) {}
-  void DoDataExchange(CDataExchange* dx) override {
-    CVuUiDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1016, colors);
-  }
-  CKyUiTrueColorComboBox colors;
-};
+using test::indexColor;
+using ColorDialog = test::DialogWith<CKyUiTrueColorComboBox, 1016>;
 
 std::vector<CString> texts(const CKyUiTrueColorComboBox& list) {
   std::vector<CString> all;
@@ -34,9 +20,9 @@ std::vector<CString> texts(const CKyUiTrueColorComboBox& list) {
 
 TEST(KyUiTrueColorComboBox, PositionsStayTheSameAcrossAddItems) {
   ColorDialog dialog;
-  test::Modeless<ColorDialog> window(dialog);
+  test::Modeless window(dialog);
   ASSERT_TRUE(window.created());
-  CKyUiTrueColorComboBox& list = dialog.colors;
+  CKyUiTrueColorComboBox& list = dialog.control;
   ASSERT_EQ(list.GetCount(), 10);  // filled when bound: 9 colors and "Other..."
   EXPECT_EQ(list.GetLBString(0), CString(kydbGetReservedString(KyDb::kByLayer, true)));
   EXPECT_EQ(list.GetLBString(1), CString(kydbGetReservedString(KyDb::kByBlock, true)));
@@ -56,9 +42,9 @@ TEST(KyUiTrueColorComboBox, PositionsStayTheSameAcrossAddItems) {
 
 TEST(KyUiTrueColorComboBox, AddColorToMRUAnswersWhereTheColorStandsAndKeepsTheSelection) {
   ColorDialog dialog;
-  test::Modeless<ColorDialog> window(dialog);
+  test::Modeless window(dialog);
   ASSERT_TRUE(window.created());
-  CKyUiTrueColorComboBox& list = dialog.colors;
+  CKyUiTrueColorComboBox& list = dialog.control;
   list.SetCurSel(3);
   EXPECT_EQ(list.AddColorToMRU(indexColor(2)), 3);
   EXPECT_EQ(list.AddColorToMRU(indexColor(140)), 9);
@@ -100,21 +86,11 @@ class LayerSwatchList : public CKyUiTrueColorComboBox {
   std::vector<DWORD_PTR> drawn;
 };
 
-class SwatchDialog : public CVuUiDialog {
- public:
-  SwatchDialog() : CVuUiDialog(test::kTestDialog) {}
-  void DoDataExchange(CDataExchange* dx) override {
-    CVuUiDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1016, colors);
-  }
-  LayerSwatchList colors;
-};
-
 TEST(KyUiTrueColorComboBox, EachEntryIsDrawnThroughTheImageHook) {
-  SwatchDialog dialog;
-  test::Modeless<SwatchDialog> window(dialog);
+  test::DialogWith<LayerSwatchList, 1016> dialog;
+  test::Modeless window(dialog);
   ASSERT_TRUE(window.created());
-  CClientDC dc(&dialog.colors);
+  CClientDC dc(&dialog.control);
   for (int index : {0, 1, 4}) {
     DRAWITEMSTRUCT draw;
     draw.CtlType = ODT_COMBOBOX;
@@ -122,13 +98,13 @@ TEST(KyUiTrueColorComboBox, EachEntryIsDrawnThroughTheImageHook) {
     draw.itemAction = ODA_DRAWENTIRE;
     draw.hDC = dc.GetSafeHdc();
     draw.rcItem = CRect(0, 0, 120, 16);
-    draw.itemData = dialog.colors.GetItemData(index);
-    dialog.colors.DrawItem(&draw);
+    draw.itemData = dialog.control.GetItemData(index);
+    dialog.control.DrawItem(&draw);
   }
-  EXPECT_EQ(dialog.colors.drawn, (std::vector<DWORD_PTR>{0, 1, 4}));
+  EXPECT_EQ(dialog.control.drawn, (std::vector<DWORD_PTR>{0, 1, 4}));
 
   CRect swatch(0, 0, 120, 16);
-  dialog.colors.CKyUiTrueColorComboBox::DrawItemImage(dc, swatch, 1);
+  dialog.control.CKyUiTrueColorComboBox::DrawItemImage(dc, swatch, 1);
   EXPECT_EQ(swatch, CRect(2, 2, 14, 14));
 }
 

@@ -43,6 +43,12 @@ HINSTANCE testResources() {
   return module;
 }
 
+KyCmColor indexColor(int index) {
+  KyCmColor color;
+  color.setColorIndex(index);
+  return color;
+}
+
 WorkingDatabase::WorkingDatabase() : m_database(std::make_unique<KyDbDatabase>()) {
   m_previous = kydbHostApplicationServices()->workingDatabase();
   kydbHostApplicationServices()->setWorkingDatabase(m_database.get());

@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "host/db/KyCmColor.h"
 #include "host/db/KyDbDatabase.h"
+#include "host/ui/VuUiDialog.h"
 #include "host/win/Afx.h"
 
 namespace ky::ui::test {
@@ -50,5 +52,19 @@ class Modeless {
   Dialog& m_dialog;
   bool m_created = false;
 };
+
+// A framework dialog of the test template with one control bound to the member `control`.
+template <class Control, int ControlId>
+class DialogWith : public CVuUiDialog {
+ public:
+  DialogWith() : CVuUiDialog(kTestDialog) {}
+  void DoDataExchange(CDataExchange* dx) override {
+    CVuUiDialog::DoDataExchange(dx);
+    DDX_Control(dx, ControlId, control);
+  }
+  Control control;
+};
+
+KyCmColor indexColor(int index);
 
 }  // namespace ky::ui::test

@@ -24,7 +24,7 @@ class LayoutDialog : public CVuUiBaseDialog {
 
 TEST(VuUiBaseDialogLayout, ControlsMoveAndStretchWithTheDialog) {
   LayoutDialog dialog;
-  test::Modeless<LayoutDialog> window(dialog);
+  test::Modeless window(dialog);
   ASSERT_TRUE(window.created());
   const KyUiControlProperty table[] = {
       {1001, KYUI_STRETCHXY, 100}, {1022, KYUI_MOVEX, 100},    {1024, KYUI_STRETCHX, 50},
@@ -50,7 +50,7 @@ TEST(VuUiBaseDialogLayout, ControlsMoveAndStretchWithTheDialog) {
 
 TEST(VuUiBaseDialogLayout, AControlPlacedAgainFollowsFromItsNewPlace) {
   LayoutDialog dialog;
-  test::Modeless<LayoutDialog> window(dialog);
+  test::Modeless window(dialog);
   ASSERT_TRUE(window.created());
   dialog.StretchControlX(1029, 100);
   dialog.MoveControlY(1029, 100);

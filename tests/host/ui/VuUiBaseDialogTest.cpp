@@ -50,7 +50,7 @@ class SavedSettings : public ::testing::Test {
 // Opens the dialog as a new run of the program would, restores the widths and answers them.
 std::vector<int> widthsAfterRestart(const CString& dialogName, bool* restored = nullptr) {
   ListDialog dialog;
-  test::Modeless<ListDialog> window(dialog);
+  test::Modeless window(dialog);
   dialog.SetDialogName(dialogName);
   BOOL found = dialog.GetColumnSizes(&dialog.list);
   if (restored) *restored = found != FALSE;
@@ -60,7 +60,7 @@ std::vector<int> widthsAfterRestart(const CString& dialogName, bool* restored = 
 TEST_F(SavedSettings, ColumnWidthsSurviveARestart) {
   {
     ListDialog dialog;
-    test::Modeless<ListDialog> window(dialog);
+    test::Modeless window(dialog);
     ASSERT_TRUE(window.created());
     dialog.SetDialogName(_T("KyEAttEdit"));
     dialog.list.SetColumnWidth(0, 90);
@@ -91,7 +91,7 @@ void recordHelp(const CString&, const CString& topic) { g_helpTopic = topic; }
 
 TEST(VuUiBaseDialog, HelpAndEditorCommands) {
   ListDialog dialog;
-  test::Modeless<ListDialog> window(dialog);
+  test::Modeless window(dialog);
   ASSERT_TRUE(window.created());
   dialog.ShowWindow(SW_SHOW);
   setHelpHandler(&recordHelp);

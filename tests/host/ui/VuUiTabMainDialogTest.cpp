@@ -38,7 +38,7 @@ bool shown(const CWnd& page) { return page.GetSafeHwnd() && (page.GetStyle() & W
 
 TEST(VuUiTabMainDialog, OnlyTheActiveTabsPageIsVisible) {
   TabDialog dialog;
-  test::Modeless<TabDialog> window(dialog);
+  test::Modeless window(dialog);
   ASSERT_TRUE(window.created());
   ASSERT_TRUE(dialog.added);
   EXPECT_EQ(dialog.GetTab(), &dialog.tabs);
@@ -69,7 +69,7 @@ TEST(VuUiTabMainDialog, ClosingLetsEveryPageFinish) {
   const Case cases[] = {{IDOK, 1, 0}, {IDCANCEL, 0, 1}};
   for (const Case& c : cases) {
     TabDialog dialog;
-    test::Modeless<TabDialog> window(dialog);
+    test::Modeless window(dialog);
     ASSERT_TRUE(window.created());
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(c.command, BN_CLICKED), 0);
     EXPECT_EQ(dialog.first.okCalls, c.ok);
@@ -81,7 +81,7 @@ TEST(VuUiTabMainDialog, ClosingLetsEveryPageFinish) {
 
 TEST(VuUiTabMainDialog, OkAndCancelReachingAPageAreTheMainDialogs) {
   TabDialog dialog;
-  test::Modeless<TabDialog> window(dialog);
+  test::Modeless window(dialog);
   ASSERT_TRUE(window.created());
   dialog.second.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
   EXPECT_EQ(dialog.first.cancelCalls, 1);
