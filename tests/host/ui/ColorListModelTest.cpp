@@ -33,14 +33,12 @@ TEST(ColorListModel, RecentColorsFollowTheFixedEntriesAndKeepTheirPlaces) {
   };
   for (const Case& c : cases) EXPECT_EQ(model.addRecent(c.color), c.position) << c.what;
 
-  std::vector<ColorEntry> entries = model.entries(true);
-  ASSERT_EQ(entries.size(), 12u);
+  std::vector<ColorEntry> entries = model.entries();
+  ASSERT_EQ(entries.size(), 11u);
   EXPECT_EQ(entries[0].kind, ColorEntryKind::ByLayer);
   EXPECT_EQ(entries[1].kind, ColorEntryKind::ByBlock);
   EXPECT_EQ(entries[8].color, indexColor(7));
   EXPECT_EQ(entries[10].color, trueColor(10, 20, 30));
-  EXPECT_EQ(entries[11].kind, ColorEntryKind::Other);
-  EXPECT_EQ(model.entries(false).size(), 11u);
 }
 
 TEST(ColorListModel, AFullListReplacesTheOldestRecentColorWhereItStands) {
@@ -52,7 +50,7 @@ TEST(ColorListModel, AFullListReplacesTheOldestRecentColorWhereItStands) {
   EXPECT_EQ(position, ColorListModel::kFirstRecentPosition + 1);
   EXPECT_EQ(model.positionOf(indexColor(11)), -1);
   EXPECT_EQ(model.positionOf(indexColor(10)), ColorListModel::kFirstRecentPosition);
-  EXPECT_EQ(model.entries(false).size(), ColorListModel::kFirstRecentPosition + ColorListModel::kRecentCapacity);
+  EXPECT_EQ(model.entries().size(), ColorListModel::kFirstRecentPosition + ColorListModel::kRecentCapacity);
 }
 
 }  // namespace

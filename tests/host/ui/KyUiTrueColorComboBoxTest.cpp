@@ -76,6 +76,20 @@ TEST(KyUiTrueColorComboBox, ScreenColorsOfEntries) {
   for (const Case& c : cases) EXPECT_EQ(list.getColorData(c.color), c.screen) << c.what;
 }
 
+TEST(KyUiTrueColorComboBox, ChoosingOtherWithoutAnAnswerKeepsTheSelection) {
+  ColorDialog dialog;
+  test::Modeless window(dialog);
+  ASSERT_TRUE(window.created());
+  CKyUiTrueColorComboBox& list = dialog.control;
+  int other = list.GetCount() - 1;
+  ASSERT_EQ(list.GetItemData(other), CKyUiMRUComboBox::kOtherItem);
+  list.SetCurSel(4);
+  list.SetCurSel(other);
+  // As a user's choice: the list tells its parent, which hands the notification back to it.
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(1016, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+  EXPECT_EQ(list.GetCurSel(), 4);
+}
+
 // A list that draws its ByLayer swatch itself, as the attribute editor's list does.
 class LayerSwatchList : public CKyUiTrueColorComboBox {
  public:

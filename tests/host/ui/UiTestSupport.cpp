@@ -17,6 +17,7 @@ const win::ControlTemplate kDialogControls[] = {
     {WC_COMBOBOX, 1005, 200, 110, 90, 120, kVisible | CBS_DROPDOWNLIST, 0, u""},
     {RICHEDIT_CLASS, 1029, 10, 100, 180, 20, kVisible | ES_AUTOHSCROLL, 0, u""},
     {WC_TABCONTROL, 1023, 10, 125, 180, 40, kVisible, 0, u""},
+    {WC_STATIC, 1036, 200, 140, 10, 10, WS_VISIBLE, 0, u"Annotative"},
     {WC_BUTTON, 1, 60, 170, 70, 22, kVisible | BS_PUSHBUTTON, 0, u"OK"},
     {WC_BUTTON, 2, 140, 170, 70, 22, kVisible | BS_PUSHBUTTON, 0, u"Cancel"},
     {WC_BUTTON, 57670, 220, 170, 70, 22, kVisible | BS_PUSHBUTTON, 0, u"Help"},
