@@ -59,7 +59,8 @@ TEST_F(SymbolTableTest, GetAtIgnoresCaseAndErasedRecords) {
   KyDbLayerTable* writable = nullptr;
   ASSERT_EQ(db().getSymbolTable(writable, KyDb::kForWrite), Qarn::eOk);
   EXPECT_EQ(writable->add(duplicate), Qarn::eDuplicateKey);
-  EXPECT_EQ(writable->add(new KyDbLayerTableRecord()), Qarn::eInvalidInput);
+  KyDbLayerTableRecord unnamed;
+  EXPECT_EQ(writable->add(&unnamed), Qarn::eInvalidInput);
   writable->close();
   delete duplicate;
 }
