@@ -106,9 +106,14 @@ bool HitTester::hitsReference(const KyDbBlockReference& reference, const KyGePoi
                               int depth) {
   if (!attributeAt(reference, point, tolerance).isNull()) return true;
   if (depth >= kMaxBlockDepth) return false;
+  std::optional<Extents2d> extents = m_blockExtents.ofBlock(reference.blockTableRecord());
+  if (!extents) return false;
   BlockTransform transform(reference);
+  double localTolerance = transform.toBlockDistance(tolerance);
   for (const KyGePoint3d& local : transform.toBlock(point)) {
-    if (hitsBlock(reference.blockTableRecord(), local, transform.toBlockDistance(tolerance), depth + 1)) return true;
+    if (extents->contains(local, localTolerance) &&
+        hitsBlock(reference.blockTableRecord(), local, localTolerance, depth + 1))
+      return true;
   }
   return false;
 }
