@@ -47,8 +47,4 @@ class HitTester {
   BlockExtentsCache m_blockExtents;
 };
 
-// Where a pick by handle points at the entity: its insertion point (a line's midpoint, a
-// circle's or arc's centre, a polyline's first vertex); for an attribute, the centre of its text.
-KyGePoint3d pickPointOf(KyDbObjectId entityId);
-
 }  // namespace ky::ed

@@ -5,6 +5,7 @@
 #include "host/db/KyDbHostApplicationServices.h"
 #include "host/ed/EditorInput.h"
 #include "host/ed/EditorTranscript.h"
+#include "host/ed/EntityOutline.h"
 #include "host/ed/HitTest.h"
 #include "host/ed/SystemVariables.h"
 #include "host/ed/ReadOpen.h"
