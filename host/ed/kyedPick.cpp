@@ -1,14 +1,15 @@
 #include "host/ed/kyedPick.h"
 
 #include "host/db/KyDbAttribute.h"
+#include "host/db/KyDbBlockTableRecord.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbHostApplicationServices.h"
 #include "host/ed/EditorInput.h"
 #include "host/ed/EditorTranscript.h"
 #include "host/ed/EntityOutline.h"
 #include "host/ed/HitTest.h"
-#include "host/ed/SystemVariables.h"
 #include "host/ed/ReadOpen.h"
+#include "host/ed/SystemVariables.h"
 #include "host/ed/kyedEntityName.h"
 
 namespace {
@@ -24,11 +25,12 @@ PickResult nothingPicked() {
   return {RTERROR, {}, {}};
 }
 
-bool isInSpace(KyDbObjectId entityId, const KyDbDatabase& database) {
+// True for an entity of model space or of a paper-space layout, not one inside a block.
+bool isInLayout(KyDbObjectId entityId) {
   ky::ed::ReadOpen<KyDbEntity> entity(entityId);
   if (!entity) return false;
-  KyDbObjectId owner = entity->ownerId();
-  return owner == database.modelSpaceId() || owner == database.paperSpaceId();
+  ky::ed::ReadOpen<KyDbBlockTableRecord> owner(entity->ownerId());
+  return owner && owner->isLayout();
 }
 
 // A pick by handle: an attribute's handle picks its block reference at the attribute's text.
@@ -42,7 +44,7 @@ PickResult pickByHandle(const std::string& text, KyDbDatabase& database) {
     ky::ed::ReadOpen<KyDbAttribute> attribute(id);
     picked = attribute ? attribute->ownerId() : KyDbObjectId::kNull;
   }
-  if (!isInSpace(picked, database)) return {};
+  if (!isInLayout(picked)) return {};
   return {RTNORM, picked, ky::ed::pickPointOf(id)};
 }
 
@@ -67,7 +69,7 @@ PickResult askForPick(const KyChar* prompt) {
   if (action->kind == ActionKind::PickAt) return pickAt(*action, database);
   PickResult result = database != nullptr ? pickByHandle(action->handle, *database) : PickResult{};
   if (result.status != RTNORM)
-    ky::ed::refuseInput(*action, ky::Waiting::Pick, "the handle of an entity of model or paper space, or of an attribute");
+    ky::ed::refuseInput(*action, ky::Waiting::Pick, "the handle of an entity of model space or a layout, or of an attribute");
   return result;
 }
 
