@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "EditorTestDrawing.h"
+#include "host/db/KyDbBlockReference.h"
 #include "host/ed/EditorTranscript.h"
 #include "host/ed/kyedEntGet.h"
 #include "host/ed/kyedEntityName.h"
@@ -90,6 +93,31 @@ TEST_F(kyedPickTest, EntitySelectionAnswersFromTheInputSource) {
     EXPECT_EQ(input.refused.empty(), !c.refused);
   }
   EXPECT_EQ(input.asked, std::vector<ky::Waiting>(std::size(cases), ky::Waiting::Pick));
+}
+
+TEST_F(kyedPickTest, BlockGeometryIsHitWhereTheReferencePlacesIt) {
+  auto* turned = new KyDbBlockReference({200, 0, 0}, drawing.block);
+  turned->setRotation(std::numbers::pi / 2);
+  turned->setScaleFactors({2, 2, 2});
+  KyDbObjectId turnedId = EditorTestDrawing::append(drawing.database().modelSpaceId(), turned);
+  KyDbObjectId outer = drawing.addBlock(u"OUTER");
+  EditorTestDrawing::append(outer, new KyDbBlockReference({5, 5, 0}, drawing.block));
+  KyDbObjectId outerId = EditorTestDrawing::append(drawing.database().modelSpaceId(), new KyDbBlockReference({300, 0, 0}, outer));
+  struct Case {
+    KyGePoint3d point;
+    KyDbObjectId expected;
+  };
+  const Case cases[] = {
+      {{200, 30, 0}, turnedId}, {{210, 0, 0}, {}}, {{200, 41, 0}, {}}, {{310, 5, 0}, outerId}, {{310, 0, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    input.add(pickAt(c.point.x, c.point.y));
+    ads_name name;
+    ads_point point;
+    int status = kyedEntSel(nullptr, name, point);
+    EXPECT_EQ(status, c.expected.isNull() ? RTERROR : RTNORM) << c.point.x << "," << c.point.y;
+    EXPECT_EQ(ky::ed::idOfName(name), c.expected) << c.point.x << "," << c.point.y;
+  }
 }
 
 TEST_F(kyedPickTest, PromptsGoToTheCommandLineAndAnEmptySourceCancels) {
