@@ -61,7 +61,7 @@ TextCodec TextCodec::forCodePage(std::string_view codePage)
 {
     UErrorCode status = U_ZERO_ERROR;
     UConverter* converter = ucnv_open(icuNameOf(codePage).c_str(), &status);
-    if (U_FAILURE(status) || status == U_AMBIGUOUS_ALIAS_WARNING) {
+    if (U_FAILURE(status)) {
         if (converter)
             ucnv_close(converter);
         status = U_ZERO_ERROR;
