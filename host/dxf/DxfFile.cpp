@@ -31,6 +31,7 @@ void decodeText(DxfFile& file)
     if (codec.isUtf8())
         return;
     for (DxfSection& section : file.sections) {
+        section.name = codec.decode(section.name);
         for (Tag& tag : section.tags) {
             if (valueTypeOf(tag.code) == ValueType::String)
                 tag.value = codec.decode(tag.value);
