@@ -113,7 +113,7 @@ std::span<const FieldCode> fieldCodesOf(std::string_view type)
         if (entry.type == type)
             return entry.codes;
     }
-    return {};
+    return kEntityFields;
 }
 
 const FieldCode* fieldCode(std::string_view type, Field field) { return findIn(fieldCodesOf(type), field); }

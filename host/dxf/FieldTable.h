@@ -25,7 +25,8 @@ struct FieldCode {
     int code = 0;
 };
 
-// The fields of an entity type ("ATTRIB"); empty for types the database does not model.
+// The fields of an entity type ("ATTRIB"); the common entity fields for types the database
+// does not model.
 std::span<const FieldCode> fieldCodesOf(std::string_view type);
 // The code and subclass of a field of a type, or nullptr when the type has no such field.
 const FieldCode* fieldCode(std::string_view type, Field field);

@@ -11,18 +11,31 @@ namespace {
 
 constexpr std::size_t kChunkSize = 250;
 
-const FieldCode* codeOf(const TagList& record, Field field, Part part)
+// Arrays of block references are INSERT records with their own subclass.
+std::string_view fieldTableOf(std::span<const Tag> record)
+{
+    std::string_view type = recordType(record);
+    if (type != "INSERT")
+        return type;
+    for (const Tag& tag : record) {
+        if (tag.code == 100 && trimBlanks(tag.value) == "AcDbMInsertBlock")
+            return "MINSERT";
+    }
+    return type;
+}
+
+const FieldCode* codeOf(std::span<const Tag> record, Field field, Part part)
 {
     switch (part) {
     case Part::Main:
-        return fieldCode(recordType(record), field);
+        return fieldCode(fieldTableOf(record), field);
     case Part::Embedded:
         return embeddedFieldCode(field);
     }
     return nullptr;
 }
 
-std::optional<std::size_t> findGroup(const TagList& record, const FieldCode& code, int groupCode, Part part)
+std::optional<std::size_t> findGroup(std::span<const Tag> record, const FieldCode& code, int groupCode, Part part)
 {
     RecordLayout layout(record);
     switch (part) {
@@ -69,14 +82,14 @@ std::size_t chunkLength(std::string_view text)
 
 } // namespace
 
-std::string_view recordType(const TagList& record)
+std::string_view recordType(std::span<const Tag> record)
 {
     return record.empty() ? std::string_view() : trimBlanks(record.front().value);
 }
 
-bool hasEmbeddedObject(const TagList& record) { return RecordLayout(record).embeddedBegin() < record.size(); }
+bool hasEmbeddedObject(std::span<const Tag> record) { return RecordLayout(record).embeddedBegin() < record.size(); }
 
-std::optional<std::string_view> readText(const TagList& record, Field field, Part part)
+std::optional<std::string_view> readText(std::span<const Tag> record, Field field, Part part)
 {
     const FieldCode* code = codeOf(record, field, part);
     if (!code)
@@ -87,19 +100,19 @@ std::optional<std::string_view> readText(const TagList& record, Field field, Par
     return std::string_view(record[*index].value);
 }
 
-std::optional<double> readDouble(const TagList& record, Field field, Part part)
+std::optional<double> readDouble(std::span<const Tag> record, Field field, Part part)
 {
     std::optional<std::string_view> text = readText(record, field, part);
     return text ? parseDouble(*text) : std::nullopt;
 }
 
-std::optional<std::int64_t> readInteger(const TagList& record, Field field, Part part)
+std::optional<std::int64_t> readInteger(std::span<const Tag> record, Field field, Part part)
 {
     std::optional<std::string_view> text = readText(record, field, part);
     return text ? parseInteger(*text) : std::nullopt;
 }
 
-std::optional<Point3> readPoint(const TagList& record, Field field, Part part)
+std::optional<Point3> readPoint(std::span<const Tag> record, Field field, Part part)
 {
     const FieldCode* code = codeOf(record, field, part);
     if (!code)
@@ -115,7 +128,7 @@ std::optional<Point3> readPoint(const TagList& record, Field field, Part part)
     return point;
 }
 
-std::string readMTextContents(const TagList& record, Part part)
+std::string readMTextContents(std::span<const Tag> record, Part part)
 {
     RecordLayout layout(record);
     std::size_t begin = 1;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,16 +23,16 @@ struct Point3 {
 enum class Part { Main, Embedded };
 
 // The record's type, its group 0.
-std::string_view recordType(const TagList& record);
-bool hasEmbeddedObject(const TagList& record);
+std::string_view recordType(std::span<const Tag> record);
+bool hasEmbeddedObject(std::span<const Tag> record);
 
 // Reading a field of a record through its type's field table; nothing when the record lacks it.
-std::optional<std::string_view> readText(const TagList& record, Field field, Part part = Part::Main);
-std::optional<double> readDouble(const TagList& record, Field field, Part part = Part::Main);
-std::optional<std::int64_t> readInteger(const TagList& record, Field field, Part part = Part::Main);
-std::optional<Point3> readPoint(const TagList& record, Field field, Part part = Part::Main);
+std::optional<std::string_view> readText(std::span<const Tag> record, Field field, Part part = Part::Main);
+std::optional<double> readDouble(std::span<const Tag> record, Field field, Part part = Part::Main);
+std::optional<std::int64_t> readInteger(std::span<const Tag> record, Field field, Part part = Part::Main);
+std::optional<Point3> readPoint(std::span<const Tag> record, Field field, Part part = Part::Main);
 // The contents of a multi-line text: its 3 groups of 250 bytes and its final 1 group, joined.
-std::string readMTextContents(const TagList& record, Part part);
+std::string readMTextContents(std::span<const Tag> record, Part part);
 
 // Writing a field: a group whose value already means the same is left as it is, so that a
 // record keeps the text it was read with; a missing group is added where its subclass ends.

@@ -4,7 +4,7 @@
 
 namespace ky::dxf {
 
-RecordLayout::RecordLayout(const TagList& record)
+RecordLayout::RecordLayout(std::span<const Tag> record)
     : m_record(record), m_embeddedBegin(record.size()), m_xdataBegin(record.size())
 {
     for (std::size_t i = 1; i < record.size(); ++i) {

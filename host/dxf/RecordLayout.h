@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace ky::dxf {
@@ -14,7 +15,7 @@ namespace ky::dxf {
 // names its part. Records of R12 files have no subclass markers; any subclass then matches.
 class RecordLayout {
 public:
-    explicit RecordLayout(const TagList& record);
+    explicit RecordLayout(std::span<const Tag> record);
 
     bool hasSubclassMarkers() const { return m_hasMarkers; }
     // The first group with this code in a part of this subclass.
@@ -29,7 +30,7 @@ public:
     std::size_t mainEnd() const { return m_embeddedBegin < m_xdataBegin ? m_embeddedBegin : m_xdataBegin; }
 
 private:
-    const TagList& m_record;
+    std::span<const Tag> m_record;
     bool m_hasMarkers = false;
     std::size_t m_embeddedBegin;
     std::size_t m_xdataBegin;
