@@ -75,8 +75,8 @@ class Lexer {
     return true;
   }
 
-  bool fail(std::string read, std::string expected) {
-    m_error = ParseError{std::move(read), std::move(expected)};
+  bool fail(const std::string& read, std::string expected) {
+    m_error = ParseError{"'" + read + "'", std::move(expected)};
     return false;
   }
 

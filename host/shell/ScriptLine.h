@@ -68,7 +68,8 @@ struct ScriptLine {
   DumpKind dump = DumpKind::Dialog;
 };
 
-// What the parser could not read, and what it wanted there.
+// What the parser could not read, and what it wanted there. `read` is ready to show: a word in
+// single quotes, or a description such as "the end of the line".
 struct ParseError {
   std::string read;
   std::string expected;

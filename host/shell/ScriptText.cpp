@@ -29,7 +29,7 @@ std::string toUtf8(std::u16string_view utf16) {
   return U_FAILURE(status) ? std::string() : result;
 }
 
-std::string quoted(std::u16string_view text) {
+std::string literal(std::u16string_view text) {
   std::string result = "\"";
   for (char c : toUtf8(text)) {
     if (c == '"' || c == '\\') result += '\\';

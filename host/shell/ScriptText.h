@@ -14,6 +14,6 @@ std::optional<std::u16string> fromUtf8(std::string_view utf8);
 std::string toUtf8(std::u16string_view utf16);
 
 // `text` as a script string literal: double-quoted, with \" \\ and \n escaped.
-std::string quoted(std::u16string_view text);
+std::string literal(std::u16string_view text);
 
 }  // namespace ky::shell

@@ -32,7 +32,7 @@ bool TokenCursor::reject(const char* expected) {
     m_error = {"the end of the line", expected};
   } else {
     const Token& token = m_tokens[m_pos];
-    m_error = {token.quoted ? quoted(*fromUtf8(token.text)) : token.text, expected};
+    m_error = {"'" + (token.quoted ? literal(*fromUtf8(token.text)) : token.text) + "'", expected};
   }
   return false;
 }
