@@ -14,7 +14,7 @@ definitions = {d.dxf.tag: d for d in doc.blocks["TITLEBLOCK"].query("ATTDEF")}
 checks = {
     "single-line TITLE": attribs["TITLE"].dxf.text == "Site plan",
     "multi-line NOTES": attribs["NOTES"].has_embedded_mtext_entity,
-    "FILE backed by a field": attribs["FILE"].get_extension_dict().has_key("ACAD_FIELD"),
+    "FILE backed by a field": "ACAD_FIELD" in attribs["FILE"].get_extension_dict(),
     "constant COMPANY definition": definitions["COMPANY"].is_const and "COMPANY" not in attribs,
     "invisible DOCID": attribs["DOCID"].is_invisible,
     "tags differing only in case": "REV" in attribs and "rev" in attribs,
