@@ -1,0 +1,10 @@
+#include "host/ed/DrawingUnitVariables.h"
+
+namespace ky::ed {
+
+UnitVariables& unitVariables() {
+  static UnitVariables variables;
+  return variables;
+}
+
+}  // namespace ky::ed
