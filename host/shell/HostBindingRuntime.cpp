@@ -39,7 +39,7 @@ HostBinding::HostBinding(std::string defaultModule) : m_defaultModule(std::move(
 Problem HostBinding::runCommand(std::string_view name) {
   std::u16string command = wide(name);
   if (!commandStack()->lookupCmd(command.c_str()))
-    return "a registered command (" + std::string(name) + " is none)";
+    return "a registered command (none is registered as " + std::string(name) + ")";
   commandStack()->runCommand(command.c_str());
   return {};
 }

@@ -1,5 +1,7 @@
 #include "host/shell/ScriptRunner.h"
 
+#include <algorithm>
+
 #include "host/shell/Assertions.h"
 #include "host/shell/Dump.h"
 #include "host/shell/HostLines.h"
@@ -114,7 +116,8 @@ void ScriptRunner::runExpect(const ScriptLine& line) {
   std::optional<std::string> got = checkAssertion(line, m_host);
   if (!got) return;
   std::string_view expected = line.source;
-  expected.remove_prefix(std::string_view("expect ").size());
+  expected.remove_prefix(std::min(expected.size(), expected.find_first_of(" \t")));
+  expected.remove_prefix(std::min(expected.size(), expected.find_first_not_of(" \t")));
   m_err << m_reader.origin() << ": expected " << expected << ", got " << *got << std::endl;
   fail(RunStatus::AssertionFailed);
 }

@@ -6,21 +6,21 @@
 
 namespace ky::shell {
 
-std::optional<int> parseInteger(const std::string& text) {
-  int value = 0;
+namespace {
+
+template <class Number>
+std::optional<Number> parseWhole(const std::string& text) {
+  Number value{};
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
   return value;
 }
 
-std::optional<double> parseNumber(const std::string& text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
+}  // namespace
+
+std::optional<int> parseInteger(const std::string& text) { return parseWhole<int>(text); }
+std::optional<double> parseNumber(const std::string& text) { return parseWhole<double>(text); }
 
 bool TokenCursor::peekWord(const char* word) const {
   const Token* token = peek();
