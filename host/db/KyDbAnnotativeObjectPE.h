@@ -14,6 +14,7 @@ class KyDbAnnotativeObjectPE : public KyRxObject {
   Qarn::ErrorStatus setAnnotative(KyDbObject* object, bool annotative);
   bool forceAnnotative(KyDbObject* object);
 
-  // The one extension object of the host.
+  // The one extension object of the host, and whether an object's class offers it.
   static KyDbAnnotativeObjectPE* instance();
+  static bool offeredBy(const KyDbObject& object);
 };

@@ -124,6 +124,10 @@ class KyDbDatabase {
 
   std::size_t objectCount() const { return m_slots.size(); }
 
+  // Internal: objects whose graphics changed since the last flush.
+  void noteGraphicsModified(ky::db::ObjectSlot& slot) { m_graphicsModified.push_back(&slot); }
+  std::vector<ky::db::ObjectSlot*> takeGraphicsModified() { return std::move(m_graphicsModified); }
+
  private:
   struct Header {
     KyDbObjectId textStyle;
@@ -140,10 +144,13 @@ class KyDbDatabase {
   ky::db::ObjectSlot& newSlot(KyDbHandle handle);
   Qarn::ErrorStatus place(KyDbObjectId& id, KyDbObject* object, ky::db::ObjectSlot& slot);
   void adoptSpecialObject(KyDbObject* object, KyDbObjectId id);
+  void completeTables();
+  void completeRecords();
 
   std::deque<ky::db::ObjectSlot> m_slots;
   std::unordered_map<std::uint64_t, ky::db::ObjectSlot*> m_byHandle;
   KyDbHandle m_handseed{1};
+  std::uint64_t m_highestHandle = 0;
   KyDbObjectId m_blockTable;
   KyDbObjectId m_layerTable;
   KyDbObjectId m_linetypeTable;
@@ -157,4 +164,5 @@ class KyDbDatabase {
   std::vector<ky::db::RawSection> m_rawSections;
   std::unique_ptr<KyDbTransactionManager> m_transactions;
   ky::db::GraphicsListener* m_graphicsListener = nullptr;
+  std::vector<ky::db::ObjectSlot*> m_graphicsModified;
 };

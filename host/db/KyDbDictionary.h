@@ -37,9 +37,12 @@ class KyDbDictionary : public KyDbObject {
 
   // The entries in order, erased objects included.
   const std::vector<Entry>& entries() const { return m_entries; }
+  // Internal: the lookup of getAt without the fault plan.
+  Qarn::ErrorStatus findEntry(const KyChar* name, KyDbObjectId& id) const;
 
  private:
   long find(const KyChar* name) const;
+  void reindex();
 
   std::vector<Entry> m_entries;
   std::unordered_map<std::u16string, std::size_t> m_positions;  // by folded name

@@ -50,8 +50,11 @@ class KyDbEntity : public KyDbObject {
 
   // Marks the entity's graphics for the next flush of the transaction manager.
   void recordGraphicsModified(bool setModified = true);
-  bool isGraphicsModified() const { return m_graphicsModified; }
-  void clearGraphicsModified() { m_graphicsModified = false; }
+  bool isGraphicsModified() const;
+
+  // Internal: the defaults an entity takes when it enters `database` without them (layer "0",
+  // linetype ByLayer, the current text style).
+  virtual void applyDatabaseDefaults(KyDbDatabase& database);
 
  protected:
   KyDbEntity();
@@ -70,6 +73,8 @@ class KyDbEntity : public KyDbObject {
     KyDb::Visibility visibility = KyDb::kVisible;
     bool annotative = false;
   };
+  template <class Change>
+  Qarn::ErrorStatus changeProperties(bool doSubents, Change change);
+
   Properties m_entity;
-  bool m_graphicsModified = false;
 };

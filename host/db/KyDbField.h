@@ -93,9 +93,19 @@ class KyDbField : public KyDbObject {
   int state() const { return m_field.state; }
 
   // Internal: in-memory children become database objects when the field enters a database.
-  void moveChildrenInto(KyDbDatabase* database);
+  void moveChildrenIntoDatabase();
   const std::vector<KyDbObjectId>& childIds() const { return m_field.children; }
   Qarn::ErrorStatus setChildIds(std::vector<KyDbObjectId> ids);
+  Qarn::ErrorStatus copyFrom(const KyDbField& source);
+
+ private:
+  // Children as in-memory copies, whatever the field's residence.
+  std::vector<std::unique_ptr<KyDbField>> copyChildren() const;
+  const KyDbField* child(int index) const;
+  void dropChildren();
+  void adoptChildren(std::vector<std::unique_ptr<KyDbField>> children);
+  void parseCode(std::u16string_view code, bool textField);
+  std::u16string expandedCode() const;
 
  private:
   struct Data {

@@ -44,6 +44,9 @@ class KyDbMText : public KyDbEntity {
   double lineSpacingFactor() const { return m_mtext.lineSpacingFactor; }
   Qarn::ErrorStatus setLineSpacingFactor(double factor);
 
+  void applyDatabaseDefaults(KyDbDatabase& database) override;
+  void fieldAttached(const KyChar* key, KyDbField& field) override;
+
  private:
   struct Data {
     std::u16string contents;

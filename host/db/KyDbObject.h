@@ -13,6 +13,7 @@
 #include "host/db/Qarn.h"
 #include "host/db/RawTags.h"
 
+class KyDbDictionary;
 class KyDbField;
 
 namespace ky::db {
@@ -80,6 +81,8 @@ class KyDbObject : public KyRxObject {
   Qarn::ErrorStatus removeField(const KyChar* key);
   Qarn::ErrorStatus removeField(KyDbObjectId fieldId);
   KyDbObjectId getFieldDictionary() const;
+  // Internal: the field under `key` without opening it (null when none).
+  KyDbField* fieldInternal(const KyChar* key) const;
 
   KyDbObjectId extensionDictionary() const { return m_data.extensionDictionary; }
   Qarn::ErrorStatus createExtensionDictionary();
@@ -92,9 +95,12 @@ class KyDbObject : public KyRxObject {
   const ky::db::RawTags& rawTags() const { return m_data.rawTags; }
   Qarn::ErrorStatus setRawTags(ky::db::RawTags tags);
 
-  // Internal: the database gives an object its identity when it is added.
+  // Internal: the database gives an object its identity when it is added; the host erases
+  // objects whose creation a rollback takes back; an attached field may update what shows it.
   void attachSlot(ky::db::ObjectSlot* slot) { m_slot = slot; }
   ky::db::ObjectSlot* slot() const { return m_slot; }
+  void setErasedInternal(bool erased) { m_data.erased = erased; }
+  virtual void fieldAttached(const KyChar* key, KyDbField& field);
 
  protected:
   // The check each setter makes first: eOk when the object may be changed.
@@ -112,6 +118,7 @@ class KyDbObject : public KyRxObject {
   };
   friend class ky::db::InMemoryFields;
   ky::db::InMemoryFields& inMemoryFields() const;
+  Qarn::ErrorStatus reattachField(KyDbDictionary& fields, const KyChar* key, KyDbField& field, KyDbObjectId& fieldId);
 
   Data m_data;
   mutable std::unique_ptr<ky::db::InMemoryFields> m_inMemoryFields;

@@ -69,6 +69,9 @@ class KyDbSymbolTable : public KyDbObject {
   Qarn::ErrorStatus newIterator(KyDbSymbolTableIterator*& iterator, bool atBeginning = true,
                                 bool skipDeleted = true) const;
   const std::vector<KyDbObjectId>& recordIds() const { return m_records; }
+  // Internal: the lookup of getAt without the fault plan; the index a renamed record updates.
+  Qarn::ErrorStatus findRecord(const KyChar* name, KyDbObjectId& recordId, bool getErasedRecord = false) const;
+  void noteName(const KyChar* name, KyDbObjectId recordId);
 
  protected:
   // The class a record of this table must have.

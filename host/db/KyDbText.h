@@ -54,6 +54,9 @@ class KyDbText : public KyDbEntity {
   // metrics. `database` is the one whose styles apply; null means the text's own.
   Qarn::ErrorStatus adjustAlignment(const KyDbDatabase* database = nullptr);
 
+  void applyDatabaseDefaults(KyDbDatabase& database) override;
+  void fieldAttached(const KyChar* key, KyDbField& field) override;
+
  private:
   struct Data {
     std::u16string string;

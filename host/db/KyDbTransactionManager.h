@@ -27,12 +27,14 @@ class KyDbTransaction {
   struct Held {
     std::unique_ptr<KyDbObject> saved;  // the state before the first write through this one
     bool created = false;               // created through an object this one holds for write
+    bool forWrite = false;
   };
   enum class State { Active, Committed, Aborted };
   explicit KyDbTransaction(KyDbTransactionManager& manager) : m_manager(manager) {}
   std::unordered_map<ky::db::ObjectSlot*, Held>& held() { return m_held; }
   void saveBeforeWrite(ky::db::ObjectSlot& slot);
   void noteCreated(ky::db::ObjectSlot& slot);
+  void holdForRead(ky::db::ObjectSlot& slot);
   void setState(State state) { m_state = state; }
 
  private:
@@ -63,14 +65,12 @@ class KyDbTransactionManager {
   Qarn::ErrorStatus flushGraphics();
   int graphicsFlushCount() const { return m_flushCount; }
 
-  // Internal: the transaction through which a write or creation on `slot` is recorded.
-  KyDbTransaction* recorderFor(const ky::db::ObjectSlot& slot) const;
   KyDbDatabase& database() const { return m_database; }
 
  private:
-  void releaseHolds(KyDbTransaction& transaction);
-  void handOver(KyDbTransaction& inner, KyDbTransaction& outer);
+  void handOver(KyDbTransaction& inner, KyDbTransaction* outer);
   void rollBack(KyDbTransaction& transaction);
+  void returnHolds(KyDbTransaction& transaction);
 
   KyDbDatabase& m_database;
   std::vector<KyDbTransaction*> m_active;

@@ -25,6 +25,11 @@ struct ObjectSlot {
   // The innermost transaction that holds the object, and whether it may write it.
   KyDbTransaction* holder = nullptr;
   bool heldForWrite = false;
+
+  // Changes the host makes on behalf of another write (a dictionary entry for a new field, the
+  // attributes of a reference whose layer changes).
+  int internalWrites = 0;
+  bool graphicsModified = false;
 };
 
 }  // namespace ky::db
