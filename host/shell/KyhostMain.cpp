@@ -20,7 +20,7 @@ namespace {
 using namespace ky::shell;
 
 constexpr int kScriptErrorExit = 2;
-const char* const kModuleFile = "libKyEAttedit.so";
+const char* const kModuleFile = "KyEAttedit.so";
 
 std::string besideProgram(const char* file) {
   std::error_code error;
