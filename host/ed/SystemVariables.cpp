@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "host/ed/DrawingUnitVariables.h"
+#include "host/db/KyDbDatabase.h"
+#include "host/db/KyDbHostApplicationServices.h"
 
 namespace ky::ed {
 namespace {
@@ -11,32 +12,65 @@ namespace {
 long g_errno = 0;
 long g_fieldDisplay = 1;
 
+using Getter = std::optional<VarValue> (*)();
+// Answers an error message, or an empty one on success.
+using Setter = std::string (*)(const VarValue&);
+
 struct SysVarEntry {
   std::u16string_view name;
   SysVarInfo info;
-  VarValue (*get)();
-  void (*set)(const VarValue&);
+  Getter get;
+  Setter set;
 };
 
 constexpr double kAnyShort = 32767.0;
+constexpr const char* kNoDrawing = "no drawing is open";
+
+KyDbDatabase* drawing() { return kydbHostApplicationServices()->workingDatabase(); }
+
+std::string statusMessage(Qarn::ErrorStatus status) {
+  return status == Qarn::eOk ? std::string() : ky::toUtf8(qarnErrorStatusText(status));
+}
+
+// The unit variables live in the working drawing's header, where its unit conversions read them.
+template <int (KyDbDatabase::*get)() const, Qarn::ErrorStatus (KyDbDatabase::*set)(int)>
+constexpr SysVarEntry drawingShort(std::u16string_view name, double minimum, double maximum) {
+  return {name, {VarKind::Short, minimum, maximum},
+          [] { return drawing() == nullptr ? std::nullopt : std::optional(VarValue(long((drawing()->*get)()))); },
+          [](const VarValue& v) {
+            return drawing() == nullptr ? kNoDrawing : statusMessage((drawing()->*set)(int(std::get<long>(v))));
+          }};
+}
 
 const SysVarEntry kVariables[] = {
-    {u"ERRNO", {VarKind::Short, -kAnyShort - 1, kAnyShort},
-     [] { return VarValue(g_errno); }, [](const VarValue& v) { g_errno = std::get<long>(v); }},
-    {u"FIELDDISPLAY", {VarKind::Short, 0, 1},
-     [] { return VarValue(g_fieldDisplay); }, [](const VarValue& v) { g_fieldDisplay = std::get<long>(v); }},
-    {u"LUNITS", {VarKind::Short, 1, 5}, [] { return VarValue(long(unitVariables().lunits())); },
-     [](const VarValue& v) { unitVariables().setLunits(int(std::get<long>(v))); }},
-    {u"LUPREC", {VarKind::Short, 0, 8}, [] { return VarValue(long(unitVariables().luprec())); },
-     [](const VarValue& v) { unitVariables().setLuprec(int(std::get<long>(v))); }},
-    {u"AUNITS", {VarKind::Short, 0, 4}, [] { return VarValue(long(unitVariables().aunits())); },
-     [](const VarValue& v) { unitVariables().setAunits(int(std::get<long>(v))); }},
-    {u"AUPREC", {VarKind::Short, 0, 8}, [] { return VarValue(long(unitVariables().auprec())); },
-     [](const VarValue& v) { unitVariables().setAuprec(int(std::get<long>(v))); }},
-    {u"ANGBASE", {VarKind::Real, -1e100, 1e100}, [] { return VarValue(unitVariables().angbase()); },
-     [](const VarValue& v) { unitVariables().setAngbase(std::get<double>(v)); }},
-    {u"ANGDIR", {VarKind::Short, 0, 1}, [] { return VarValue(long(unitVariables().angdir())); },
-     [](const VarValue& v) { unitVariables().setAngdir(int(std::get<long>(v))); }},
+    {u"ERRNO", {VarKind::Short, -kAnyShort - 1, kAnyShort}, [] { return std::optional(VarValue(g_errno)); },
+     [](const VarValue& v) {
+       g_errno = std::get<long>(v);
+       return std::string();
+     }},
+    {u"FIELDDISPLAY", {VarKind::Short, 0, 1}, [] { return std::optional(VarValue(g_fieldDisplay)); },
+     [](const VarValue& v) {
+       g_fieldDisplay = std::get<long>(v);
+       return std::string();
+     }},
+    drawingShort<&KyDbDatabase::lunits, &KyDbDatabase::setLunits>(u"LUNITS", 1, 5),
+    drawingShort<&KyDbDatabase::luprec, &KyDbDatabase::setLuprec>(u"LUPREC", 0, 8),
+    drawingShort<&KyDbDatabase::aunits, &KyDbDatabase::setAunits>(u"AUNITS", 0, 4),
+    drawingShort<&KyDbDatabase::auprec, &KyDbDatabase::setAuprec>(u"AUPREC", 0, 8),
+    {u"ANGBASE", {VarKind::Real, -1e100, 1e100},
+     [] { return drawing() == nullptr ? std::nullopt : std::optional(VarValue(drawing()->angbase())); },
+     [](const VarValue& v) {
+       if (drawing() == nullptr) return std::string(kNoDrawing);
+       drawing()->setAngbase(std::get<double>(v));
+       return std::string();
+     }},
+    {u"ANGDIR", {VarKind::Short, 0, 1},
+     [] { return drawing() == nullptr ? std::nullopt : std::optional(VarValue(long(drawing()->angdir()))); },
+     [](const VarValue& v) {
+       if (drawing() == nullptr) return std::string(kNoDrawing);
+       drawing()->setAngdir(std::get<long>(v) != 0);
+       return std::string();
+     }},
 };
 
 bool sameName(std::u16string_view a, std::u16string_view b) {
@@ -117,7 +151,7 @@ std::optional<SysVarInfo> sysVarInfo(std::u16string_view name) {
 
 std::optional<VarValue> sysVarValue(std::u16string_view name) {
   const SysVarEntry* entry = find(name);
-  return entry == nullptr ? std::nullopt : std::optional(entry->get());
+  return entry == nullptr ? std::nullopt : entry->get();
 }
 
 std::string setSysVar(std::u16string_view name, const VarValue& value) {
@@ -125,8 +159,7 @@ std::string setSysVar(std::u16string_view name, const VarValue& value) {
   if (entry == nullptr) return "unknown system variable " + narrow(name);
   std::optional<VarValue> checked = fitted(*entry, value);
   if (!checked) return rangeText(*entry);
-  entry->set(*checked);
-  return {};
+  return entry->set(*checked);
 }
 
 std::string setSysVarFromText(std::u16string_view name, std::u16string_view text) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/db/KyDbDatabase.h"
+#include "host/db/KyGe.h"
 #include "host/win/InputSource.h"
 
 class EditorTestDrawing {

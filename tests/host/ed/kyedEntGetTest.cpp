@@ -46,13 +46,17 @@ TEST(kyedEntGetTest, ListsCarryTypeNameInsertionPointAndRotation) {
     EXPECT_EQ(std::u16string(findGroup(list, 0)->resval.rstring), c.type);
     const resbuf* group2 = findGroup(list, 2);
     EXPECT_EQ(group2 != nullptr, c.name != nullptr);
-    if (group2 != nullptr && c.name != nullptr) EXPECT_EQ(std::u16string(group2->resval.rstring), c.name);
+    if (group2 != nullptr && c.name != nullptr) {
+      EXPECT_EQ(std::u16string(group2->resval.rstring), c.name);
+    }
     ASSERT_NE(findGroup(list, 10), nullptr);
     EXPECT_EQ(findGroup(list, 10)->resval.rpoint[0], c.insertion.x);
     EXPECT_EQ(findGroup(list, 10)->resval.rpoint[1], c.insertion.y);
     const resbuf* group50 = findGroup(list, 50);
     EXPECT_EQ(group50 != nullptr, c.rotation >= 0);
-    if (group50 != nullptr) EXPECT_DOUBLE_EQ(group50->resval.rreal, c.rotation);
+    if (group50 != nullptr) {
+      EXPECT_DOUBLE_EQ(group50->resval.rreal, c.rotation);
+    }
     EXPECT_EQ(std::u16string(findGroup(list, 5)->resval.rstring), ky::toUtf16(EditorTestDrawing::handleOf(c.entity)));
     kyedRelRb(list);
   }

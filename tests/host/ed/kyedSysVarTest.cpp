@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "host/db/KyDbDatabase.h"
+#include "host/db/KyDbHostApplicationServices.h"
+#include "host/db/Units.h"
 #include "host/ed/SystemVariables.h"
 
 namespace {
@@ -47,7 +50,15 @@ class KeepVar {
   resbuf m_saved{};
 };
 
-TEST(kyedSysVarTest, VariablesAnswerInTheirOwnType) {
+// The unit variables are the working drawing's; each test has a fresh one.
+class kyedSysVarTest : public testing::Test {
+ protected:
+  void SetUp() override { kydbHostApplicationServices()->setWorkingDatabase(&m_database); }
+  void TearDown() override { kydbHostApplicationServices()->setWorkingDatabase(nullptr); }
+  KyDbDatabase m_database;
+};
+
+TEST_F(kyedSysVarTest, VariablesAnswerInTheirOwnType) {
   struct Case {
     const KyChar* name;
     short type;
@@ -67,10 +78,9 @@ TEST(kyedSysVarTest, VariablesAnswerInTheirOwnType) {
   EXPECT_EQ(kyedGetVar(nullptr, &rb), RTERROR);
 }
 
-TEST(kyedSysVarTest, SettingChecksTypeAndRangeAndChangesNothingOnRefusal) {
-  KeepVar keepLuprec(u"LUPREC");
-  KeepVar keepAngbase(u"ANGBASE");
+TEST_F(kyedSysVarTest, SettingChecksTypeAndRangeAndChangesNothingOnRefusal) {
   KeepVar keepErrno(u"ERRNO");
+  KeepVar keepFieldDisplay(u"FIELDDISPLAY");
   struct Case {
     const KyChar* name;
     resbuf value;
@@ -100,9 +110,7 @@ TEST(kyedSysVarTest, SettingChecksTypeAndRangeAndChangesNothingOnRefusal) {
   EXPECT_EQ(rb.resval.rint, 7);
 }
 
-TEST(kyedSysVarTest, TextSettingParsesByTheVariablesKind) {
-  KeepVar keepLunits(u"LUNITS");
-  KeepVar keepAngbase(u"ANGBASE");
+TEST_F(kyedSysVarTest, TextSettingParsesByTheVariablesKind) {
   EXPECT_EQ(ky::ed::setSysVarFromText(u"lunits", u"4"), "");
   EXPECT_EQ(ky::ed::sysVarValue(u"LUNITS"), ky::ed::VarValue(4L));
   EXPECT_EQ(ky::ed::setSysVarFromText(u"ANGBASE", u"0.25"), "");
@@ -112,6 +120,28 @@ TEST(kyedSysVarTest, TextSettingParsesByTheVariablesKind) {
   EXPECT_EQ(ky::ed::setSysVarFromText(u"LUNITS", u""), "LUNITS takes an integer from 1 to 5");
   EXPECT_EQ(ky::ed::setSysVarFromText(u"NOPE", u"1"), "unknown system variable NOPE");
   EXPECT_EQ(ky::ed::sysVarValue(u"LUNITS"), ky::ed::VarValue(4L));
+}
+
+TEST_F(kyedSysVarTest, UnitVariablesAreTheDrawingsOwn) {
+  resbuf precision{};
+  precision.restype = RTSHORT;
+  precision.resval.rint = 2;
+  ASSERT_EQ(kyedSetVar(u"LUPREC", &precision), RTNORM);
+  EXPECT_EQ(m_database.luprec(), 2);
+  KyChar text[64];
+  ASSERT_EQ(kydbRToS(1.23456, -1, -1, text, 64), RTNORM);
+  EXPECT_EQ(std::u16string(text), u"1.23") << "the conversions read what the variable set";
+
+  ASSERT_EQ(m_database.setAunits(3), Qarn::eOk);
+  resbuf units{};
+  ASSERT_EQ(kyedGetVar(u"AUNITS", &units), RTNORM);
+  EXPECT_EQ(units.resval.rint, 3);
+
+  kydbHostApplicationServices()->setWorkingDatabase(nullptr);
+  EXPECT_EQ(kyedGetVar(u"LUNITS", &units), RTERROR);
+  EXPECT_EQ(kyedSetVar(u"LUPREC", &precision), RTERROR);
+  EXPECT_EQ(ky::ed::setSysVarFromText(u"LUPREC", u"3"), "no drawing is open");
+  EXPECT_EQ(kyedGetVar(u"ERRNO", &units), RTNORM) << "the editor's own variables need no drawing";
 }
 
 }  // namespace
