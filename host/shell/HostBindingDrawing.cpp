@@ -1,11 +1,12 @@
-// The drawing side of the binding: entities read through the database, planned faults, and the
-// module's exported entry. This build's host has no reader from DXF into the database and no
-// pickfirst set, so the lines that need them say so instead of pretending to work.
+// The drawing side of the binding: entities read through the database, the pickfirst set,
+// planned faults, and the module's exported entry. This build's host has no reader from DXF into
+// the database, so the lines that need one say so instead of pretending to work.
 
 #include <dlfcn.h>
 
 #include "host/db/FaultInjection.h"
 #include "host/db/KyApDocManager.h"
+#include "host/ed/kyedSelection.h"
 #include "host/shell/EntityReader.h"
 #include "host/shell/HostBinding.h"
 
@@ -27,8 +28,11 @@ Problem HostBinding::openDrawing(std::string_view) { return kNoDrawings; }
 Problem HostBinding::saveDrawing(std::string_view) { return kNoDrawings; }
 Problem HostBinding::openSample() { return kNoDrawings; }
 
-Problem HostBinding::selectObjects(const std::vector<std::uint64_t>&) {
-  return "a host with a pickfirst set (this build's editor services have none)";
+Problem HostBinding::selectObjects(const std::vector<std::uint64_t>& handles) {
+  std::vector<std::u16string> texts;
+  for (std::uint64_t handle : handles) texts.push_back(KyDbHandle(handle).wideText());
+  std::string message = ky::ed::setPickfirstByHandles(texts);
+  return message.empty() ? Problem() : "entities of the drawing (" + message + ")";
 }
 
 Problem HostBinding::editObject(std::uint64_t handle) {
