@@ -13,18 +13,17 @@ KyCmColor indexColor(int colorIndex) {
 
 }  // namespace
 
-std::vector<ColorEntry> ColorListModel::entries(bool withOther) const {
+std::vector<ColorEntry> ColorListModel::entries() const {
   std::vector<ColorEntry> entries;
   entries.push_back({ColorEntryKind::ByLayer, indexColor(256)});
   entries.push_back({ColorEntryKind::ByBlock, indexColor(0)});
   for (int index = 1; index <= kStandardCount; ++index) entries.push_back({ColorEntryKind::Standard, indexColor(index)});
   for (const Recent& recent : m_recent) entries.push_back({ColorEntryKind::Recent, recent.color});
-  if (withOther) entries.push_back({ColorEntryKind::Other, KyCmColor()});
   return entries;
 }
 
 int ColorListModel::positionOf(const KyCmColor& color) const {
-  std::vector<ColorEntry> all = entries(false);
+  std::vector<ColorEntry> all = entries();
   auto found = std::find_if(all.begin(), all.end(), [&](const ColorEntry& entry) { return entry.color == color; });
   return found == all.end() ? -1 : static_cast<int>(found - all.begin());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The entries of the framework's color list, in an order that never changes while the list
-// lives: ByLayer, ByBlock, the seven standard index colors, the recently used colors and, when
-// the list offers it, the entry that opens the choice of another color. A recently used color
+// lives: ByLayer, ByBlock, the seven standard index colors and the recently used colors (the
+// list itself may add an entry for choosing another color at the end). A recently used color
 // keeps its position; when all places are taken, the oldest one is replaced where it stands, so
 // that a position noted before a re-fill still names the same kind of entry afterwards.
 
@@ -13,7 +13,7 @@
 
 namespace ky::ui {
 
-enum class ColorEntryKind { ByLayer, ByBlock, Standard, Recent, Other };
+enum class ColorEntryKind { ByLayer, ByBlock, Standard, Recent };
 
 struct ColorEntry {
   ColorEntryKind kind = ColorEntryKind::Standard;
@@ -29,7 +29,7 @@ class ColorListModel {
   static constexpr int kFirstRecentPosition = kFirstStandardPosition + kStandardCount;
   static constexpr std::size_t kRecentCapacity = 16;
 
-  std::vector<ColorEntry> entries(bool withOther) const;
+  std::vector<ColorEntry> entries() const;
 
   // The position of the first entry showing `color`, or -1.
   int positionOf(const KyCmColor& color) const;

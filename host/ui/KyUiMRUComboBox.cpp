@@ -20,7 +20,10 @@ void CKyUiMRUComboBox::PreSubclassWindow() {
 
 LRESULT CKyUiMRUComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = CKyUiComboBox::WindowProc(message, wParam, lParam);
-  if (message == CB_SETCURSEL || message == CB_RESETCONTENT) m_lastSelection = GetCurSel();
+  if (message == CB_SETCURSEL || message == CB_RESETCONTENT) {
+    int selection = GetCurSel();
+    if (selection < 0 || GetItemData(selection) != kOtherItem) m_lastSelection = selection;
+  }
   return result;
 }
 

@@ -29,7 +29,7 @@ class CKyUiMRUComboBox : public CKyUiComboBox {
   // Adds the entry for choosing another value when the list offers it.
   void AddOtherItem();
   // The user chose the "other" entry: answer TRUE after selecting the value chosen, FALSE when
-  // nothing was chosen. This host has no chooser of its own, so the default chooses nothing.
+  // nothing was chosen. The default chooses nothing.
   virtual BOOL ChooseOther();
 
  private:

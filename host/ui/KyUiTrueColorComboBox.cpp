@@ -3,6 +3,8 @@
 #include "host/db/KyChar.h"
 #include "host/db/ReservedString.h"
 #include "host/ui/ColorPalette.h"
+#include "host/ui/ColorText.h"
+#include "host/ui/KyUiColorDialog.h"
 
 namespace {
 
@@ -18,26 +20,21 @@ CKyUiTrueColorComboBox::CKyUiTrueColorComboBox() { m_blockColor.setColorIndex(7)
 CKyUiTrueColorComboBox::~CKyUiTrueColorComboBox() = default;
 
 CString CKyUiTrueColorComboBox::entryText(const ky::ui::ColorEntry& entry) {
-  CString text;
   switch (entry.kind) {
     case ky::ui::ColorEntryKind::ByLayer: return reservedName(KyDb::kByLayer);
     case ky::ui::ColorEntryKind::ByBlock: return reservedName(KyDb::kByBlock);
     case ky::ui::ColorEntryKind::Standard: return kStandardNames[entry.color.colorIndex() - 1];
-    case ky::ui::ColorEntryKind::Other: return _T("Other...");
     case ky::ui::ColorEntryKind::Recent:
-      if (entry.color.isByColor())
-        text.Format(_T("%d,%d,%d"), entry.color.red(), entry.color.green(), entry.color.blue());
-      else
-        text.Format(_T("Color %d"), entry.color.colorIndex());
-      return text;
+      return entry.color.isByColor() ? CString(ky::ui::colorText(entry.color))
+                                     : CString(_T("Color ")) + CString(ky::ui::colorText(entry.color));
   }
-  return text;
+  return CString();
 }
 
 void CKyUiTrueColorComboBox::AddItems() {
   if (!GetSafeHwnd()) return;
   ResetContent();
-  std::vector<ky::ui::ColorEntry> entries = m_model.entries(false);
+  std::vector<ky::ui::ColorEntry> entries = m_model.entries();
   for (std::size_t position = 0; position < entries.size(); ++position) {
     int index = AddString(entryText(entries[position]));
     if (index >= 0) SetItemData(index, position);
@@ -48,7 +45,7 @@ void CKyUiTrueColorComboBox::AddItems() {
 BOOL CKyUiTrueColorComboBox::GetCurrentItemColor(KyCmColor& color) const {
   int selection = GetCurSel();
   if (selection < 0) return FALSE;
-  std::vector<ky::ui::ColorEntry> entries = m_model.entries(false);
+  std::vector<ky::ui::ColorEntry> entries = m_model.entries();
   DWORD_PTR position = GetItemData(selection);
   if (position >= entries.size()) return FALSE;
   color = entries[position].color;
@@ -73,7 +70,7 @@ COLORREF CKyUiTrueColorComboBox::getColorData(const KyCmColor& color) const {
 }
 
 void CKyUiTrueColorComboBox::DrawItemImage(CDC& dc, CRect& rect, DWORD_PTR itemValue) {
-  std::vector<ky::ui::ColorEntry> entries = m_model.entries(false);
+  std::vector<ky::ui::ColorEntry> entries = m_model.entries();
   if (itemValue >= entries.size()) return;
   rect.right = rect.left + rect.Height();
   rect.InflateRect(-3, -3);
@@ -81,4 +78,13 @@ void CKyUiTrueColorComboBox::DrawItemImage(CDC& dc, CRect& rect, DWORD_PTR itemV
   rect.InflateRect(1, 1);
   CBrush black(RGB(0, 0, 0));
   dc.FrameRect(&rect, &black);
+}
+
+BOOL CKyUiTrueColorComboBox::ChooseOther() {
+  KyCmColor initial;
+  initial.setColorIndex(7);
+  CKyUiColorDialog dialog(initial, GetParent());
+  if (dialog.DoModal() != IDOK) return FALSE;
+  SetCurSel(AddColorToMRU(dialog.GetColor()));
+  return TRUE;
 }

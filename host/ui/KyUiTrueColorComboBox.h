@@ -32,6 +32,8 @@ class CKyUiTrueColorComboBox : public CKyUiMRUComboBox {
 
  protected:
   bool HasItemImages() const override { return true; }
+  // Asks for another color (CKyUiColorDialog) and selects its entry.
+  BOOL ChooseOther() override;
 
  private:
   static CString entryText(const ky::ui::ColorEntry& entry);

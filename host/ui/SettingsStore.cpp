@@ -1,6 +1,6 @@
 #include "host/ui/SettingsStore.h"
 
-#include <unicode/unistr.h>
+#include "host/win/CString.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -13,17 +13,6 @@ namespace {
 // Names and values may hold any character; those that would break a line of the file are
 // written as %XX so that reading it back gives exactly what was stored.
 constexpr std::string_view kSpecial = "%=[]\r\n";
-
-std::string toUtf8(const std::u16string& text) {
-  std::string out;
-  icu::UnicodeString(text.data(), static_cast<int32_t>(text.size())).toUTF8String(out);
-  return out;
-}
-
-std::u16string fromUtf8(const std::string& text) {
-  icu::UnicodeString wide = icu::UnicodeString::fromUTF8(text);
-  return std::u16string(wide.getBuffer(), static_cast<std::size_t>(wide.length()));
-}
 
 std::string escape(const std::string& text) {
   static const char* kHex = "0123456789ABCDEF";
@@ -82,18 +71,18 @@ std::filesystem::path& SettingsStore::currentPath() {
 
 std::optional<std::u16string> SettingsStore::read(const std::u16string& section, const std::u16string& key) const {
   Contents contents = load();
-  auto found = contents.find(toUtf8(section));
+  auto found = contents.find(win::toUtf8(section));
   if (found == contents.end()) return std::nullopt;
-  auto value = found->second.find(toUtf8(key));
+  auto value = found->second.find(win::toUtf8(key));
   if (value == found->second.end()) return std::nullopt;
-  return fromUtf8(value->second);
+  return win::fromUtf8(value->second);
 }
 
 bool SettingsStore::write(const std::u16string& section, const std::u16string& key,
                           const std::u16string& value) const {
   if (m_path.empty()) return false;
   Contents contents = load();
-  contents[toUtf8(section)][toUtf8(key)] = toUtf8(value);
+  contents[win::toUtf8(section)][win::toUtf8(key)] = win::toUtf8(value);
   return store(contents);
 }
 
@@ -149,7 +138,7 @@ std::optional<std::vector<int>> parseColumnWidths(const std::u16string& text, st
   // Widths beyond any screen come from a damaged file, not from a person dragging a header.
   constexpr long kMaxWidth = 10000;
   std::vector<int> widths;
-  std::istringstream in(toUtf8(text));
+  std::istringstream in(win::toUtf8(text));
   for (std::string item; std::getline(in, item, ',');) {
     char* end = nullptr;
     long width = std::strtol(item.c_str(), &end, 10);

@@ -25,6 +25,15 @@ CVuUiBaseDialog::CVuUiBaseDialog(UINT templateId, CWnd* parent) : CDialog(templa
 
 CVuUiBaseDialog::~CVuUiBaseDialog() = default;
 
+const AFX_MSGMAP* CVuUiBaseDialog::GetThisMessageMap() {
+  using namespace ky::win;
+  static const AFX_MSGMAP map =
+      messageMap<CVuUiBaseDialog, CDialog>(onCommand(ID_HELP, &CVuUiBaseDialog::ShowDialogHelp));
+  return &map;
+}
+
+const AFX_MSGMAP* CVuUiBaseDialog::GetMessageMap() const { return GetThisMessageMap(); }
+
 BOOL CVuUiBaseDialog::OnInitDialog() {
   BOOL result = CDialog::OnInitDialog();
   CRect client;

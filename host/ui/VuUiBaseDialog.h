@@ -30,6 +30,9 @@ class CVuUiBaseDialog : public CDialog {
   explicit CVuUiBaseDialog(UINT templateId, CWnd* parent = nullptr);
   ~CVuUiBaseDialog() override;
 
+  static const AFX_MSGMAP* GetThisMessageMap();
+  const AFX_MSGMAP* GetMessageMap() const override;
+
   BOOL OnInitDialog() override;
 
   // Saved settings.
