@@ -14,6 +14,9 @@ class HostBinding final : public HostServices {
  public:
   // `defaultModule` is what `module load` without a path loads.
   explicit HostBinding(std::string defaultModule);
+  ~HostBinding() override;
+  HostBinding(const HostBinding&) = delete;
+  HostBinding& operator=(const HostBinding&) = delete;
 
   Problem runCommand(std::string_view name) override;
   Problem editObject(std::uint64_t handle) override;
@@ -42,6 +45,8 @@ class HostBinding final : public HostServices {
  private:
   std::string m_defaultModule;
   std::string m_loadedModule;
+  std::vector<std::u16string> m_messages;  // message boxes since the previous check
+  int m_messageObserver = 0;
 };
 
 }  // namespace ky::shell

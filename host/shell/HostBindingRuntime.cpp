@@ -1,6 +1,7 @@
 // The run-time side of the binding: commands, the module, system variables and the logs.
 
 #include <charconv>
+#include <utility>
 
 #include "host/ed/EditorTranscript.h"
 #include "host/ed/SystemVariables.h"
@@ -9,6 +10,7 @@
 #include "host/rx/KyRxDynamicLinker.h"
 #include "host/shell/HostBinding.h"
 #include "host/shell/ScriptText.h"
+#include "host/win/MessageBox.h"
 
 namespace ky::shell {
 namespace {
@@ -34,7 +36,12 @@ std::u16string written(const ky::ed::VarValue& value) {
 
 }  // namespace
 
-HostBinding::HostBinding(std::string defaultModule) : m_defaultModule(std::move(defaultModule)) {}
+HostBinding::HostBinding(std::string defaultModule) : m_defaultModule(std::move(defaultModule)) {
+  m_messageObserver = ky::win::addMessageBoxObserver(
+      [this](const ky::win::MessageBoxRecord& record) { m_messages.push_back(record.text); });
+}
+
+HostBinding::~HostBinding() { ky::win::removeMessageBoxObserver(m_messageObserver); }
 
 Problem HostBinding::runCommand(std::string_view name) {
   std::u16string command = wide(name);
@@ -81,7 +88,7 @@ std::vector<std::u16string> HostBinding::takeEvents(EventLog log) {
       for (auto& entry : transcript.takeCommandLine()) texts.push_back(std::move(entry.text));
       break;
     case EventLog::Alerts: texts = transcript.takeAlerts(); break;
-    case EventLog::Messages: break;
+    case EventLog::Messages: texts = std::exchange(m_messages, {}); break;
     case EventLog::Help:
       for (auto& request : transcript.takeHelp()) texts.push_back(std::move(request.topic));
       break;

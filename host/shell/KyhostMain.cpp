@@ -14,6 +14,7 @@
 #include "host/shell/HostBinding.h"
 #include "host/shell/ProgramOptions.h"
 #include "host/shell/ScriptRunner.h"
+#include "host/win/Clock.h"
 
 namespace {
 
@@ -67,12 +68,16 @@ RunStatus runLines(const ProgramOptions& options, HostBinding& host) {
   } else {
     reader = std::make_unique<StreamLineReader>(std::cin, "<stdin>");
   }
+  // A person waits in real time; a script's time moves only with its wait lines.
+  ky::win::RealClock realClock;
+  if (person) ky::win::setClock(&realClock);
   ScriptRunner runner(*reader, host, std::cout, std::cerr,
                       person ? OnFailure::Continue : OnFailure::Stop,
                       person ? Echo::None : Echo::Lines);
   ky::setCurrentInputSource(&runner);
   RunStatus status = runner.run();
   ky::setCurrentInputSource(nullptr);
+  ky::win::setClock(nullptr);
   return status;
 }
 
