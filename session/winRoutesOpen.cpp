@@ -7,7 +7,6 @@
 #include "host/win/ModuleState.h"
 #include "module/KyEAttedit.h"
 #include "module/Resources.h"
-#include "session/EAttEdit.h"
 
 namespace {
 
@@ -20,13 +19,7 @@ void OpenEAttEditDialog(const CString& pickedTag, const CString& blockName, KyDb
   HINSTANCE previousResources = AfxGetResourceHandle();
   AfxSetResourceHandle(ResourceInstance());
   AfxInitRichEdit2();
-  {
-    CEAttEdit dialog;
-    dialog.m_pickedTag = pickedTag;
-    dialog.m_blockName = blockName;
-    dialog.m_blockRefId = blockRefId;
-    dialog.DoModal();
-  }
+  RunEAttEditDialog(pickedTag, blockName, blockRefId);
   AfxSetResourceHandle(previousResources);
 }
 
