@@ -31,6 +31,7 @@ class ModuleTestDrawing {
 
   static std::string HandleOf(KyDbObjectId id);
 
+  KyDbObjectId m_partsLayer;
   KyDbObjectId m_lockedLayer;
   KyDbObjectId m_title;
   KyDbObjectId m_titleName;
@@ -50,7 +51,6 @@ class ModuleTestDrawing {
   KyDbObjectId AddAttribute(KyDbObjectId referenceId, const KyChar* tag, Mode mode, KyDbObjectId layerId);
 
   std::unique_ptr<KyDbDatabase> m_pDatabase;
-  KyDbObjectId m_partsLayer;
 };
 
 // Answers each wait with the next action, then with nothing; counts the waits.
