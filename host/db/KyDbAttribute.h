@@ -20,6 +20,8 @@ class EmbeddedMText {
 
   const KyDbMText* get() const { return m_mtext.get(); }
   KyDbMText* get() { return m_mtext.get(); }
+  // The attribute keeps the embedded text's field in line with its own, even when read.
+  KyDbMText* mutableGet() const { return m_mtext.get(); }
   void set(const KyDbMText* mtext);
 
  private:

@@ -48,6 +48,8 @@ void KyDbMText::applyDatabaseDefaults(KyDbDatabase& database) {
 void KyDbMText::fieldAttached(const KyChar* key, KyDbField& field) {
   if (KyString(key).compareNoCase(u"TEXT") != 0 || field.hasData(u"KYFD_FIELDTEXT_SKIPTEXTRESET")) return;
   field.evaluate(database());
+  // A field whose value is unknown (a foreign kind without a cached value) leaves the text.
+  if ((field.state() & (KyDbField::kEvaluated | KyDbField::kHasCache)) == 0) return;
   m_mtext.contents = field.getValue().str();
   noteModified();
 }

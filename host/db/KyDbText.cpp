@@ -92,6 +92,8 @@ void KyDbText::applyDatabaseDefaults(KyDbDatabase& database) {
 void KyDbText::fieldAttached(const KyChar* key, KyDbField& field) {
   if (KyString(key).compareNoCase(u"TEXT") != 0 || field.hasData(u"KYFD_FIELDTEXT_SKIPTEXTRESET")) return;
   field.evaluate(database());
+  // A field whose value is unknown (a foreign kind without a cached value) leaves the text.
+  if ((field.state() & (KyDbField::kEvaluated | KyDbField::kHasCache)) == 0) return;
   m_text.string = field.getValue().str();
   noteModified();
 }
