@@ -1,45 +1,13 @@
 #include "host/db/KyDbAttribute.h"
 
+#include "host/db/AttributeCommon.h"
 #include "host/db/Internal.h"
 #include "host/db/KyDbField.h"
 
 KYDB_DEFINE_MEMBERS(KyDbAttribute, KyDbText)
-
-using ky::db::AttributeData;
+KYDB_DEFINE_ATTRIBUTE_COMMON(KyDbAttribute)
 
 KyDbAttribute::KyDbAttribute() = default;
-
-KyChar* KyDbAttribute::tag() const { return kyutNewString(m_attribute.tag); }
-
-Qarn::ErrorStatus KyDbAttribute::setTag(const KyChar* tag) {
-  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  if (tag == nullptr || *tag == 0) return Qarn::eInvalidInput;
-  m_attribute.tag = tag;
-  return Qarn::eOk;
-}
-
-bool KyDbAttribute::isInvisible() const { return (m_attribute.flags & AttributeData::kInvisible) != 0; }
-bool KyDbAttribute::isConstant() const { return (m_attribute.flags & AttributeData::kConstant) != 0; }
-bool KyDbAttribute::isVerifiable() const { return (m_attribute.flags & AttributeData::kVerifiable) != 0; }
-bool KyDbAttribute::isPreset() const { return (m_attribute.flags & AttributeData::kPreset) != 0; }
-
-Qarn::ErrorStatus KyDbAttribute::setAttributeFlags(int flags) {
-  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  if (flags < 0 || flags > 15) return Qarn::eInvalidInput;
-  m_attribute.flags = flags;
-  noteModified();
-  return Qarn::eOk;
-}
-
-Qarn::ErrorStatus KyDbAttribute::setInvisible(bool invisible) {
-  int flags = m_attribute.flags & ~AttributeData::kInvisible;
-  return setAttributeFlags(invisible ? flags | AttributeData::kInvisible : flags);
-}
-
-Qarn::ErrorStatus KyDbAttribute::setConstant(bool constant) {
-  int flags = m_attribute.flags & ~AttributeData::kConstant;
-  return setAttributeFlags(constant ? flags | AttributeData::kConstant : flags);
-}
 
 Qarn::ErrorStatus KyDbAttribute::setLockPositionInBlock(bool lock) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;

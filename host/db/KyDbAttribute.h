@@ -30,6 +30,8 @@ class EmbeddedMText {
 class AttributeData {
  public:
   enum Flag { kInvisible = 1, kConstant = 2, kVerifiable = 4, kPreset = 8 };
+  bool has(Flag flag) const { return (flags & flag) != 0; }
+  int with(Flag flag, bool on) const { return on ? (flags | flag) : (flags & ~flag); }
   std::u16string tag;
   int flags = 0;
   bool lockPosition = false;
