@@ -86,7 +86,7 @@ std::optional<Extents2d> BlockExtentsCache::ofEntity(const KyDbEntity& entity, i
   for (KyDbObjectId id : reference->attributeIds()) {
     ReadOpen<KyDbAttribute> attribute(id);
     if (!attribute) continue;
-    Extents2d box = ofQuad(textQuad(*attribute));
+    Extents2d box = ofQuad(attributeQuad(*attribute));
     if (placed) {
       placed->add(box);
     } else {

@@ -65,7 +65,7 @@ bool hitsOutline(const KyDbEntity& entity, const KyGePoint3d& point, double tole
 KyGePoint3d pickPointOf(KyDbObjectId entityId) {
   ReadOpen<KyDbEntity> entity(entityId);
   if (!entity) return KyGePoint3d::kOrigin;
-  if (const auto* attribute = KyDbAttribute::cast(entity.get())) return textQuad(*attribute).centre();
+  if (const auto* attribute = KyDbAttribute::cast(entity.get())) return attributeQuad(*attribute).centre();
   if (const auto* text = KyDbText::cast(entity.get())) return text->position();
   if (const auto* reference = KyDbBlockReference::cast(entity.get())) return reference->position();
   if (const auto* mtext = KyDbMText::cast(entity.get())) return mtext->location();

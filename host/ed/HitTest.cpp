@@ -88,7 +88,7 @@ KyDbObjectId HitTester::attributeAt(const KyDbBlockReference& reference, const K
     if (id.isErased()) continue;
     ReadOpen<KyDbAttribute> attribute(id);
     if (attribute && !attribute->isInvisible() && shown(*attribute) &&
-        textQuad(*attribute).contains(point, tolerance))
+        attributeQuad(*attribute).contains(point, tolerance))
       return id;
   }
   return KyDbObjectId::kNull;

@@ -5,7 +5,11 @@
 #include <numbers>
 
 #include "EditorTestDrawing.h"
+#include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbBlockReference.h"
+#include "host/db/KyDbMText.h"
+#include "host/db/FaultInjection.h"
+#include "host/db/OpenObject.h"
 #include "host/ed/EditorTranscript.h"
 #include "host/ed/kyedEntGet.h"
 #include "host/ed/kyedEntityName.h"
@@ -120,6 +124,21 @@ TEST_F(kyedPickTest, BlockGeometryIsHitWhereTheReferencePlacesIt) {
   }
 }
 
+TEST_F(kyedPickTest, PicksLeaveAFaultPlannedForTheModulesOwnOpen) {
+  ky::db::planFault(ky::db::HostCall::Open, drawing.reference.handle(), Qarn::eWasErased);
+  input.add(pickAt(102, 111));
+  ads_name name;
+  ads_point point;
+  ASSERT_EQ(kyedEntSel(nullptr, name, point), RTNORM);
+  ASSERT_EQ(kyedNEntSelP(nullptr, name, point, 1, nullptr, nullptr), RTNORM);
+  resbuf* list = kydbEntGet(name);
+  kyedRelRb(list);
+  EXPECT_EQ(ky::db::plannedFaultCount(), 1);
+  KyDbObject* opened = nullptr;
+  EXPECT_EQ(kydbOpenKyDbObject(opened, drawing.reference, KyDb::kForRead), Qarn::eWasErased);
+  ky::db::clearFaults();
+}
+
 TEST_F(kyedPickTest, PromptsGoToTheCommandLineAndAnEmptySourceCancels) {
   ads_name name;
   ads_point point;
@@ -156,6 +175,36 @@ TEST_F(kyedPickTest, NestedPickFindsTheAttributeUnderThePointElseTheReference) {
     EXPECT_EQ(transform[0][3], 0.0);
   }
   EXPECT_TRUE(input.asked.empty()) << "a pick with a given point asks nobody";
+}
+
+TEST_F(kyedPickTest, AMultiLineAttributeIsPickedInTheBoxOfItsLines) {
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, drawing.nameAttribute, KyDb::kForWrite), Qarn::eOk);
+  KyDbMText mtext;
+  mtext.setContents(u"Line one\\PLine two");
+  ASSERT_EQ(attribute->setMTextAttribute(&mtext), Qarn::eOk);
+  attribute->close();
+  // Two lines hanging from the top left corner at (100,110): 9.6 wide, 2 + 2 * 5/3 high.
+  struct Case {
+    KyGePoint3d point;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{105, 106, 0}, "ATTRIB NAME"}, {{109.5, 104.8, 0}, "ATTRIB NAME"}, {{115, 111, 0}, "INSERT TITLE"},
+  };
+  for (const Case& c : cases) {
+    ads_name name;
+    kydbGetAdsName(name, drawing.reference);
+    ads_point point = {c.point.x, c.point.y, c.point.z};
+    ASSERT_EQ(kyedNEntSelP(nullptr, name, point, 1, nullptr, nullptr), RTNORM);
+    EXPECT_EQ(typeAndName(name), c.expected) << c.point.x << "," << c.point.y;
+  }
+  input.add(pickHandle(EditorTestDrawing::handleOf(drawing.nameAttribute)));
+  ads_name name;
+  ads_point point;
+  ASSERT_EQ(kyedEntSel(nullptr, name, point), RTNORM);
+  EXPECT_NEAR(point[0], 104.8, 1e-9);
+  EXPECT_NEAR(point[1], 110 - (2 + 2 * 5.0 / 3) / 2, 1e-9);
 }
 
 TEST_F(kyedPickTest, NestedPickWithoutAGivenPointAsksAndFindsThePickedAttribute) {
