@@ -1,6 +1,7 @@
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/TagReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ky::dxf {
@@ -52,6 +53,7 @@ DxfResult<TagSource> readAsciiTags(std::string_view data)
     if (data.starts_with("\xEF\xBB\xBF"))
         data.remove_prefix(3);
     TagSource source;
+    source.tags.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n') / 2 + 1));
     LineCursor lines(data);
     while (!lines.atEnd()) {
         std::uint64_t codeLine = lines.nextLineNumber();
@@ -72,7 +74,7 @@ DxfResult<TagSource> readAsciiTags(std::string_view data)
         if (!isValidValue(groupCode, value))
             return DxfError::atLine(valueLine, "bad value " + quoted(value) + " for group code "
                                                    + std::to_string(groupCode));
-        source.tags.push_back(Tag{groupCode, codeLine, std::string(value)});
+        source.tags.push_back(Tag{groupCode, tagPosition(codeLine), std::string(value)});
     }
     source.encoding = Encoding::Ascii;
     source.lineEnding = lines.sawCrLf() ? LineEnding::CrLf : LineEnding::Lf;

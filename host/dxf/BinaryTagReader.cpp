@@ -149,7 +149,7 @@ DxfResult<TagSource> readBinaryTags(std::string_view data)
             return DxfError::atByte(where, "the file ends inside a group code (truncated file)");
         if (!isValidGroupCode(code))
             return DxfError::atByte(where, "bad group code " + std::to_string(code));
-        Tag tag{code, where, {}};
+        Tag tag{code, tagPosition(where), {}};
         if (!readValue(bytes, valueTypeOf(code), tag.value))
             return DxfError::atByte(where, "the file ends inside the value of group code "
                                                + std::to_string(code) + " (truncated file)");

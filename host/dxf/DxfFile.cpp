@@ -30,11 +30,11 @@ void decodeText(DxfFile& file)
     TextCodec codec = file.codec();
     if (codec.isUtf8())
         return;
-    for (DxfSection& section : file.sections) {
-        for (Tag& tag : section.tags) {
-            if (valueTypeOf(tag.code) == ValueType::String)
-                tag.value = codec.decode(tag.value);
-        }
+    for (DxfSection& section : file.sections)
+        section.name = codec.decode(section.name);
+    for (Tag& tag : file.groups) {
+        if (valueTypeOf(tag.code) == ValueType::String)
+            tag.value = codec.decode(tag.value);
     }
 }
 
@@ -49,24 +49,19 @@ const DxfSection* DxfFile::section(std::string_view name) const
     return nullptr;
 }
 
-DxfSection* DxfFile::section(std::string_view name)
-{
-    return const_cast<DxfSection*>(static_cast<const DxfFile*>(this)->section(name));
-}
-
 std::span<const Tag> DxfFile::headerVariable(std::string_view name) const
 {
     const DxfSection* header = section("HEADER");
     if (!header)
         return {};
-    const TagList& tags = header->tags;
+    std::span<const Tag> tags = header->tags;
     for (std::size_t i = 0; i < tags.size(); ++i) {
         if (tags[i].code != 9 || trimBlanks(tags[i].value) != name)
             continue;
         std::size_t end = i + 1;
         while (end < tags.size() && tags[end].code != 9)
             ++end;
-        return std::span<const Tag>(tags).subspan(i + 1, end - i - 1);
+        return tags.subspan(i + 1, end - i - 1);
     }
     return {};
 }
@@ -78,10 +73,12 @@ DxfResult<DxfFile> buildDxfFile(TagSource source)
     DxfFile file;
     file.encoding = source.encoding;
     file.lineEnding = source.lineEnding;
-    TagList& tags = source.tags;
+    file.groups = std::move(source.tags);
+    const TagList& tags = file.groups;
     std::size_t i = 0;
     while (i < tags.size() && tags[i].code == 999)
-        file.leading.push_back(std::move(tags[i++]));
+        ++i;
+    file.leading = std::span<const Tag>(tags).first(i);
     while (i < tags.size()) {
         const Tag& start = tags[i];
         if (!isMarker(start, "SECTION"))
@@ -89,14 +86,15 @@ DxfResult<DxfFile> buildDxfFile(TagSource source)
         if (i + 1 >= tags.size() || tags[i + 1].code != 2)
             return errorAt(start, file.encoding, "a section must begin with its name (group 2)");
         DxfSection section{std::string(trimBlanks(tags[i + 1].value)), start.where, {}};
-        i += 2;
+        std::size_t begin = i += 2;
         while (i < tags.size() && !isMarker(tags[i], "ENDSEC")) {
             if (isMarker(tags[i], "SECTION"))
                 return errorAt(tags[i], file.encoding, "section " + section.name + " is not closed before the next one");
-            section.tags.push_back(std::move(tags[i++]));
+            ++i;
         }
         if (i >= tags.size())
             return errorAt(start, file.encoding, "section " + section.name + " has no end (truncated file)");
+        section.tags = std::span<const Tag>(tags).subspan(begin, i - begin);
         ++i;
         file.sections.push_back(std::move(section));
     }
@@ -132,7 +130,7 @@ std::string writeDxfFile(const DxfFile& file)
     return out;
 }
 
-std::vector<RecordSpan> splitRecords(const TagList& tags)
+std::vector<RecordSpan> splitRecords(std::span<const Tag> tags)
 {
     std::vector<RecordSpan> records;
     for (std::size_t i = 0; i < tags.size(); ++i) {

@@ -16,13 +16,21 @@ namespace ky::dxf {
 struct DxfSection {
     std::string name;
     std::uint64_t where = 0;
-    TagList tags;
+    std::span<const Tag> tags;
 };
 
 // A whole file as sections of groups, text in UTF-8: nothing is interpreted here, so writing it
-// back gives the same groups.
+// back gives the same groups. The sections view the file's one list of groups, so a file is
+// moved, never copied.
 struct DxfFile {
-    TagList leading;
+    DxfFile() = default;
+    DxfFile(DxfFile&&) = default;
+    DxfFile& operator=(DxfFile&&) = default;
+    DxfFile(const DxfFile&) = delete;
+    DxfFile& operator=(const DxfFile&) = delete;
+
+    TagList groups;
+    std::span<const Tag> leading;
     std::vector<DxfSection> sections;
     // $ACADVER, empty for a file without a HEADER section (which is read as R12).
     std::string version;
@@ -31,7 +39,6 @@ struct DxfFile {
     LineEnding lineEnding = LineEnding::CrLf;
 
     const DxfSection* section(std::string_view name) const;
-    DxfSection* section(std::string_view name);
     // The value groups of a header variable ("$ACADVER"), empty when the header lacks it.
     std::span<const Tag> headerVariable(std::string_view name) const;
     // The codec this file's text is written with.
@@ -53,6 +60,6 @@ struct RecordSpan {
     std::size_t begin;
     std::size_t end;
 };
-std::vector<RecordSpan> splitRecords(const TagList& tags);
+std::vector<RecordSpan> splitRecords(std::span<const Tag> tags);
 
 } // namespace ky::dxf

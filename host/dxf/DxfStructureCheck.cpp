@@ -74,7 +74,7 @@ private:
         return true;
     }
 
-    bool collectHandle(const TagList& tags, RecordSpan record)
+    bool collectHandle(std::span<const Tag> tags, RecordSpan record)
     {
         const Tag& start = tags[record.begin];
         const int handleCode = trimBlanks(start.value) == "DIMSTYLE" ? 105 : 5;

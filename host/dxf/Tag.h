@@ -12,12 +12,18 @@ namespace ky::dxf {
 struct Tag {
     int code = 0;
     // Line of the group code in an ASCII file, byte offset in a binary one; 0 for made tags.
-    std::uint64_t where = 0;
+    std::uint32_t where = 0;
     std::string value;
 
     bool is(int groupCode, const char* text) const { return code == groupCode && value == text; }
 };
 
 using TagList = std::vector<Tag>;
+
+// A line number or offset as a tag keeps it; files of more than 4 GiB report the last one.
+inline std::uint32_t tagPosition(std::uint64_t where)
+{
+    return where > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(where);
+}
 
 } // namespace ky::dxf

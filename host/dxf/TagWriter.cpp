@@ -39,7 +39,7 @@ void TagWriter::write(int code, std::string_view value)
     endLine();
 }
 
-void TagWriter::write(const TagList& tags)
+void TagWriter::write(std::span<const Tag> tags)
 {
     for (const Tag& tag : tags)
         write(tag);

@@ -4,6 +4,7 @@
 #include "host/dxf/TagReader.h"
 #include "host/dxf/TextCodec.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ public:
 
     void write(int code, std::string_view value);
     void write(const Tag& tag) { write(tag.code, tag.value); }
-    void write(const TagList& tags);
+    void write(std::span<const Tag> tags);
     void writeDouble(int code, double value);
     void writeInteger(int code, std::int64_t value);
 
