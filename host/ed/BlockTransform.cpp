@@ -52,6 +52,31 @@ std::vector<KyGePoint3d> BlockTransform::toBlock(const KyGePoint3d& world) const
   return cells;
 }
 
+KyGePoint3d BlockTransform::toReference(double x, double y, int column, int row) const {
+  double ux = (x - m_origin.x) * m_scale.sx + column * m_columnSpacing;
+  double uy = (y - m_origin.y) * m_scale.sy + row * m_rowSpacing;
+  double c = std::cos(m_rotation), s = std::sin(m_rotation);
+  KyGePoint3d at = m_ecs.fromWorld(m_position);
+  return m_ecs.toWorld({at.x + ux * c - uy * s, at.y + ux * s + uy * c, at.z});
+}
+
+Extents2d BlockTransform::placedExtents(const Extents2d& block) const {
+  KyGePoint3d first = toReference(block.minX, block.minY, 0, 0);
+  Extents2d placed{first.x, first.y, first.x, first.y};
+  // The grid's corner cells bound every cell.
+  for (int column : {0, m_columns - 1}) {
+    for (int row : {0, m_rows - 1}) {
+      for (double x : {block.minX, block.maxX}) {
+        for (double y : {block.minY, block.maxY}) {
+          KyGePoint3d corner = toReference(x, y, column, row);
+          placed.add(corner.x, corner.y);
+        }
+      }
+    }
+  }
+  return placed;
+}
+
 double BlockTransform::toBlockDistance(double distance) const {
   double smaller = std::min(std::abs(m_scale.sx), std::abs(m_scale.sy));
   return smaller < kFlatScale ? distance : distance / smaller;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/db/KyGe.h"
+#include "host/ed/BlockExtents.h"
 #include "host/ed/EditorGeometry.h"
 
 class KyDbBlockReference;
@@ -21,10 +22,15 @@ class BlockTransform {
   // none when the reference is squashed flat by a zero scale.
   std::vector<KyGePoint3d> toBlock(const KyGePoint3d& world) const;
 
+  // The extents, in the reference's space, of a block whose own extents are `block`.
+  Extents2d placedExtents(const Extents2d& block) const;
+
   // A world distance in block units (for the smaller of the X and Y scales).
   double toBlockDistance(double distance) const;
 
  private:
+  KyGePoint3d toReference(double x, double y, int column, int row) const;
+
   Ecs m_ecs;
   KyGePoint3d m_position;
   KyGePoint3d m_origin;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbMText.h"
 #include "host/db/KyDbText.h"
 #include "host/db/MTextFormatting.h"
@@ -100,6 +101,11 @@ TextQuad mtextQuad(const KyDbMText& mtext) {
   double bottom = -height * (1.0 - 0.5 * row);
   KyGePoint3d origin = mtext.location() + sum(scaled(baseline, left), scaled(up, bottom));
   return {origin, scaled(baseline, width), scaled(up, height)};
+}
+
+TextQuad attributeQuad(const KyDbAttribute& attribute) {
+  const KyDbMText* mtext = attribute.isMTextAttribute() ? attribute.getMTextAttributeConst() : nullptr;
+  return mtext != nullptr ? mtextQuad(*mtext) : textQuad(attribute);
 }
 
 }  // namespace ky::ed

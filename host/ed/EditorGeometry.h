@@ -7,8 +7,9 @@
 
 #include "host/db/KyGe.h"
 
-class KyDbText;
+class KyDbAttribute;
 class KyDbMText;
+class KyDbText;
 
 namespace ky::ed {
 
@@ -46,5 +47,7 @@ struct TextQuad {
 
 TextQuad textQuad(const KyDbText& text);
 TextQuad mtextQuad(const KyDbMText& mtext);
+// A multi-line attribute's box is that of its multi-line text.
+TextQuad attributeQuad(const KyDbAttribute& attribute);
 
 }  // namespace ky::ed

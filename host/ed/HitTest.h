@@ -1,8 +1,8 @@
 #pragma once
 
 // Finding what lies at a point of the drawing, as a pick does. Each test walks the spaces' entities
-// once (a block's geometry once per reference to it), so a pick costs time in proportion to the
-// drawing's size. Hidden things are not hit: entities that are invisible or on a layer that is
+// once, and looks into a block's geometry only for references whose block extents hold the
+// point, so a pick costs time in proportion to the drawing's size. Hidden things are not hit: entities that are invisible or on a layer that is
 // off or frozen, invisible attributes, and attribute definitions of a block (the references show
 // attributes instead; constant definitions are shown and can be hit).
 
@@ -10,6 +10,7 @@
 
 #include "host/db/KyDbObjectId.h"
 #include "host/db/KyGe.h"
+#include "host/ed/BlockExtents.h"
 
 class KyDbDatabase;
 class KyDbEntity;
@@ -43,10 +44,7 @@ class HitTester {
 
   double m_tolerance;
   std::unordered_map<KyDbObjectId, bool> m_layerShown;
+  BlockExtentsCache m_blockExtents;
 };
-
-// Where a pick by handle points at the entity: its insertion point (a line's midpoint, a
-// circle's or arc's centre, a polyline's first vertex); for an attribute, the centre of its text.
-KyGePoint3d pickPointOf(KyDbObjectId entityId);
 
 }  // namespace ky::ed

@@ -17,6 +17,7 @@ KyDbDatabase* knownDatabase(std::int64_t tag) {
 }  // namespace
 
 Qarn::ErrorStatus kydbGetAdsName(ads_name objName, KyDbObjectId objId) {
+  if (objName == nullptr) return Qarn::eInvalidInput;
   ky::ed::clearName(objName);
   if (objId.isNull() || !objId.isValid() || objId.database() == nullptr) return Qarn::eNullObjectId;
   objName[0] = static_cast<std::int64_t>(objId.handle().value());
@@ -26,7 +27,7 @@ Qarn::ErrorStatus kydbGetAdsName(ads_name objName, KyDbObjectId objId) {
 
 Qarn::ErrorStatus kydbGetObjectId(KyDbObjectId& objId, const ads_name objName) {
   objId = KyDbObjectId::kNull;
-  if (ky::ed::isNullName(objName)) return Qarn::eNullObjectId;
+  if (objName == nullptr || ky::ed::isNullName(objName)) return Qarn::eNullObjectId;
   KyDbDatabase* database = knownDatabase(objName[1]);
   if (database == nullptr || objName[0] <= 0) return Qarn::eKeyNotFound;
   KyDbObjectId found;

@@ -35,6 +35,7 @@ std::optional<KyDbText> describedText(const resbuf* args) {
     if (entity) text.emplace(*entity);
   }
   const resbuf* string = findGroup(args, 1);
+  if (string != nullptr && string->resval.rstring == nullptr) string = nullptr;
   if (!text && string == nullptr) return std::nullopt;
   if (!text) text.emplace();
   if (string != nullptr) text->setTextString(string->resval.rstring);

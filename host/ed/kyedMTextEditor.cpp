@@ -3,7 +3,7 @@
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbMText.h"
 #include "host/ed/ReadOpen.h"
-#include "host/win/InputSource.h"
+#include "host/ed/EditorInput.h"
 
 namespace {
 
@@ -17,29 +17,8 @@ bool isMTextAttribute(KyDbObjectId attributeId) {
 
 bool kyEditMTextAttributeInteractive(KyDbMText* mtext, KyDbObjectId attributeId, bool) {
   if (mtext == nullptr || !isMTextAttribute(attributeId)) return false;
-  ky::InputSource* source = ky::currentInputSource();
-  std::optional<ky::UserAction> action = source != nullptr ? source->next(ky::Waiting::MTextEditor) : std::nullopt;
-  if (!action) return false;
-  switch (action->kind) {
-    case ky::ActionKind::MTextResult:
-      return mtext->setContents(action->text.c_str()) == Qarn::eOk;
-    case ky::ActionKind::MTextCancel:
-    case ky::ActionKind::Escape:
-      return false;
-    case ky::ActionKind::Click:
-    case ky::ActionKind::Type:
-    case ky::ActionKind::Key:
-    case ky::ActionKind::Choose:
-    case ky::ActionKind::Check:
-    case ky::ActionKind::Focus:
-    case ky::ActionKind::SelectTab:
-    case ky::ActionKind::Wait:
-    case ky::ActionKind::Answer:
-    case ky::ActionKind::Pick:
-    case ky::ActionKind::PickAt:
-    case ky::ActionKind::PickNothing:
-      break;
-  }
-  source->unusable(*action, ky::Waiting::MTextEditor, "the editor's outcome: mtext \"contents\" or mtext cancel");
-  return false;
+  std::optional<ky::UserAction> action =
+      ky::ed::askInput(ky::Waiting::MTextEditor, {ky::ActionKind::MTextResult, ky::ActionKind::MTextCancel, ky::ActionKind::Escape},
+                       "the editor's outcome: mtext \"contents\" or mtext cancel");
+  return action && action->kind == ky::ActionKind::MTextResult && mtext->setContents(action->text.c_str()) == Qarn::eOk;
 }

@@ -1,14 +1,16 @@
 #include "host/ed/kyedPick.h"
 
 #include "host/db/KyDbAttribute.h"
+#include "host/db/KyDbBlockTableRecord.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbHostApplicationServices.h"
+#include "host/ed/EditorInput.h"
 #include "host/ed/EditorTranscript.h"
+#include "host/ed/EntityOutline.h"
 #include "host/ed/HitTest.h"
-#include "host/ed/SystemVariables.h"
 #include "host/ed/ReadOpen.h"
+#include "host/ed/SystemVariables.h"
 #include "host/ed/kyedEntityName.h"
-#include "host/win/InputSource.h"
 
 namespace {
 
@@ -23,11 +25,12 @@ PickResult nothingPicked() {
   return {RTERROR, {}, {}};
 }
 
-bool isInSpace(KyDbObjectId entityId, const KyDbDatabase& database) {
+// True for an entity of model space or of a paper-space layout, not one inside a block.
+bool isInLayout(KyDbObjectId entityId) {
   ky::ed::ReadOpen<KyDbEntity> entity(entityId);
   if (!entity) return false;
-  KyDbObjectId owner = entity->ownerId();
-  return owner == database.modelSpaceId() || owner == database.paperSpaceId();
+  ky::ed::ReadOpen<KyDbBlockTableRecord> owner(entity->ownerId());
+  return owner && owner->isLayout();
 }
 
 // A pick by handle: an attribute's handle picks its block reference at the attribute's text.
@@ -41,7 +44,7 @@ PickResult pickByHandle(const std::string& text, KyDbDatabase& database) {
     ky::ed::ReadOpen<KyDbAttribute> attribute(id);
     picked = attribute ? attribute->ownerId() : KyDbObjectId::kNull;
   }
-  if (!isInSpace(picked, database)) return {};
+  if (!isInLayout(picked)) return {};
   return {RTNORM, picked, ky::ed::pickPointOf(id)};
 }
 
@@ -52,44 +55,22 @@ PickResult pickAt(const ky::UserAction& action, KyDbDatabase* database) {
   return {RTNORM, hit, point};
 }
 
-PickResult unusable(ky::InputSource& source, const ky::UserAction& action, std::string_view expected) {
-  source.unusable(action, ky::Waiting::Pick, expected);
-  return {};
-}
 
 PickResult askForPick(const KyChar* prompt) {
   ky::ed::editorTranscript().addCommandLine(ky::ed::CommandLineKind::Prompt,
                                             prompt != nullptr ? prompt : u"Select object: ");
   KyDbDatabase* database = kydbHostApplicationServices()->workingDatabase();
-  ky::InputSource* source = ky::currentInputSource();
-  std::optional<ky::UserAction> action = source != nullptr ? source->next(ky::Waiting::Pick) : std::nullopt;
-  if (!action) return {};
-  switch (action->kind) {
-    case ky::ActionKind::Pick: {
-      PickResult result = database != nullptr ? pickByHandle(action->handle, *database) : PickResult{};
-      if (result.status == RTNORM) return result;
-      return unusable(*source, *action, "the handle of an entity of model or paper space, or of an attribute");
-    }
-    case ky::ActionKind::PickAt:
-      return pickAt(*action, database);
-    case ky::ActionKind::PickNothing:
-      return nothingPicked();
-    case ky::ActionKind::Escape:
-      return {};
-    case ky::ActionKind::Click:
-    case ky::ActionKind::Type:
-    case ky::ActionKind::Key:
-    case ky::ActionKind::Choose:
-    case ky::ActionKind::Check:
-    case ky::ActionKind::Focus:
-    case ky::ActionKind::SelectTab:
-    case ky::ActionKind::Wait:
-    case ky::ActionKind::Answer:
-    case ky::ActionKind::MTextResult:
-    case ky::ActionKind::MTextCancel:
-      break;
-  }
-  return unusable(*source, *action, "a pick: an entity's handle, a point, nothing or escape");
+  using ky::ActionKind;
+  std::optional<ky::UserAction> action =
+      ky::ed::askInput(ky::Waiting::Pick, {ActionKind::Pick, ActionKind::PickAt, ActionKind::PickNothing, ActionKind::Escape},
+                       "a pick: an entity's handle, a point, nothing or escape");
+  if (!action || action->kind == ActionKind::Escape) return {};
+  if (action->kind == ActionKind::PickNothing) return nothingPicked();
+  if (action->kind == ActionKind::PickAt) return pickAt(*action, database);
+  PickResult result = database != nullptr ? pickByHandle(action->handle, *database) : PickResult{};
+  if (result.status != RTNORM)
+    ky::ed::refuseInput(*action, ky::Waiting::Pick, "the handle of an entity of model space or a layout, or of an attribute");
+  return result;
 }
 
 void answer(const PickResult& result, ads_name entres, ads_point ptres) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "host/rx/ModuleLibrary.h"
+#include "host/rx/RxText.h"
+#include "host/win/ResourceModule.h"
 
 namespace {
 
@@ -23,12 +25,24 @@ bool KyRxDynamicLinker::unlockApplication(void* appId) const { return knows(appI
 bool KyRxDynamicLinker::registerAppMDIAware(void* appId) const { return knows(appId); }
 
 bool KyRxDynamicLinker::knows(void* appId) const {
-  return appId != nullptr &&
-         std::any_of(m_modules.begin(), m_modules.end(), [appId](const Module& m) { return m.library == appId; });
+  return appId != nullptr && std::any_of(m_modules.begin(), m_modules.end(),
+                                         [appId](const Module& m) { return m.module == appId; });
 }
 
-std::vector<KyRxDynamicLinker::Module>::const_iterator KyRxDynamicLinker::find(const std::string& path) const {
-  return std::find_if(m_modules.begin(), m_modules.end(), [&path](const Module& m) { return m.path == path; });
+std::vector<KyRxDynamicLinker::Module>::const_iterator KyRxDynamicLinker::find(const KyChar* fileName) const {
+  if (fileName == nullptr || *fileName == u'\0') return m_modules.end();
+  std::u16string_view name(fileName);
+  if (name.find(u'/') != std::u16string_view::npos) {
+    std::string path = ky::rx::canonicalModulePath(fileName);
+    return std::find_if(m_modules.begin(), m_modules.end(), [&path](const Module& m) { return m.path == path; });
+  }
+  HMODULE module = GetModuleHandle(fileName);
+  return std::find_if(m_modules.begin(), m_modules.end(),
+                      [module](const Module& m) { return module != nullptr && m.module == module; });
+}
+
+void KyRxDynamicLinker::forget(HMODULE module) {
+  std::erase_if(m_modules, [module](const Module& m) { return m.module == module; });
 }
 
 bool KyRxDynamicLinker::fail(std::string message) {
@@ -36,16 +50,14 @@ bool KyRxDynamicLinker::fail(std::string message) {
   return false;
 }
 
-bool KyRxDynamicLinker::isModuleLoaded(const KyChar* fileName) const {
-  return fileName != nullptr && find(ky::rx::canonicalModulePath(fileName)) != m_modules.end();
-}
+bool KyRxDynamicLinker::isModuleLoaded(const KyChar* fileName) const { return find(fileName) != m_modules.end(); }
 
 bool KyRxDynamicLinker::loadModule(const KyChar* fileName) {
   if (fileName == nullptr || *fileName == u'\0') return fail("no module file given");
-  std::string path = ky::rx::canonicalModulePath(fileName);
-  if (find(path) != m_modules.end()) return fail(path + ": module already loaded");
+  if (auto loaded = find(fileName); loaded != m_modules.end()) return fail(loaded->path + ": module already loaded");
   ky::rx::ModuleLibrary library;
-  if (!library.open(path)) return fail(library.error());
+  if (!library.open(fileName)) return fail(library.error());
+  std::string path = library.path();
   auto getVersion = reinterpret_cast<KyRxGetApiVersionFn>(library.symbol("kyrxGetApiVersion"));
   auto entryPoint = reinterpret_cast<KyRxEntryPointFn>(library.symbol("kyrxEntryPoint"));
   if (getVersion == nullptr) return fail(path + ": the module does not export kyrxGetApiVersion");
@@ -55,10 +67,10 @@ bool KyRxDynamicLinker::loadModule(const KyChar* fileName) {
     return fail(path + ": the module needs host interface " + versionText(wanted) + ", this host offers " +
                 versionText(KyRx::kApiVersion));
 
-  void* appId = library.handle();
-  m_modules.push_back({path, appId});
-  if (entryPoint(KyRx::kInitAppMsg, appId) != KyRx::kRetOK) {
-    m_modules.erase(find(path));
+  HMODULE module = library.module();
+  m_modules.push_back({path, module});
+  if (entryPoint(KyRx::kInitAppMsg, module) != KyRx::kRetOK) {
+    forget(module);
     return fail(path + ": the module refused to load");
   }
   library.release();
@@ -67,17 +79,17 @@ bool KyRxDynamicLinker::loadModule(const KyChar* fileName) {
 }
 
 bool KyRxDynamicLinker::unloadModule(const KyChar* fileName) {
-  if (fileName == nullptr) return fail("no module file given");
-  std::string path = ky::rx::canonicalModulePath(fileName);
-  auto found = find(path);
-  if (found == m_modules.end()) return fail(path + ": module not loaded");
-  ky::rx::ModuleLibrary library(found->library);
+  auto found = find(fileName);
+  if (found == m_modules.end()) return fail(ky::rx::toUtf8(fileName == nullptr ? u"" : fileName) + ": module not loaded");
+  HMODULE module = found->module;
+  std::string path = found->path;
+  ky::rx::ModuleLibrary library(module);
   auto entryPoint = reinterpret_cast<KyRxEntryPointFn>(library.symbol("kyrxEntryPoint"));
-  if (entryPoint(KyRx::kUnloadAppMsg, found->library) != KyRx::kRetOK) {
+  if (entryPoint(KyRx::kUnloadAppMsg, module) != KyRx::kRetOK) {
     library.release();
     return fail(path + ": the module refused to unload");
   }
-  m_modules.erase(find(path));
+  forget(module);
   m_lastError.clear();
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "host/db/KyRxObject.h"
 #include "host/rx/rxdefs.h"
+#include "host/win/WinTypes.h"
 
 class KyRxDynamicLinker : public KyRxObject {
  public:
@@ -38,12 +39,14 @@ class KyRxDynamicLinker : public KyRxObject {
  private:
   struct Module {
     std::string path;
-    void* library = nullptr;
+    HMODULE module = nullptr;
   };
 
   bool fail(std::string message);
   bool knows(void* appId) const;
-  std::vector<Module>::const_iterator find(const std::string& path) const;
+  void forget(HMODULE module);
+  // The loaded module that `fileName` names, if this linker loaded it.
+  std::vector<Module>::const_iterator find(const KyChar* fileName) const;
 
   std::vector<Module> m_modules;
   std::string m_lastError;

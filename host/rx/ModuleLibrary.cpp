@@ -1,53 +1,60 @@
 #include "host/rx/ModuleLibrary.h"
 
 #include <dlfcn.h>
-#include <link.h>
 
 #include <filesystem>
 #include <system_error>
 
 #include "host/rx/RxText.h"
+#include "host/win/ResourceModule.h"
 
 namespace ky::rx {
+namespace {
 
-std::string canonicalModulePath(const KyChar* fileName) {
-  std::string given = toUtf8(fileName);
+std::string canonical(const std::string& path) {
   std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(given, error);
-  if (error) return given;
-  std::filesystem::path path = std::filesystem::weakly_canonical(absolute, error);
-  return error ? absolute.string() : path.string();
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return path;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+  return error ? absolute.string() : resolved.string();
 }
+
+}  // namespace
+
+std::string canonicalModulePath(const KyChar* fileName) { return canonical(toUtf8(fileName)); }
 
 ModuleLibrary::~ModuleLibrary() {
-  if (m_handle != nullptr) dlclose(m_handle);
+  if (m_module != nullptr) FreeLibrary(m_module);
 }
 
-bool ModuleLibrary::open(const std::string& path) {
+bool ModuleLibrary::open(const KyChar* fileName) {
+  dlerror();  // so that a reason read below is this load's
+  m_module = LoadLibrary(fileName);
+  if (m_module != nullptr) return true;
+  const char* reason = dlerror();
+  std::string name = toUtf8(fileName);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    m_error = path + ": no such module file";
-    return false;
+  bool isPath = name.find('/') != std::string::npos;
+  if (isPath ? !std::filesystem::exists(name, error) : reason == nullptr) {
+    m_error = name + ": no such module file";
+  } else {
+    m_error = name + ": cannot load the module: " + (reason != nullptr ? reason : "the platform refused it");
   }
-  m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (m_handle == nullptr) {
-    const char* reason = dlerror();
-    m_error = path + ": cannot load the module: " + (reason != nullptr ? reason : "unknown reason");
-    return false;
-  }
-  return true;
+  return false;
+}
+
+std::string ModuleLibrary::path() const {
+  KyChar buffer[4096];
+  DWORD length = GetModuleFileName(m_module, buffer, DWORD(std::size(buffer)));
+  return canonical(toUtf8(std::u16string_view(buffer, length)));
 }
 
 void* ModuleLibrary::symbol(const char* name) const {
-  if (m_handle == nullptr) return nullptr;
-  void* address = dlsym(m_handle, name);
-  if (address == nullptr) return nullptr;
-  link_map* own = nullptr;
-  link_map* definer = nullptr;
+  if (m_module == nullptr) return nullptr;
+  void* address = reinterpret_cast<void*>(GetProcAddress(m_module, name));
   Dl_info info;
-  if (dlinfo(m_handle, RTLD_DI_LINKMAP, &own) != 0) return nullptr;
-  if (dladdr1(address, &info, reinterpret_cast<void**>(&definer), RTLD_DL_LINKMAP) == 0) return nullptr;
-  return definer == own ? address : nullptr;
+  if (address == nullptr || dladdr(address, &info) == 0 || info.dli_fname == nullptr) return nullptr;
+  return canonical(info.dli_fname) == path() ? address : nullptr;
 }
 
 }  // namespace ky::rx

@@ -48,7 +48,7 @@ std::u16string formatInteger(const Conversion& c, va_list& args) {
 }
 
 std::u16string formatString(const Conversion& c, va_list& args) {
-  if (c.length == "h") {
+  if (c.length == "h" || c.kind == 'S') {
     const char* narrow = va_arg(args, const char*);
     return padded(fromUtf8(narrow == nullptr ? "(null)" : narrow), c);
   }
@@ -67,6 +67,7 @@ std::u16string formatOne(const Conversion& c, va_list& args) {
     case 'c':
       return padded(std::u16string(1, static_cast<char16_t>(va_arg(args, int))), c);
     case 's':
+    case 'S':
       return formatString(c, args);
     default:
       return {};
@@ -108,7 +109,7 @@ std::size_t parse(std::u16string_view format, std::size_t at, Conversion& c, va_
   }
   if (c.length != length || at >= format.size()) return std::u16string_view::npos;
   char16_t kind = format[at];
-  if (kind >= 128 || std::string_view("diuxXofFeEgGaApcs").find(static_cast<char>(kind)) == std::string_view::npos)
+  if (kind >= 128 || std::string_view("diuxXofFeEgGaApcsS").find(static_cast<char>(kind)) == std::string_view::npos)
     return std::u16string_view::npos;
   c.kind = static_cast<char>(kind);
   return at + 1;

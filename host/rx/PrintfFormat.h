@@ -1,7 +1,7 @@
 #pragma once
 
 // printf-style formatting of wide (UTF-16) formats, as host calls that take a format and its
-// arguments need: `%s` takes a wide string, `%hs` a narrow UTF-8 one, `%c` a wide character;
+// arguments need: `%s` takes a wide string, `%hs` and `%S` a narrow UTF-8 one, `%c` a wide character;
 // the numeric conversions, flags, width, precision and length modifiers are those of C.
 // A conversion this formatter does not know is copied to the result as written.
 

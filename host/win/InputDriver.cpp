@@ -57,8 +57,9 @@ std::string choose(const UserAction& action) {
   if (isClass(target, WC_COMBOBOX)) {
     int index = entryIndex(action, static_cast<int>(SendMessage(target, CB_GETCOUNT, 0, 0)), CB_FINDSTRINGEXACT, target);
     if (index < 0) return "an entry of the combo box";
-    postClick(centreOf(target));
-    PostMessage(target, kUserChooseMessage, static_cast<WPARAM>(index), 0);
+    POINT centre = centreOf(target);
+    postClick(centre);
+    postInput(target, kUserChooseMessage, static_cast<WPARAM>(index), 0, centre, 0);
     return {};
   }
   if (isClass(target, WC_LISTVIEW)) {

@@ -9,9 +9,7 @@
 #include "host/db/KyDbHostApplicationServices.h"
 #include "host/db/OpenObject.h"
 
-namespace {
-
-KyDbObjectId append(KyDbObjectId spaceId, KyDbEntity* entity) {
+KyDbObjectId EditorTestDrawing::append(KyDbObjectId spaceId, KyDbEntity* entity) {
   KyDbBlockTableRecord* space = nullptr;
   EXPECT_EQ(kydbOpenObject(space, spaceId, KyDb::kForWrite), Qarn::eOk);
   KyDbObjectId id;
@@ -21,17 +19,21 @@ KyDbObjectId append(KyDbObjectId spaceId, KyDbEntity* entity) {
   return id;
 }
 
-}  // namespace
-
-EditorTestDrawing::EditorTestDrawing() : m_database(std::make_unique<KyDbDatabase>()) {
-  kydbHostApplicationServices()->setWorkingDatabase(m_database.get());
+KyDbObjectId EditorTestDrawing::addBlock(const KyChar* name) {
   KyDbBlockTable* blocks = nullptr;
   EXPECT_EQ(m_database->getSymbolTable(blocks, KyDb::kForWrite), Qarn::eOk);
   auto* definition = new KyDbBlockTableRecord;
-  definition->setName(u"TITLE");
-  EXPECT_EQ(blocks->add(block, definition), Qarn::eOk);
+  definition->setName(name);
+  KyDbObjectId id;
+  EXPECT_EQ(blocks->add(id, definition), Qarn::eOk);
   definition->close();
   blocks->close();
+  return id;
+}
+
+EditorTestDrawing::EditorTestDrawing() : m_database(std::make_unique<KyDbDatabase>()) {
+  kydbHostApplicationServices()->setWorkingDatabase(m_database.get());
+  block = addBlock(u"TITLE");
   blockLine = append(block, new KyDbLine({0, 0, 0}, {20, 0, 0}));
 
   line = append(m_database->modelSpaceId(), new KyDbLine({0, 0, 0}, {10, 0, 0}));

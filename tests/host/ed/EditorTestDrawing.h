@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/db/KyDbDatabase.h"
+#include "host/db/KyDbEntity.h"
 #include "host/db/KyGe.h"
 #include "host/win/InputSource.h"
 
@@ -26,6 +27,10 @@ class EditorTestDrawing {
 
   KyDbDatabase& database() { return *m_database; }
   static std::string handleOf(KyDbObjectId id);
+
+  // Adds an entity (not yet in a database) to a block or a space and closes it.
+  static KyDbObjectId append(KyDbObjectId blockId, KyDbEntity* entity);
+  KyDbObjectId addBlock(const KyChar* name);
 
   KyDbObjectId line;
   KyDbObjectId reference;

@@ -76,6 +76,7 @@ TEST(kyedEntGetTest, NamesOfNoLiveEntityGiveNoList) {
   EXPECT_EQ(kydbEntGet(erased), nullptr);
   EXPECT_EQ(kydbEntGet(null), nullptr);
   EXPECT_EQ(kydbEntGet(forged), nullptr);
+  EXPECT_EQ(kydbEntGet(nullptr), nullptr);
   KyDbObjectId id;
   EXPECT_EQ(kydbGetObjectId(id, null), Qarn::eNullObjectId);
   EXPECT_EQ(kydbGetObjectId(id, forged), Qarn::eKeyNotFound);

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "EditorTestDrawing.h"
+#include "host/db/KyDbAttribute.h"
+#include "host/db/KyDbBlockReference.h"
+#include "host/db/KyDbMText.h"
+#include "host/db/OpenObject.h"
 #include "host/ed/EditorTranscript.h"
 #include "host/ed/kyedEntGet.h"
 #include "host/ed/kyedEntityName.h"
@@ -92,6 +98,31 @@ TEST_F(kyedPickTest, EntitySelectionAnswersFromTheInputSource) {
   EXPECT_EQ(input.asked, std::vector<ky::Waiting>(std::size(cases), ky::Waiting::Pick));
 }
 
+TEST_F(kyedPickTest, BlockGeometryIsHitWhereTheReferencePlacesIt) {
+  auto* turned = new KyDbBlockReference({200, 0, 0}, drawing.block);
+  turned->setRotation(std::numbers::pi / 2);
+  turned->setScaleFactors({2, 2, 2});
+  KyDbObjectId turnedId = EditorTestDrawing::append(drawing.database().modelSpaceId(), turned);
+  KyDbObjectId outer = drawing.addBlock(u"OUTER");
+  EditorTestDrawing::append(outer, new KyDbBlockReference({5, 5, 0}, drawing.block));
+  KyDbObjectId outerId = EditorTestDrawing::append(drawing.database().modelSpaceId(), new KyDbBlockReference({300, 0, 0}, outer));
+  struct Case {
+    KyGePoint3d point;
+    KyDbObjectId expected;
+  };
+  const Case cases[] = {
+      {{200, 30, 0}, turnedId}, {{210, 0, 0}, {}}, {{200, 41, 0}, {}}, {{310, 5, 0}, outerId}, {{310, 0, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    input.add(pickAt(c.point.x, c.point.y));
+    ads_name name;
+    ads_point point;
+    int status = kyedEntSel(nullptr, name, point);
+    EXPECT_EQ(status, c.expected.isNull() ? RTERROR : RTNORM) << c.point.x << "," << c.point.y;
+    EXPECT_EQ(ky::ed::idOfName(name), c.expected) << c.point.x << "," << c.point.y;
+  }
+}
+
 TEST_F(kyedPickTest, PromptsGoToTheCommandLineAndAnEmptySourceCancels) {
   ads_name name;
   ads_point point;
@@ -128,6 +159,36 @@ TEST_F(kyedPickTest, NestedPickFindsTheAttributeUnderThePointElseTheReference) {
     EXPECT_EQ(transform[0][3], 0.0);
   }
   EXPECT_TRUE(input.asked.empty()) << "a pick with a given point asks nobody";
+}
+
+TEST_F(kyedPickTest, AMultiLineAttributeIsPickedInTheBoxOfItsLines) {
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, drawing.nameAttribute, KyDb::kForWrite), Qarn::eOk);
+  KyDbMText mtext;
+  mtext.setContents(u"Line one\\PLine two");
+  ASSERT_EQ(attribute->setMTextAttribute(&mtext), Qarn::eOk);
+  attribute->close();
+  // Two lines hanging from the top left corner at (100,110): 9.6 wide, 2 + 2 * 5/3 high.
+  struct Case {
+    KyGePoint3d point;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{105, 106, 0}, "ATTRIB NAME"}, {{109.5, 104.8, 0}, "ATTRIB NAME"}, {{115, 111, 0}, "INSERT TITLE"},
+  };
+  for (const Case& c : cases) {
+    ads_name name;
+    kydbGetAdsName(name, drawing.reference);
+    ads_point point = {c.point.x, c.point.y, c.point.z};
+    ASSERT_EQ(kyedNEntSelP(nullptr, name, point, 1, nullptr, nullptr), RTNORM);
+    EXPECT_EQ(typeAndName(name), c.expected) << c.point.x << "," << c.point.y;
+  }
+  input.add(pickHandle(EditorTestDrawing::handleOf(drawing.nameAttribute)));
+  ads_name name;
+  ads_point point;
+  ASSERT_EQ(kyedEntSel(nullptr, name, point), RTNORM);
+  EXPECT_NEAR(point[0], 104.8, 1e-9);
+  EXPECT_NEAR(point[1], 110 - (2 + 2 * 5.0 / 3) / 2, 1e-9);
 }
 
 TEST_F(kyedPickTest, NestedPickWithoutAGivenPointAsksAndFindsThePickedAttribute) {

@@ -3,10 +3,7 @@
 // removes both. Running the command registers the service "KyTestModuleCommandRan", so that a
 // test can see that the module's own function ran. Compile definitions make the faulty variants.
 
-#include "host/rx/KyEdCommandStack.h"
-#include "host/rx/KyRxDictionary.h"
-#include "host/rx/KyRxDynamicLinker.h"
-#include "host/rx/KyRxService.h"
+#include "host/rx/kyrx.h"
 
 namespace {
 
