@@ -27,7 +27,7 @@ class ColouringDialog : public CDialog {
   std::vector<DWORD> stages;
 };
 
-class ListViewTest : public WinTest {
+class ListViewControlTest : public WinTest {
  protected:
   void SetUp() override {
     WinTest::SetUp();
@@ -46,7 +46,7 @@ class ListViewTest : public WinTest {
   CListCtrl m_list;
 };
 
-TEST_F(ListViewTest, SelectionMovedByCodeNotifiesTheOldRowThenTheNew) {
+TEST_F(ListViewControlTest, SelectionMovedByCodeNotifiesTheOldRowThenTheNew) {
   MessageLog log;
   m_list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
   EXPECT_TRUE(ExpectSequence(log, {{WM_NOTIFY, kDialog, LVN_ITEMCHANGING, kList},
@@ -57,7 +57,7 @@ TEST_F(ListViewTest, SelectionMovedByCodeNotifiesTheOldRowThenTheNew) {
   EXPECT_EQ(m_list.GetNextItem(-1, LVNI_SELECTED), 2);
 }
 
-TEST_F(ListViewTest, ClickOnARowMovesSelectionAndFocusToIt) {
+TEST_F(ListViewControlTest, ClickOnARowMovesSelectionAndFocusToIt) {
   MessageLog log;
   log.ignoreNotification(LVN_ITEMCHANGING);
   log.ignoreNotification(NM_SETFOCUS);
@@ -72,7 +72,7 @@ TEST_F(ListViewTest, ClickOnARowMovesSelectionAndFocusToIt) {
   EXPECT_EQ(GetFocus(), item(kList));
 }
 
-TEST_F(ListViewTest, DeletingRowsRaisesNoSelectionChange) {
+TEST_F(ListViewControlTest, DeletingRowsRaisesNoSelectionChange) {
   MessageLog log;
   log.ignoreNotification(LVN_DELETEITEM);
   log.ignoreNotification(LVN_DELETEALLITEMS);
@@ -80,7 +80,7 @@ TEST_F(ListViewTest, DeletingRowsRaisesNoSelectionChange) {
   EXPECT_TRUE(ExpectSequence(log, {}, "DeleteAllItems with a selected row"));
 }
 
-TEST_F(ListViewTest, PaintingAsksCustomDrawPerRowAndKeepsEachRowsColour) {
+TEST_F(ListViewControlTest, PaintingAsksCustomDrawPerRowAndKeepsEachRowsColour) {
   paintPending();
   ASSERT_GE(m_dialog.stages.size(), 4u);
   EXPECT_EQ(m_dialog.stages.front(), CDDS_PREPAINT);
@@ -98,7 +98,7 @@ TEST_F(ListViewTest, PaintingAsksCustomDrawPerRowAndKeepsEachRowsColour) {
   EXPECT_TRUE(redText);
 }
 
-TEST_F(ListViewTest, EnsureVisibleScrollsRowsIntoThePage) {
+TEST_F(ListViewControlTest, EnsureVisibleScrollsRowsIntoThePage) {
   for (int i = 3; i < 20; ++i) m_list.InsertItem(i, u"row");
   int page = m_list.GetCountPerPage();
   ASSERT_LT(page, 20);
