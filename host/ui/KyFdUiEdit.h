@@ -61,7 +61,8 @@ class CKyFdUiEdit : public CRichEditCtrl {
   int m_nextKey = 0;
   bool m_fieldsReadOnly = false;
   bool m_highlight = false;
-  bool m_passThrough = false;
+  // Set while the edit talks to the rich edit itself: those messages go straight through.
+  mutable bool m_passThrough = false;
   bool m_systemBackground = true;
   COLORREF m_background = 0;
 };

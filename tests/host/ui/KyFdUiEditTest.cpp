@@ -63,7 +63,8 @@ TEST_F(KyFdUiEditTest, TextWithTwoFieldsSurvivesStoreFieldAndShowField) {
   type(u'!');
   KyDbField stored;
   ASSERT_EQ(edit().StoreField(&stored), Qarn::eOk);
-  EXPECT_EQ(stored.getFieldCode(KyDbField::kFieldCode), KyString(u"Rev %<\\_FldIdx 0>%! of %<\\_FldIdx 1>%"));
+  EXPECT_EQ(stored.getFieldCode(KyDbField::kFieldCode),
+            KyString(u"Rev %<\\KyVar Revision>%! of %<\\KyVar Date \\f \"yyyy-MM-dd\">%"));
   EXPECT_EQ(childCodes(stored), childCodes(*source));
   EXPECT_EQ(stored.getValue(), KyString(u"Rev B! of 2026-12-22"));
 
