@@ -1,6 +1,7 @@
 #include "host/shell/EntityReader.h"
 
 #include <memory>
+#include <string_view>
 
 #include "host/db/FaultInjection.h"
 #include "host/db/KyDbAttribute.h"
@@ -43,7 +44,8 @@ EntityDump dumpEntity(const KyDbEntity& entity) {
   dump.handle = entity.objectHandle().value();
   for (const char* name : kDumped) {
     PropertyReading reading = entityValue(entity, findProperty(name)->property);
-    if (reading.value) dump.properties.emplace_back(name, *reading.value);
+    bool noField = std::string_view(name) == "field" && reading.value == u"none";
+    if (reading.value && !noField) dump.properties.emplace_back(name, *reading.value);
   }
   return dump;
 }

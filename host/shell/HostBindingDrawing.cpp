@@ -1,20 +1,18 @@
-// The drawing side of the binding: entities read through the database, the pickfirst set,
-// planned faults, and the module's exported entry. This build's host has no reader from DXF into
-// the database, so the lines that need one say so instead of pretending to work.
+// The drawing side of the binding: drawings opened and saved, entities read through the
+// database, the pickfirst set, planned faults, and the module's exported entry.
 
 #include <dlfcn.h>
 
 #include "host/db/FaultInjection.h"
 #include "host/db/KyApDocManager.h"
 #include "host/ed/kyedSelection.h"
+#include "host/shell/DrawingFiles.h"
 #include "host/shell/EntityReader.h"
 #include "host/shell/HostBinding.h"
 
 namespace ky::shell {
 namespace {
 
-const char* const kNoDrawings =
-    "a host that opens drawings (this build has no DXF reader into the drawing database)";
 const char* const kNoDrawingOpen = "an open drawing (none is open)";
 
 KyDbDatabase* currentDatabase() {
@@ -24,9 +22,9 @@ KyDbDatabase* currentDatabase() {
 
 }  // namespace
 
-Problem HostBinding::openDrawing(std::string_view) { return kNoDrawings; }
-Problem HostBinding::saveDrawing(std::string_view) { return kNoDrawings; }
-Problem HostBinding::openSample() { return kNoDrawings; }
+Problem HostBinding::openDrawing(std::string_view path) { return openDrawingFile(std::string(path)); }
+Problem HostBinding::saveDrawing(std::string_view path) { return saveDrawingFile(std::string(path)); }
+Problem HostBinding::openSample() { return openSampleDrawing(); }
 
 Problem HostBinding::selectObjects(const std::vector<std::uint64_t>& handles) {
   std::vector<std::u16string> texts;

@@ -73,26 +73,6 @@ bool parseSelect(TokenCursor& c, ScriptLine& line) {
   return true;
 }
 
-bool parsePick(TokenCursor& c, ScriptLine& line) {
-  std::string word;
-  if (c.peekWord("at")) {
-    line.kind = LineKind::PickAt;
-    return c.word(word, "at") && c.point(line.x, line.y) && c.end();
-  }
-  if (c.peekWord("nothing")) {
-    line.kind = LineKind::PickNothing;
-    return c.word(word, "nothing") && c.end();
-  }
-  line.kind = LineKind::Pick;
-  line.handles.resize(1);
-  return c.handle(line.handles[0]) && c.end();
-}
-
-bool parseEscape(TokenCursor& c, ScriptLine& line) {
-  line.kind = LineKind::Escape;
-  return c.end();
-}
-
 bool parseSet(TokenCursor& c, ScriptLine& line) {
   line.kind = LineKind::Set;
   return c.word(line.word, "a system variable name") && c.value(line.value, "a value") &&
@@ -104,66 +84,6 @@ bool parseFault(TokenCursor& c, ScriptLine& line) {
   line.handles.resize(1);
   return c.word(line.word, "a host call such as open, close or name") &&
          c.handle(line.handles[0]) && c.integer(line.number, 1, "a status number") && c.end();
-}
-
-bool parseClick(TokenCursor& c, ScriptLine& line) {
-  line.kind = LineKind::Click;
-  return c.control(line.control) && c.end();
-}
-
-bool parseType(TokenCursor& c, ScriptLine& line) {
-  line.kind = LineKind::Type;
-  return c.control(line.control) && c.text(line.text, "the quoted text to type") && c.end();
-}
-
-bool parseKey(TokenCursor& c, ScriptLine& line) {
-  line.kind = LineKind::Key;
-  line.control.id = -1;
-  if (!c.keyword(line.word, {"ENTER", "ESC", "TAB", "CTRL+ENTER", "BACKSPACE", "DELETE", "CTRL+A"},
-                 "a key: ENTER, ESC, TAB, CTRL+ENTER, BACKSPACE, DELETE or CTRL+A"))
-    return false;
-  return (c.atEnd() || c.control(line.control)) && c.end();
-}
-
-bool parseChoose(TokenCursor& c, ScriptLine& line) {
-  line.kind = LineKind::Choose;
-  return c.control(line.control) && c.item(line.item, false) && c.end();
-}
-
-bool parseCheck(TokenCursor& c, ScriptLine& line) {
-  line.kind = LineKind::Check;
-  return c.control(line.control) && c.end();
-}
-
-bool parseFocus(TokenCursor& c, ScriptLine& line) {
-  line.kind = LineKind::Focus;
-  return c.control(line.control) && c.end();
-}
-
-bool parseTab(TokenCursor& c, ScriptLine& line) {
-  line.kind = LineKind::Tab;
-  return c.integer(line.number, 0, "a tab index from 0") && c.end();
-}
-
-bool parseWait(TokenCursor& c, ScriptLine& line) {
-  line.kind = LineKind::Wait;
-  return c.integer(line.number, 0, "a time in milliseconds") && c.end();
-}
-
-bool parseAnswer(TokenCursor& c, ScriptLine& line) {
-  line.kind = LineKind::Answer;
-  return c.keyword(line.word, {"yes", "no", "cancel", "ok"}, "yes, no, cancel or ok") &&
-         c.end();
-}
-
-bool parseMText(TokenCursor& c, ScriptLine& line) {
-  std::string word;
-  if (c.peekWord("cancel")) {
-    line.kind = LineKind::MTextCancel;
-    return c.word(word, "cancel") && c.end();
-  }
-  line.kind = LineKind::MText;
-  return c.text(line.text, "the quoted contents, or cancel") && c.end();
 }
 
 bool parseDump(TokenCursor& c, ScriptLine& line) {

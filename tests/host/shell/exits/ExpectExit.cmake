@@ -1,7 +1,7 @@
 # cmake -DKYHOST=<program> -DSCRIPT=<name.kys> -DABORT_MODULE=<module> -P ExpectExit.cmake
 # Runs kyhost on a script of this folder and checks the exit code and the error stream that the
 # script's header comments name: "# exit: N", "# stderr: TEXT" (a part of it), and "# module:
-# none" or "# module: abort" (the test module whose command ends the host).
+# none", "# module: abort" (the test module whose command ends the host) or "# module: missing".
 get_filename_component(folder ${CMAKE_SCRIPT_MODE_FILE} DIRECTORY)
 file(STRINGS ${folder}/${SCRIPT} header LIMIT_COUNT 4 REGEX "^# [a-z]+: ")
 set(arguments "")
@@ -14,6 +14,8 @@ foreach(line ${header})
     list(APPEND arguments --no-module)
   elseif(line MATCHES "^# module: abort$")
     list(APPEND arguments --module ${ABORT_MODULE})
+  elseif(line MATCHES "^# module: missing$")
+    list(APPEND arguments --module ${folder}/no-such-module.so)
   endif()
 endforeach()
 execute_process(COMMAND ${KYHOST} ${arguments} --script ${SCRIPT}
