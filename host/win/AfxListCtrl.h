@@ -5,10 +5,6 @@
 #include "host/win/AfxCtrls.h"
 #include "host/win/CommCtrl.h"
 
-#define WC_HEADER u"SysHeader32"
-#define HDM_FIRST 0x1200
-#define HDM_GETITEMCOUNT (HDM_FIRST + 0)
-
 class CHeaderCtrl : public CWnd {
  public:
   int GetItemCount() const { return static_cast<int>(SendMessage(HDM_GETITEMCOUNT)); }

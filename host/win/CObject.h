@@ -55,8 +55,9 @@ class CObList : public CObject {
   POSITION Find(CObject* element, POSITION startAfter = nullptr) const;
   POSITION FindIndex(INT_PTR index) const;
 
+  struct Node;  // one element; a POSITION points to it
+
  private:
-  struct Node;
   Node* m_head = nullptr;
   Node* m_tail = nullptr;
   size_t m_size = 0;

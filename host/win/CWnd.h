@@ -150,7 +150,10 @@ class CWnd : public CCmdTarget {
 
 namespace ky::win {
 
-// The message the window procedure of `wnd` handles at the moment, for CWnd::Default.
+// The message that AfxWndProc hands to a window at the moment, for CWnd::Default.
 const MSG* currentMessage();
+
+// Attaches `wnd` to the next window created and subclasses it (MFC's creation hook).
+void hookWindowCreate(CWnd* wnd);
 
 }  // namespace ky::win

@@ -3,6 +3,7 @@
 // Device contexts, brushes and fonts. A device context draws into the display list of its
 // window (see DisplayList.h) and measures text with the deterministic font metrics.
 
+#include "host/win/CObject.h"
 #include "host/win/CRect.h"
 #include "host/win/CString.h"
 #include "host/win/DisplayList.h"
