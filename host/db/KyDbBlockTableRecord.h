@@ -16,8 +16,9 @@ class KyDbBlockTableRecord : public KyDbSymbolTableRecord {
   KyDbBlockTableRecord() = default;
   KYDB_DECLARE_MEMBERS(KyDbBlockTableRecord)
 
-  // Adds an entity that is not in a database yet, at the end of the block; the block must be
-  // in a database and open for write. The entity stays open for write: the caller closes it.
+  // Adds an entity at the end of the block: one not in a database yet, or one a file reader
+  // added with its handle and that has no owner yet. The block must be in a database and open
+  // for write. The entity stays open for write: the caller closes it.
   Qarn::ErrorStatus appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity);
   Qarn::ErrorStatus appendKyDbEntity(KyDbEntity* entity);
 

@@ -111,6 +111,7 @@ ky::db::ObjectSlot& KyDbDatabase::newSlot(KyDbHandle handle) {
   slot.database = this;
   slot.handle = handle;
   m_byHandle.emplace(handle.value(), &slot);
+  ++m_allocations;
   m_highestHandle = std::max(m_highestHandle, handle.value());
   if (m_handseed.value() <= m_highestHandle) m_handseed = KyDbHandle(m_highestHandle + 1);
   return slot;
@@ -154,4 +155,17 @@ void KyDbDatabase::adoptSpecialObject(KyDbObject* object, KyDbObjectId id) {
   if (KyDbLayerTable::cast(object) != nullptr && m_layerTable.isNull()) m_layerTable = id;
   if (KyDbLinetypeTable::cast(object) != nullptr && m_linetypeTable.isNull()) m_linetypeTable = id;
   if (KyDbTextStyleTable::cast(object) != nullptr && m_textStyleTable.isNull()) m_textStyleTable = id;
+}
+
+// The handles of objects whose creation was rolled back are free again only when every handle
+// allocated since went to them; the ids stay valid, naming erased objects.
+void KyDbDatabase::forgetCreated(const std::vector<ky::db::ObjectSlot*>& created, const ky::db::HandleState& before) {
+  if (created.empty() || m_allocations - before.allocations != created.size()) return;
+  for (ky::db::ObjectSlot* slot : created) {
+    auto it = m_byHandle.find(slot->handle.value());
+    if (it != m_byHandle.end() && it->second == slot) m_byHandle.erase(it);
+  }
+  m_handseed = before.seed;
+  m_highestHandle = before.highest;
+  m_allocations = before.allocations;
 }

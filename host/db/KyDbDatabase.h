@@ -34,6 +34,14 @@ struct RawSection {
   RawTags tags;
 };
 
+// Where handle allocation stands, so that an aborted transaction can give back the handles of
+// the objects it created when nothing else took one since.
+struct HandleState {
+  KyDbHandle seed;
+  std::uint64_t highest = 0;
+  std::uint64_t allocations = 0;
+};
+
 // Told when a transaction's graphics are flushed; a display listens.
 class GraphicsListener {
  public:
@@ -124,6 +132,10 @@ class KyDbDatabase {
 
   std::size_t objectCount() const { return m_slots.size(); }
 
+  // Internal: handle allocation, and the handles of rolled-back creations given back.
+  ky::db::HandleState handleState() const { return {m_handseed, m_highestHandle, m_allocations}; }
+  void forgetCreated(const std::vector<ky::db::ObjectSlot*>& created, const ky::db::HandleState& before);
+
   // Internal: objects whose graphics changed since the last flush.
   void noteGraphicsModified(ky::db::ObjectSlot& slot) { m_graphicsModified.push_back(&slot); }
   std::vector<ky::db::ObjectSlot*> takeGraphicsModified() { return std::move(m_graphicsModified); }
@@ -151,6 +163,7 @@ class KyDbDatabase {
   std::unordered_map<std::uint64_t, ky::db::ObjectSlot*> m_byHandle;
   KyDbHandle m_handseed{1};
   std::uint64_t m_highestHandle = 0;
+  std::uint64_t m_allocations = 0;
   KyDbObjectId m_blockTable;
   KyDbObjectId m_layerTable;
   KyDbObjectId m_linetypeTable;

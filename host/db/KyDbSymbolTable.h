@@ -60,8 +60,9 @@ class KyDbSymbolTable : public KyDbObject {
   bool has(const KyChar* name) const;
   bool has(KyDbObjectId recordId) const;
 
-  // Adds a record that is not in a database yet; the table must be open for write. The record
-  // stays open for write: the caller closes it.
+  // Adds a record that is not in a database yet (or one a file reader added with its handle, not
+  // owned yet); the table must be open for write. The record stays open for write: the caller
+  // closes it.
   Qarn::ErrorStatus add(KyDbObjectId& recordId, KyDbSymbolTableRecord* record);
   Qarn::ErrorStatus add(KyDbSymbolTableRecord* record);
 
