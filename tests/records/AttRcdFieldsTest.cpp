@@ -21,6 +21,13 @@ class AttRcdFieldsTest : public AttRcdLoaderTest {
     m_attributeId = AddAttribute(u"A", u"Sheet drawing.dxf");
     m_fieldId = m_drawing.AttachField(m_attributeId, kFieldCode);
   }
+  std::u16string AttributeText() const {
+    KyDbAttribute* pAttribute = nullptr;
+    if (kydbOpenKyDbObject(pAttribute, m_attributeId, KyDb::kForRead) != Qarn::eOk) return u"(not readable)";
+    std::u16string text = pAttribute->textStringConst();
+    pAttribute->close();
+    return text;
+  }
   CAttRcd* OnlyRecord() {
     std::vector<CAttRcd*> records = RecordsOf(m_records);
     return records.size() == 1 ? records[0] : nullptr;
@@ -46,6 +53,7 @@ TEST_F(AttRcdFieldsTest, AttributeWithoutFieldGetsEmptyWorkingField) {
 // the source, and the attribute itself is closed with its value unchanged.
 TEST_F(AttRcdFieldsTest, AttributeFieldIsCopiedAndItsSourceHeldOpen) {
   AddFieldAttribute();
+  std::u16string shown = AttributeText();
   ASSERT_EQ(Load(), Qarn::eOk);
   CAttRcd* pRecord = OnlyRecord();
   ASSERT_NE(pRecord, nullptr);
@@ -57,7 +65,8 @@ TEST_F(AttRcdFieldsTest, AttributeFieldIsCopiedAndItsSourceHeldOpen) {
   EXPECT_TRUE(pRecord->m_pSourceField->isWriteEnabled());
   EXPECT_EQ(pRecord->m_pField->getFieldCode(KyDbField::kAddMarkers).str(),
             pRecord->m_pSourceField->getFieldCode(KyDbField::kAddMarkers).str());
-  EXPECT_EQ(Text(pRecord->m_value), u"Sheet drawing.dxf");
+  EXPECT_EQ(Text(pRecord->m_value), shown);
+  EXPECT_EQ(AttributeText(), shown);
   EXPECT_EQ(Text(pRecord->m_prompt), u"PA");
   EXPECT_TRUE(IsClosed(m_attributeId));
   ExpectAllClosed();
@@ -70,6 +79,8 @@ struct FieldFaultCase {
   bool recordMade;
   bool workingField;
 };
+
+void PrintTo(const FieldFaultCase& value, std::ostream* pStream) { *pStream << value.name; }
 
 const FieldFaultCase kFieldFaultCases[] = {
     {"AttributeCannotBeOpenedForWrite", HostCall::UpgradeOpen, false, false, false},

@@ -22,6 +22,8 @@ struct FailureCase {
   std::vector<Expected> records;
 };
 
+void PrintTo(const FailureCase& value, std::ostream* pStream) { *pStream << value.name; }
+
 // Block "TITLE" holds A:P1, B:PB, A:P2; the reference has A, B, A.
 const FailureCase kFailureCases[] = {
     {"ReferenceCannotBeOpened", HostCall::Open, Target::Reference, kFault, kFault, {}},

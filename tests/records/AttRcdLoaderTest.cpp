@@ -19,6 +19,8 @@ struct PairingCase {
   std::vector<Expected> records;
 };
 
+void PrintTo(const PairingCase& value, std::ostream* pStream) { *pStream << value.name; }
+
 const PairingCase kPairingCases[] = {
     {"NoAttributes", {{u"A", u"P1"}}, {}, {}},
     {"TwoDuplicateTags", {{u"X", u"PX"}, {u"A", u"P1"}, {u"B", u"PB"}, {u"A", u"P2"}}, {u"A", u"B", u"A"},
