@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/KyDbBlockTableRecord.h"
 #include "host/db/KyDbField.h"
 #include "host/db/OpenObject.h"
+#include "host/dxf/DxfDrawing.h"
 #include "records/AttRcd.h"
 
 namespace {
@@ -32,7 +35,19 @@ KyDbObjectId AppendTo(KyDbObjectId blockId, KyDbEntity* pEntity) {
   return id;
 }
 
+std::unique_ptr<KyDbDatabase> ReadFixture(const char* fixture) {
+  const char* pSourceDir = std::getenv("KY_SOURCE_DIR");
+  std::string path = std::string(pSourceDir != nullptr ? pSourceDir : ".") + "/tests/fixtures/records/" + fixture;
+  auto drawing = ky::dxf::openDxfDrawing(path);
+  if (drawing) return std::move(drawing.value());
+  ADD_FAILURE() << "cannot read " << path;
+  return std::make_unique<KyDbDatabase>();
+}
+
 }  // namespace
+
+RecordsTestDrawing::RecordsTestDrawing(const char* fixture)
+    : m_pDocument(kyDocManagerPtr()->addDocument(ReadFixture(fixture))) {}
 
 RecordsTestDrawing::RecordsTestDrawing()
     : m_pDocument(kyDocManagerPtr()->addDocument(std::make_unique<KyDbDatabase>())) {}
@@ -94,6 +109,15 @@ void RecordsTestDrawing::Erase(KyDbObjectId id) {
   auto* pObject = OpenForWrite<KyDbObject>(id);
   Check(pObject->erase());
   pObject->close();
+}
+
+KyDbObjectId RecordsTestDrawing::FirstModelSpaceEntity() {
+  KyDbBlockTableRecord* pModelSpace = nullptr;
+  Check(kydbOpenKyDbObject(pModelSpace, Database().modelSpaceId(), KyDb::kForRead));
+  if (pModelSpace == nullptr) return KyDbObjectId::kNull;
+  KyDbObjectId id = pModelSpace->entityIds().empty() ? KyDbObjectId::kNull : pModelSpace->entityIds().front();
+  pModelSpace->close();
+  return id;
 }
 
 bool IsClosed(KyDbObjectId id) {

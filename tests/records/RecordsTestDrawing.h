@@ -14,6 +14,9 @@ class CAttRcd;
 class RecordsTestDrawing {
  public:
   RecordsTestDrawing();
+  // The drawing of tests/fixtures/records/`fixture`; an empty one, and a test failure, when
+  // the file cannot be read.
+  explicit RecordsTestDrawing(const char* fixture);
   ~RecordsTestDrawing();
   RecordsTestDrawing(const RecordsTestDrawing&) = delete;
   RecordsTestDrawing& operator=(const RecordsTestDrawing&) = delete;
@@ -31,6 +34,7 @@ class RecordsTestDrawing {
   // Attaches a new field with `code` to the object under "TEXT"; returns the field's id.
   KyDbObjectId AttachField(KyDbObjectId objectId, const KyChar* code);
   void Erase(KyDbObjectId id);
+  KyDbObjectId FirstModelSpaceEntity();
 
  private:
   KyApDocument* m_pDocument;
