@@ -7,11 +7,21 @@
 #include "host/win/ModuleState.h"
 #include "module/KyEAttedit.h"
 #include "module/Resources.h"
+#include "session/EAttEdit.h"
 
 namespace {
 
 constexpr const TCHAR* kSourceName = u"winRoutes";
 constexpr int kLineOpenObject = 1178;
+
+// The dialog lives for its modal run only; OK and Cancel have done their work when it returns.
+void RunDialog(const CString& pickedTag, const CString& blockName, KyDbObjectId blockRefId) {
+  CEAttEdit dialog;
+  dialog.m_pickedTag = pickedTag;
+  dialog.m_blockName = blockName;
+  dialog.m_blockRefId = blockRefId;
+  dialog.DoModal();
+}
 
 }  // namespace
 
@@ -19,7 +29,7 @@ void OpenEAttEditDialog(const CString& pickedTag, const CString& blockName, KyDb
   HINSTANCE previousResources = AfxGetResourceHandle();
   AfxSetResourceHandle(ResourceInstance());
   AfxInitRichEdit2();
-  RunEAttEditDialog(pickedTag, blockName, blockRefId);
+  RunDialog(pickedTag, blockName, blockRefId);
   AfxSetResourceHandle(previousResources);
 }
 

@@ -11,9 +11,6 @@
 // resource module while it runs; the former resource handle is back when it returns.
 void OpenEAttEditDialog(const CString& pickedTag, const CString& blockName, KyDbObjectId blockRefId);
 
-// Runs the main dialog modally on the three values, with the resource module current.
-void RunEAttEditDialog(const CString& pickedTag, const CString& blockName, KyDbObjectId blockRefId);
-
 // The host's entry: opens the editor on the object whose id `pObjectId` points to, when that
 // is a block reference the editor accepts.
 extern "C" __attribute__((visibility("default"))) void KyEAttEditObject(const KyDbObjectId* pObjectId);
