@@ -14,10 +14,12 @@ class EAttEditCommandTest : public testing::Test {
  protected:
   void TearDown() override { ky::ed::setPickfirst({}); }
 
-  static void RunCommand(std::vector<ky::UserAction> actions) {
+  // What waited for the user while the command ran.
+  static std::vector<ky::Waiting> RunCommand(std::vector<ky::UserAction> actions) {
     ListedInput input(std::move(actions));
     auto* pCommands = KyEdCommandStack::cast(kyrxSysRegistry()->at(KYRX_COMMAND_DOCK));
-    ASSERT_TRUE(pCommands->runCommand(u"EATTEDIT"));
+    EXPECT_TRUE(pCommands->runCommand(u"EATTEDIT"));
+    return input.m_asked;
   }
 
   ModuleTestDrawing m_drawing;
@@ -34,7 +36,7 @@ TEST_F(EAttEditCommandTest, ACancelledSelectionSaysSo) {
 TEST_F(EAttEditCommandTest, APreselectedBlockOpensTheEditorWithoutAPrompt) {
   ky::ed::setPickfirst({m_drawing.m_title});
   HINSTANCE resourcesBefore = AfxGetResourceHandle();
-  RunCommand({});
+  EXPECT_EQ(RunCommand({}), std::vector<ky::Waiting>{ky::Waiting::Dialog});
   CommandLine seen = TakeCommandLine();
   EXPECT_TRUE(seen.m_printed.empty());
   EXPECT_EQ(seen.m_prompts, 0);

@@ -127,8 +127,8 @@ ListedInput::ListedInput(std::vector<ky::UserAction> actions)
 
 ListedInput::~ListedInput() { ky::setCurrentInputSource(m_pPrevious); }
 
-std::optional<ky::UserAction> ListedInput::next(ky::Waiting) {
-  ++m_waits;
+std::optional<ky::UserAction> ListedInput::next(ky::Waiting waiting) {
+  m_asked.push_back(waiting);
   if (m_actions.empty()) return std::nullopt;
   ky::UserAction action = m_actions.front();
   m_actions.pop_front();

@@ -53,7 +53,7 @@ class ModuleTestDrawing {
   std::unique_ptr<KyDbDatabase> m_pDatabase;
 };
 
-// Answers each wait with the next action, then with nothing; counts the waits.
+// Answers each wait with the next action, then with nothing; keeps what waited.
 class ListedInput : public ky::InputSource {
  public:
   explicit ListedInput(std::vector<ky::UserAction> actions = {});
@@ -62,7 +62,7 @@ class ListedInput : public ky::InputSource {
   std::optional<ky::UserAction> next(ky::Waiting waiting) override;
   void unusable(const ky::UserAction& action, ky::Waiting waiting, std::string_view expected) override;
 
-  int m_waits = 0;
+  std::vector<ky::Waiting> m_asked;
 
  private:
   std::deque<ky::UserAction> m_actions;

@@ -24,11 +24,11 @@ struct Outcome {
   KyDbObjectId reference;
 };
 
-Outcome Select(std::vector<ky::UserAction> actions, PickfirstUse pickfirst, int* pWaits = nullptr) {
+Outcome Select(std::vector<ky::UserAction> actions, PickfirstUse pickfirst, size_t* pWaits = nullptr) {
   ListedInput input(std::move(actions));
   Outcome outcome;
   outcome.selected = SelectBlock(outcome.tag, outcome.name, outcome.reference, pickfirst);
-  if (pWaits != nullptr) *pWaits = input.m_waits;
+  if (pWaits != nullptr) *pWaits = input.m_asked.size();
   return outcome;
 }
 
@@ -94,12 +94,12 @@ TEST_F(SelectBlockTest, ADynamicBlockIsNamedAfterItsDynamicDefinition) {
 
 TEST_F(SelectBlockTest, APickfirstOfOneBlockIsTakenWithoutAPrompt) {
   ky::ed::setPickfirst({m_drawing.m_title});
-  int waits = 0;
+  size_t waits = 0;
   Outcome outcome = Select({}, PickfirstUse::Allowed, &waits);
   EXPECT_TRUE(outcome.selected);
   EXPECT_EQ(outcome.tag, u"");
   EXPECT_EQ(outcome.reference, m_drawing.m_title);
-  EXPECT_EQ(waits, 0);
+  EXPECT_EQ(waits, 0u);
   EXPECT_EQ(TakeCommandLine().m_prompts, 0);
 }
 
