@@ -21,6 +21,15 @@ constexpr DWORD kProcessAttach = 1;
 HINSTANCE g_ownInstance = nullptr;
 AFX_EXTENSION_MODULE g_extensionModule;
 
+// A module leaves the process when it is unloaded or when the process ends. Ending without the
+// unload message, it must still leave MFC's chain, as extension modules do on detach; the guard
+// is made after the chain exists, so that it goes before the chain does.
+struct ProcessDetach {
+  ~ProcessDetach() {
+    if (g_extensionModule.bInitialized) AfxTermExtensionModule(g_extensionModule, FALSE);
+  }
+};
+
 template <class T>
 T* RegistryEntry(const KyChar* name) {
   return T::cast(kyrxSysRegistry()->at(name));
@@ -40,6 +49,7 @@ KyRx::AppRetCode Load(void* appId) {
     pLinker->unlockApplication(appId);
   }
   if (AfxInitExtensionModule(g_extensionModule, g_ownInstance)) new CDynLinkLibrary(g_extensionModule, FALSE);
+  static ProcessDetach detach;
   if (KyRxDynamicLinker* pLinker = RegistryEntry<KyRxDynamicLinker>(KYRX_DYNAMIC_LINKER)) {
     pLinker->registerAppMDIAware(appId);
   }
