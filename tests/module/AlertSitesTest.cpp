@@ -55,7 +55,8 @@ TEST_F(AlertSitesTest, EachFailedCallOfTheSelectionShowsItsSite) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(ModuleTestDrawing::HandleOf(c.failing) + " " + std::to_string(c.status));
     ky::db::planFault(c.call, c.failing.handle(), c.status);
-    ListedInput input({PickHandle(title), ActionOf(ky::ActionKind::Escape)});
+    ListedInput input;
+    Answer(input, {PickHandle(title), actionOf(ky::ActionKind::Escape)});
     CString tag;
     CString name;
     KyDbObjectId reference;
@@ -90,7 +91,8 @@ TEST_F(AlertSitesTest, AFailedCloseOfThePickedBlockEndsTheHost) {
   EXPECT_EXIT(
       {
         ky::db::planFault(HostCall::Close, m_drawing.m_title.handle(), Qarn::eNotOpen);
-        ListedInput input({PickHandle(m_drawing.m_title)});
+        ListedInput input;
+        Answer(input, {PickHandle(m_drawing.m_title)});
         CString tag;
         CString name;
         KyDbObjectId reference;

@@ -16,10 +16,12 @@ class EAttEditCommandTest : public testing::Test {
 
   // What waited for the user while the command ran.
   static std::vector<ky::Waiting> RunCommand(std::vector<ky::UserAction> actions) {
-    ListedInput input(std::move(actions));
+    ListedInput input;
+    Answer(input, actions);
     auto* pCommands = KyEdCommandStack::cast(kyrxSysRegistry()->at(KYRX_COMMAND_DOCK));
     EXPECT_TRUE(pCommands->runCommand(u"EATTEDIT"));
-    return input.m_asked;
+    EXPECT_TRUE(input.refused.empty());
+    return input.asked;
   }
 
   ModuleTestDrawing m_drawing;
@@ -27,7 +29,7 @@ class EAttEditCommandTest : public testing::Test {
 };
 
 TEST_F(EAttEditCommandTest, ACancelledSelectionSaysSo) {
-  RunCommand({ActionOf(ky::ActionKind::Escape)});
+  RunCommand({actionOf(ky::ActionKind::Escape)});
   CommandLine seen = TakeCommandLine();
   EXPECT_EQ(seen.m_printed, std::vector<UINT>{36});
   EXPECT_EQ(seen.m_prompts, 1);

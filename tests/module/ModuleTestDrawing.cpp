@@ -22,6 +22,18 @@ KyDbObjectId AppendToModelSpace(KyDbDatabase& database, KyDbEntity* pEntity) {
   return id;
 }
 
+template <class Table>
+KyDbObjectId AddRecord(KyDbDatabase& database, KyDbSymbolTableRecord* pRecord, const KyChar* name) {
+  Table* pTable = nullptr;
+  EXPECT_EQ(database.getSymbolTable(pTable, KyDb::kForWrite), Qarn::eOk);
+  pRecord->setName(name);
+  KyDbObjectId id;
+  EXPECT_EQ(pTable->add(id, pRecord), Qarn::eOk);
+  pRecord->close();
+  pTable->close();
+  return id;
+}
+
 }  // namespace
 
 ModuleTestDrawing::ModuleTestDrawing() : m_pDatabase(std::make_unique<KyDbDatabase>()) {
@@ -64,28 +76,13 @@ ModuleTestDrawing::~ModuleTestDrawing() { kydbHostApplicationServices()->setWork
 std::string ModuleTestDrawing::HandleOf(KyDbObjectId id) { return id.handle().text(); }
 
 KyDbObjectId ModuleTestDrawing::AddLayer(const KyChar* name, bool locked) {
-  KyDbLayerTable* pLayers = nullptr;
-  EXPECT_EQ(m_pDatabase->getSymbolTable(pLayers, KyDb::kForWrite), Qarn::eOk);
   auto* pLayer = new KyDbLayerTableRecord;
-  pLayer->setName(name);
   pLayer->setIsLocked(locked);
-  KyDbObjectId id;
-  EXPECT_EQ(pLayers->add(id, pLayer), Qarn::eOk);
-  pLayer->close();
-  pLayers->close();
-  return id;
+  return AddRecord<KyDbLayerTable>(*m_pDatabase, pLayer, name);
 }
 
 KyDbObjectId ModuleTestDrawing::AddBlock(const KyChar* name) {
-  KyDbBlockTable* pBlocks = nullptr;
-  EXPECT_EQ(m_pDatabase->getSymbolTable(pBlocks, KyDb::kForWrite), Qarn::eOk);
-  auto* pDefinition = new KyDbBlockTableRecord;
-  pDefinition->setName(name);
-  KyDbObjectId id;
-  EXPECT_EQ(pBlocks->add(id, pDefinition), Qarn::eOk);
-  pDefinition->close();
-  pBlocks->close();
-  return id;
+  return AddRecord<KyDbBlockTable>(*m_pDatabase, new KyDbBlockTableRecord, name);
 }
 
 KyDbObjectId ModuleTestDrawing::AddReference(KyDbObjectId blockId, KyGePoint3d at, KyDbObjectId layerId) {
@@ -120,33 +117,9 @@ KyDbObjectId ModuleTestDrawing::AddAttribute(KyDbObjectId referenceId, const KyC
   return id;
 }
 
-ListedInput::ListedInput(std::vector<ky::UserAction> actions)
-    : m_actions(actions.begin(), actions.end()), m_pPrevious(ky::currentInputSource()) {
-  ky::setCurrentInputSource(this);
-}
+ky::UserAction PickHandle(KyDbObjectId id) { return pickHandle(ModuleTestDrawing::HandleOf(id)); }
 
-ListedInput::~ListedInput() { ky::setCurrentInputSource(m_pPrevious); }
-
-std::optional<ky::UserAction> ListedInput::next(ky::Waiting waiting) {
-  m_asked.push_back(waiting);
-  if (m_actions.empty()) return std::nullopt;
-  ky::UserAction action = m_actions.front();
-  m_actions.pop_front();
-  return action;
-}
-
-void ListedInput::unusable(const ky::UserAction&, ky::Waiting, std::string_view expected) {
-  ADD_FAILURE() << "input refused, expected " << expected;
-}
-
-ky::UserAction PickHandle(KyDbObjectId id) {
-  ky::UserAction action = ActionOf(ky::ActionKind::Pick);
-  action.handle = ModuleTestDrawing::HandleOf(id);
-  return action;
-}
-
-ky::UserAction ActionOf(ky::ActionKind kind) {
-  ky::UserAction action;
-  action.kind = kind;
-  return action;
+ListedInput& Answer(ListedInput& input, const std::vector<ky::UserAction>& actions) {
+  for (const ky::UserAction& action : actions) input.add(action);
+  return input;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A working drawing with one block reference for each case the selection must tell apart, and
-// an input source that answers from a list. Attributes are 2 units high, 10 units above their
+// the editor tests' input source, which answers from a list. Attributes are 2 units high, 10 units above their
 // reference's insertion point and the next 10 units further up.
 //
 //   title        "TITLE" at (100,100): NAME and NUMBER, both editable
@@ -13,7 +13,6 @@
 //   door         "*U1" at (600,100), the anonymous form of the dynamic block "DOOR": WIDTH
 //   line         a line from (0,0) to (10,0)
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyGe.h"
 #include "host/win/InputSource.h"
+#include "tests/host/ed/EditorTestDrawing.h"
 
 class ModuleTestDrawing {
  public:
@@ -53,21 +53,6 @@ class ModuleTestDrawing {
   std::unique_ptr<KyDbDatabase> m_pDatabase;
 };
 
-// Answers each wait with the next action, then with nothing; keeps what waited.
-class ListedInput : public ky::InputSource {
- public:
-  explicit ListedInput(std::vector<ky::UserAction> actions = {});
-  ~ListedInput() override;
-
-  std::optional<ky::UserAction> next(ky::Waiting waiting) override;
-  void unusable(const ky::UserAction& action, ky::Waiting waiting, std::string_view expected) override;
-
-  std::vector<ky::Waiting> m_asked;
-
- private:
-  std::deque<ky::UserAction> m_actions;
-  ky::InputSource* m_pPrevious;
-};
-
+// Each wait is answered with the next of `actions`, then with nothing.
+ListedInput& Answer(ListedInput& input, const std::vector<ky::UserAction>& actions);
 ky::UserAction PickHandle(KyDbObjectId id);
-ky::UserAction ActionOf(ky::ActionKind kind);

@@ -25,10 +25,12 @@ struct Outcome {
 };
 
 Outcome Select(std::vector<ky::UserAction> actions, PickfirstUse pickfirst, size_t* pWaits = nullptr) {
-  ListedInput input(std::move(actions));
+  ListedInput input;
+  Answer(input, actions);
   Outcome outcome;
   outcome.selected = SelectBlock(outcome.tag, outcome.name, outcome.reference, pickfirst);
-  if (pWaits != nullptr) *pWaits = input.m_asked.size();
+  if (pWaits != nullptr) *pWaits = input.asked.size();
+  EXPECT_TRUE(input.refused.empty());
   return outcome;
 }
 
@@ -55,7 +57,7 @@ TEST_F(SelectBlockTest, EachPickIsAcceptedOrRejectedWithItsMessage) {
     SCOPED_TRACE(c.what);
     KyDbObjectId picked = m_drawing.*c.pPicked;
     // A rejected pick prompts again; Escape then ends the selection.
-    Outcome outcome = Select({PickHandle(picked), ActionOf(ActionKind::Escape)}, c.pickfirst);
+    Outcome outcome = Select({PickHandle(picked), actionOf(ActionKind::Escape)}, c.pickfirst);
     CommandLine seen = TakeCommandLine();
     EXPECT_EQ(outcome.selected, c.selected);
     EXPECT_EQ(seen.m_printed, c.printed);
@@ -68,7 +70,7 @@ TEST_F(SelectBlockTest, EachPickIsAcceptedOrRejectedWithItsMessage) {
 }
 
 TEST_F(SelectBlockTest, EmptySpacePromptsAgainAndEscapeCancels) {
-  Outcome outcome = Select({ActionOf(ActionKind::PickNothing), ActionOf(ActionKind::Escape)}, PickfirstUse::Allowed);
+  Outcome outcome = Select({actionOf(ActionKind::PickNothing), actionOf(ActionKind::Escape)}, PickfirstUse::Allowed);
   CommandLine seen = TakeCommandLine();
   EXPECT_FALSE(outcome.selected);
   EXPECT_EQ(seen.m_printed, std::vector<UINT>{44});
