@@ -1,0 +1,83 @@
+#include "host/db/FaultInjection.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace ky::db {
+namespace {
+
+struct PlannedFault {
+  HostCall call;
+  KyDbHandle handle;
+  Qarn::ErrorStatus status;
+};
+
+std::vector<PlannedFault>& plan() {
+  static std::vector<PlannedFault> faults;
+  return faults;
+}
+
+int& hostWorkDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+constexpr std::array<std::pair<std::string_view, HostCall>, 13> kNames{{
+    {"open", HostCall::Open},
+    {"close", HostCall::Close},
+    {"upgradeOpen", HostCall::UpgradeOpen},
+    {"downgradeOpen", HostCall::DowngradeOpen},
+    {"erase", HostCall::Erase},
+    {"getName", HostCall::GetName},
+    {"name", HostCall::GetName},
+    {"getAt", HostCall::GetAt},
+    {"newIterator", HostCall::NewIterator},
+    {"getObject", HostCall::GetObject},
+    {"getField", HostCall::GetField},
+    {"setField", HostCall::SetField},
+    {"copyField", HostCall::CopyField},
+}};
+
+}  // namespace
+
+std::optional<HostCall> hostCallFromName(std::string_view name) {
+  for (const auto& [text, call] : kNames) {
+    if (text == name) return call;
+  }
+  return std::nullopt;
+}
+
+std::string_view hostCallName(HostCall call) {
+  for (const auto& [text, known] : kNames) {
+    if (known == call) return text;
+  }
+  return {};
+}
+
+void planFault(HostCall call, KyDbHandle handle, Qarn::ErrorStatus status) {
+  plan().push_back({call, handle, status});
+}
+
+void clearFaults() { plan().clear(); }
+
+int plannedFaultCount() { return static_cast<int>(plan().size()); }
+
+Qarn::ErrorStatus takeFault(HostCall call, const KyDbObjectId& id) {
+  if (hostWorkDepth() > 0 || plan().empty() || id.isNull()) return Qarn::eOk;
+  auto& faults = plan();
+  KyDbHandle handle = id.handle();
+  for (auto it = faults.begin(); it != faults.end(); ++it) {
+    if (it->call == call && it->handle == handle) {
+      Qarn::ErrorStatus status = it->status;
+      faults.erase(it);
+      return status;
+    }
+  }
+  return Qarn::eOk;
+}
+
+HostWorkScope::HostWorkScope() { ++hostWorkDepth(); }
+HostWorkScope::~HostWorkScope() { --hostWorkDepth(); }
+
+}  // namespace ky::db

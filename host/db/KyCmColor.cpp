@@ -1,0 +1,45 @@
+#include "host/db/KyCmColor.h"
+
+std::int16_t KyCmColor::colorIndex() const {
+  switch (m_method) {
+    case KyCm::kByLayer: return 256;
+    case KyCm::kByBlock: return 0;
+    case KyCm::kByACI:
+    case KyCm::kByColor:
+    case KyCm::kForeground:
+    case KyCm::kNone: return m_index;
+  }
+  return m_index;
+}
+
+bool KyCmColor::setColorIndex(int index) {
+  if (index < 0 || index > 256) return false;
+  m_colorName.clear();
+  m_bookName.clear();
+  if (index == 256) {
+    m_method = KyCm::kByLayer;
+  } else if (index == 0) {
+    m_method = KyCm::kByBlock;
+  } else {
+    m_method = KyCm::kByACI;
+  }
+  m_index = static_cast<std::int16_t>(index);
+  return true;
+}
+
+void KyCmColor::setRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  m_method = KyCm::kByColor;
+  m_red = red;
+  m_green = green;
+  m_blue = blue;
+  if (m_index <= 0 || m_index >= 256) m_index = 7;
+}
+
+std::uint32_t KyCmColor::rgb() const {
+  return (static_cast<std::uint32_t>(m_red) << 16) | (static_cast<std::uint32_t>(m_green) << 8) | m_blue;
+}
+
+void KyCmColor::setNames(std::u16string colorName, std::u16string bookName) {
+  m_colorName = std::move(colorName);
+  m_bookName = std::move(bookName);
+}

@@ -1,0 +1,34 @@
+#include "host/db/KyDbAnnotativeObjectPE.h"
+
+#include "host/db/KyDbAttribute.h"
+#include "host/db/KyDbBlockReference.h"
+#include "host/db/KyDbSymbolTables.h"
+
+KYRX_DEFINE_MEMBERS(KyDbAnnotativeObjectPE, KyRxObject)
+
+KyDbAnnotativeObjectPE* KyDbAnnotativeObjectPE::instance() {
+  static KyDbAnnotativeObjectPE extension;
+  return &extension;
+}
+
+bool KyDbAnnotativeObjectPE::offeredBy(const KyDbObject& object) {
+  return object.isKindOf(KyDbAttribute::desc()) || object.isKindOf(KyDbBlockReference::desc()) ||
+         object.isKindOf(KyDbTextStyleTableRecord::desc());
+}
+
+bool KyDbAnnotativeObjectPE::annotative(const KyDbObject* object) const {
+  if (object == nullptr || !offeredBy(*object)) return false;
+  if (auto* style = KyDbTextStyleTableRecord::cast(object)) return style->annotative();
+  return static_cast<const KyDbEntity*>(object)->annotativeFlag();
+}
+
+Qarn::ErrorStatus KyDbAnnotativeObjectPE::setAnnotative(KyDbObject* object, bool annotative) {
+  if (object == nullptr) return Qarn::eNullObjectId;
+  if (!offeredBy(*object)) return Qarn::eNotApplicable;
+  if (auto* style = KyDbTextStyleTableRecord::cast(object)) return style->setAnnotative(annotative);
+  return static_cast<KyDbEntity*>(object)->setAnnotativeFlag(annotative);
+}
+
+bool KyDbAnnotativeObjectPE::forceAnnotative(KyDbObject* object) {
+  return setAnnotative(object, true) == Qarn::eOk;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+// The base of every database object: identity (id, handle, owner, database), the open state
+// with its read/write rules, erase, fields, extension dictionary, protocol extensions, and the
+// raw data a file carries that the database keeps without interpreting.
+
+#include <memory>
+
+#include "host/db/KyDb.h"
+#include "host/db/KyDbObjectId.h"
+#include "host/db/KyRxObject.h"
+#include "host/db/KyString.h"
+#include "host/db/Qarn.h"
+#include "host/db/RawTags.h"
+
+class KyDbDictionary;
+class KyDbField;
+
+namespace ky::db {
+class InMemoryFields;  // fields of an object that is not in a database
+}
+
+// Declares class information and the state copy that transactions use to roll back.
+#define KYDB_DECLARE_MEMBERS(Class)                                   \
+  KYRX_DECLARE_MEMBERS(Class)                                         \
+  std::unique_ptr<KyDbObject> cloneState() const override;           \
+  void restoreState(const KyDbObject& saved) override;
+
+#define KYDB_DEFINE_MEMBERS(Class, Parent)                                   \
+  KYRX_DEFINE_MEMBERS(Class, Parent)                                         \
+  std::unique_ptr<KyDbObject> Class::cloneState() const {                    \
+    return std::make_unique<Class>(*this);                                   \
+  }                                                                          \
+  void Class::restoreState(const KyDbObject& saved) {                        \
+    *this = static_cast<const Class&>(saved);                                \
+  }
+
+class KyDbObject : public KyRxObject {
+ public:
+  KyDbObject();
+  ~KyDbObject() override;
+  // A copy has the same data and no identity: it is not in a database and not open.
+  KyDbObject(const KyDbObject& other);
+  KyDbObject& operator=(const KyDbObject& other);
+
+  KYRX_DECLARE_MEMBERS(KyDbObject)
+  // The object's data alone, for the rollback of a transaction.
+  virtual std::unique_ptr<KyDbObject> cloneState() const = 0;
+  virtual void restoreState(const KyDbObject& saved) = 0;
+
+  KyDbObjectId objectId() const;
+  KyDbHandle objectHandle() const { return objectId().handle(); }
+  KyDbDatabase* database() const { return objectId().database(); }
+  KyDbObjectId ownerId() const { return m_data.ownerId; }
+  Qarn::ErrorStatus setOwnerId(KyDbObjectId ownerId);
+
+  // Open state. An object that is not in a database is always readable and writable, and
+  // closing it does nothing.
+  Qarn::ErrorStatus close();
+  Qarn::ErrorStatus upgradeOpen();
+  Qarn::ErrorStatus downgradeOpen();
+  bool isReadEnabled() const;
+  bool isWriteEnabled() const;
+  KyDb::OpenMode openMode() const;
+
+  Qarn::ErrorStatus erase(bool erasing = true);
+  bool isErased() const { return m_data.erased; }
+
+  // Protocol extensions of this object's class (KyDbAnnotativeObjectPE): null when none.
+  KyRxObject* queryX(const KyRxClass* protocolClass) const;
+
+  // Fields, kept under keys ("TEXT") in the extension dictionary's field dictionary, or with
+  // the object itself while it is not in a database.
+  bool hasFields() const;
+  Qarn::ErrorStatus getField(const KyChar* key, KyDbObjectId& fieldId) const;
+  Qarn::ErrorStatus getField(const KyChar* key, KyDbField*& field, KyDb::OpenMode mode) const;
+  // Takes ownership of `field`, which must not be in a database; it becomes this object's field
+  // under `key` (replacing and erasing one there) and stays open for write: the caller closes it.
+  Qarn::ErrorStatus setField(const KyChar* key, KyDbField* field, KyDbObjectId& fieldId);
+  Qarn::ErrorStatus setField(const KyChar* key, KyDbField* field);
+  Qarn::ErrorStatus removeField(const KyChar* key);
+  Qarn::ErrorStatus removeField(KyDbObjectId fieldId);
+  KyDbObjectId getFieldDictionary() const;
+  // Internal: the field under `key` without opening it (null when none).
+  KyDbField* fieldInternal(const KyChar* key) const;
+
+  KyDbObjectId extensionDictionary() const { return m_data.extensionDictionary; }
+  Qarn::ErrorStatus createExtensionDictionary();
+  // For the file reader: link an extension dictionary that is already in the database.
+  Qarn::ErrorStatus setExtensionDictionary(KyDbObjectId dictionaryId);
+
+  // Extension data and the rest of the object's file data, kept as raw tags.
+  const ky::db::RawTags& xData() const { return m_data.xData; }
+  Qarn::ErrorStatus setXData(ky::db::RawTags tags);
+  const ky::db::RawTags& rawTags() const { return m_data.rawTags; }
+  Qarn::ErrorStatus setRawTags(ky::db::RawTags tags);
+
+  // Internal: the database gives an object its identity when it is added; the host erases
+  // objects whose creation a rollback takes back; an attached field may update what shows it.
+  void attachSlot(ky::db::ObjectSlot* slot) { m_slot = slot; }
+  ky::db::ObjectSlot* slot() const { return m_slot; }
+  void setErasedInternal(bool erased) { m_data.erased = erased; }
+  virtual void fieldAttached(const KyChar* key, KyDbField& field);
+
+ protected:
+  // The check each setter makes first: eOk when the object may be changed.
+  Qarn::ErrorStatus checkWritable() const;
+  // Notes a change of what the object looks like, for the next graphics flush.
+  void noteModified();
+
+ private:
+  struct Data {
+    KyDbObjectId ownerId;
+    KyDbObjectId extensionDictionary;
+    bool erased = false;
+    ky::db::RawTags xData;
+    ky::db::RawTags rawTags;
+  };
+  friend class ky::db::InMemoryFields;
+  ky::db::InMemoryFields& inMemoryFields() const;
+  Qarn::ErrorStatus reattachField(KyDbDictionary& fields, const KyChar* key, KyDbField& field, KyDbObjectId& fieldId);
+
+  Data m_data;
+  mutable std::unique_ptr<ky::db::InMemoryFields> m_inMemoryFields;
+  ky::db::ObjectSlot* m_slot = nullptr;
+};

@@ -1,0 +1,148 @@
+#include "host/db/FaultInjection.h"
+#include "host/db/InMemoryFields.h"
+#include "host/db/Internal.h"
+#include "host/db/KyDbDictionary.h"
+#include "host/db/KyDbField.h"
+#include "host/db/OpenObject.h"
+
+// A database object keeps its fields where files keep them: in the field dictionary
+// "ACAD_FIELD" of its extension dictionary, one entry per key.
+
+using ky::db::HostCall;
+
+namespace {
+
+constexpr const KyChar* kFieldDictionaryName = u"ACAD_FIELD";
+
+KyDbObjectId findEntry(KyDbObjectId dictionaryId, const KyChar* name) {
+  auto* dictionary = ky::db::peek<KyDbDictionary>(dictionaryId);
+  if (dictionary == nullptr || dictionary->isErased()) return KyDbObjectId::kNull;
+  KyDbObjectId id;
+  if (dictionary->findEntry(name, id) != Qarn::eOk) return KyDbObjectId::kNull;
+  return id;
+}
+
+}  // namespace
+
+ky::db::InMemoryFields& KyDbObject::inMemoryFields() const {
+  if (!m_inMemoryFields) m_inMemoryFields = std::make_unique<ky::db::InMemoryFields>();
+  return *m_inMemoryFields;
+}
+
+KyDbObjectId KyDbObject::getFieldDictionary() const {
+  return findEntry(m_data.extensionDictionary, kFieldDictionaryName);
+}
+
+KyDbField* KyDbObject::fieldInternal(const KyChar* key) const {
+  if (m_slot == nullptr) return m_inMemoryFields ? m_inMemoryFields->find(key) : nullptr;
+  return ky::db::peek<KyDbField>(findEntry(getFieldDictionary(), key));
+}
+
+bool KyDbObject::hasFields() const {
+  if (m_slot == nullptr) return m_inMemoryFields && !m_inMemoryFields->empty();
+  auto* fields = ky::db::peek<KyDbDictionary>(getFieldDictionary());
+  return fields != nullptr && fields->numEntries() > 0;
+}
+
+Qarn::ErrorStatus KyDbObject::getField(const KyChar* key, KyDbObjectId& fieldId) const {
+  fieldId = KyDbObjectId::kNull;
+  if (m_slot == nullptr) return Qarn::eNotInDatabase;
+  if (Qarn::ErrorStatus fault = ky::db::takeFault(HostCall::GetField, objectId()); fault != Qarn::eOk) return fault;
+  fieldId = findEntry(getFieldDictionary(), key);
+  return fieldId.isNull() ? Qarn::eKeyNotFound : Qarn::eOk;
+}
+
+Qarn::ErrorStatus KyDbObject::getField(const KyChar* key, KyDbField*& field, KyDb::OpenMode mode) const {
+  field = nullptr;
+  if (m_slot == nullptr) {
+    field = m_inMemoryFields ? m_inMemoryFields->find(key) : nullptr;
+    return field != nullptr ? Qarn::eOk : Qarn::eKeyNotFound;
+  }
+  KyDbObjectId fieldId;
+  Qarn::ErrorStatus status = getField(key, fieldId);
+  if (status != Qarn::eOk) return status;
+  return kydbOpenObject(field, fieldId, mode);
+}
+
+Qarn::ErrorStatus KyDbObject::setField(const KyChar* key, KyDbField* field) {
+  KyDbObjectId ignored;
+  return setField(key, field, ignored);
+}
+
+Qarn::ErrorStatus KyDbObject::setField(const KyChar* key, KyDbField* field, KyDbObjectId& fieldId) {
+  fieldId = KyDbObjectId::kNull;
+  if (field == nullptr || key == nullptr || *key == 0) return Qarn::eInvalidInput;
+  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
+  if (field->slot() != nullptr && field->database() != database()) return Qarn::eWrongDatabase;
+  if (Qarn::ErrorStatus fault = ky::db::takeFault(HostCall::SetField, objectId()); fault != Qarn::eOk) return fault;
+  if (m_slot == nullptr) {
+    inMemoryFields().set(key, field);
+    fieldAttached(key, *field);
+    return Qarn::eOk;
+  }
+  if (m_data.extensionDictionary.isNull() || m_data.extensionDictionary.isErased()) {
+    if (Qarn::ErrorStatus status = createExtensionDictionary(); status != Qarn::eOk) return status;
+  }
+  KyDbObjectId fieldDictionaryId = getFieldDictionary();
+  if (fieldDictionaryId.isNull()) {
+    ky::db::InternalWrite extension(*this, m_data.extensionDictionary);
+    auto* dictionary = extension.as<KyDbDictionary>();
+    if (dictionary == nullptr) return Qarn::eNotThatKindOfClass;
+    Qarn::ErrorStatus status = dictionary->setAt(kFieldDictionaryName, new KyDbDictionary(), fieldDictionaryId);
+    if (status != Qarn::eOk) return status;
+    ky::db::closeInternally(fieldDictionaryId);
+  }
+  ky::db::InternalWrite fields(*this, fieldDictionaryId);
+  auto* dictionary = fields.as<KyDbDictionary>();
+  if (dictionary == nullptr) return Qarn::eNotThatKindOfClass;
+  if (field->slot() != nullptr) return reattachField(*dictionary, key, *field, fieldId);
+  Qarn::ErrorStatus status = dictionary->setAt(key, field, fieldId);
+  if (status != Qarn::eOk) return status;
+  field->moveChildrenIntoDatabase();
+  fieldAttached(key, *field);
+  return Qarn::eOk;
+}
+
+// A field already in the database (one this object had, kept open by a caller) becomes its
+// field under `key` again.
+Qarn::ErrorStatus KyDbObject::reattachField(KyDbDictionary& fields, const KyChar* key, KyDbField& field,
+                                            KyDbObjectId& fieldId) {
+  fieldId = field.objectId();
+  KyDbObjectId current;
+  if (fields.findEntry(key, current) == Qarn::eOk && current != fieldId) {
+    ky::db::InternalWrite replaced(*this, current);
+    replaced.object()->erase();
+  }
+  {
+    ky::db::InternalWrite attached(*this, fieldId);
+    field.setErasedInternal(false);
+    field.setOwnerId(fields.objectId());
+  }
+  fields.setAt(key, fieldId);
+  fieldAttached(key, field);
+  return Qarn::eOk;
+}
+
+Qarn::ErrorStatus KyDbObject::removeField(const KyChar* key) {
+  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
+  if (m_slot == nullptr) return m_inMemoryFields && m_inMemoryFields->remove(key) ? Qarn::eOk : Qarn::eKeyNotFound;
+  KyDbObjectId fieldDictionaryId = getFieldDictionary();
+  KyDbObjectId fieldId = findEntry(fieldDictionaryId, key);
+  if (fieldId.isNull()) return Qarn::eKeyNotFound;
+  {
+    ky::db::InternalWrite fields(*this, fieldDictionaryId);
+    fields.as<KyDbDictionary>()->remove(key);
+  }
+  ky::db::InternalWrite removed(*this, fieldId);
+  if (!removed.object()->isErased()) removed.object()->erase();
+  return Qarn::eOk;
+}
+
+Qarn::ErrorStatus KyDbObject::removeField(KyDbObjectId fieldId) {
+  auto* fields = ky::db::peek<KyDbDictionary>(getFieldDictionary());
+  if (fields == nullptr) return Qarn::eKeyNotFound;
+  for (const KyDbDictionary::Entry& entry : fields->entries()) {
+    if (entry.id == fieldId) return removeField(entry.name.c_str());
+  }
+  return Qarn::eKeyNotFound;
+}

@@ -1,0 +1,99 @@
+#include "host/db/KyDbText.h"
+
+#include <cmath>
+
+#include "host/db/CheckedSetter.h"
+#include "host/db/Internal.h"
+#include "host/db/KyDbDatabase.h"
+#include "host/db/KyDbField.h"
+#include "host/db/TextMetrics.h"
+
+KYDB_DEFINE_MEMBERS(KyDbText, KyDbEntity)
+
+KyDbText::KyDbText() = default;
+
+KYDB_CHECKED_SETTER(KyDbText, setPosition, const KyGePoint3d&, m_text.position, true, true)
+KYDB_CHECKED_SETTER(KyDbText, setAlignmentPoint, const KyGePoint3d&, m_text.alignmentPoint, true, true)
+KYDB_CHECKED_SETTER(KyDbText, setNormal, const KyGeVector3d&, m_text.normal, true, true)
+KYDB_CHECKED_SETTER(KyDbText, setThickness, double, m_text.thickness, std::isfinite(value), true)
+KYDB_CHECKED_SETTER(KyDbText, setHeight, double, m_text.height, std::isfinite(value) && value > 0.0, true)
+KYDB_CHECKED_SETTER(KyDbText, setRotation, double, m_text.rotation, std::isfinite(value), true)
+KYDB_CHECKED_SETTER(KyDbText, setOblique, double, m_text.oblique, std::isfinite(value), true)
+KYDB_CHECKED_SETTER(KyDbText, setWidthFactor, double, m_text.widthFactor, std::isfinite(value) && value > 0.0, true)
+KYDB_CHECKED_SETTER(KyDbText, mirrorInX, bool, m_text.mirroredInX, true, true)
+KYDB_CHECKED_SETTER(KyDbText, mirrorInY, bool, m_text.mirroredInY, true, true)
+KYDB_CHECKED_SETTER(KyDbText, setHorizontalMode, KyDb::TextHorzMode, m_text.horizontalMode,
+                 value >= KyDb::kTextLeft && value <= KyDb::kTextFit, true)
+KYDB_CHECKED_SETTER(KyDbText, setVerticalMode, KyDb::TextVertMode, m_text.verticalMode,
+                 value >= KyDb::kTextBase && value <= KyDb::kTextTop, true)
+
+KyChar* KyDbText::textString() const { return kyutNewString(m_text.string); }
+
+Qarn::ErrorStatus KyDbText::setTextString(const KyChar* text) {
+  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
+  m_text.string = text != nullptr ? text : u"";
+  noteModified();
+  return Qarn::eOk;
+}
+
+Qarn::ErrorStatus KyDbText::setTextStyle(KyDbObjectId styleId) {
+  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
+  if (!styleId.isNull() && ky::db::peek<KyDbObject>(styleId) == nullptr) return Qarn::eNullObjectId;
+  m_text.style = styleId;
+  noteModified();
+  return Qarn::eOk;
+}
+
+bool KyDbText::isDefaultAlignment() const {
+  return m_text.horizontalMode == KyDb::kTextLeft && m_text.verticalMode == KyDb::kTextBase;
+}
+
+namespace {
+
+KyGeVector3d rotated(const KyGeVector3d& v, double angle) {
+  double c = std::cos(angle);
+  double s = std::sin(angle);
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+}  // namespace
+
+Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
+  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
+  Data& t = m_text;
+  if (isDefaultAlignment()) {
+    t.alignmentPoint = t.position;
+  } else if (t.horizontalMode == KyDb::kTextAlign || t.horizontalMode == KyDb::kTextFit) {
+    KyGeVector3d baseline = t.alignmentPoint - t.position;
+    double length = std::hypot(baseline.x, baseline.y);
+    double natural = ky::db::textWidth(t.string.size(), t.height, t.widthFactor);
+    if (length > 0.0 && natural > 0.0) {
+      t.rotation = std::atan2(baseline.y, baseline.x);
+      if (t.horizontalMode == KyDb::kTextAlign) {
+        t.height *= length / natural;
+      } else {
+        t.widthFactor *= length / natural;
+      }
+    }
+  } else {
+    KyGeVector3d offset = rotated(ky::db::justificationOffset(*this), t.rotation);
+    t.position = {t.alignmentPoint.x - offset.x, t.alignmentPoint.y - offset.y, t.alignmentPoint.z - offset.z};
+  }
+  noteModified();
+  return Qarn::eOk;
+}
+
+void KyDbText::applyDatabaseDefaults(KyDbDatabase& database) {
+  KyDbEntity::applyDatabaseDefaults(database);
+  if (m_text.style.isNull()) m_text.style = database.textstyle();
+}
+
+// Attaching a "TEXT" field shows its value, unless the caller asked to keep the text.
+void KyDbText::fieldAttached(const KyChar* key, KyDbField& field) {
+  if (KyString(key).compareNoCase(u"TEXT") != 0 || field.hasData(u"KYFD_FIELDTEXT_SKIPTEXTRESET")) return;
+  field.evaluate(database());
+  // A field whose value is unknown (a foreign kind without a cached value) leaves the text.
+  if ((field.state() & (KyDbField::kEvaluated | KyDbField::kHasCache)) == 0) return;
+  m_text.string = field.getValue().str();
+  noteModified();
+}

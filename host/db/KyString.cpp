@@ -1,0 +1,75 @@
+#include "host/db/KyString.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+
+#include <cstdlib>
+#include <cstring>
+
+int KyString::compare(const KyChar* other) const {
+  std::u16string_view rhs = other != nullptr ? std::u16string_view(other) : std::u16string_view();
+  int result = std::u16string_view(m_text).compare(rhs);
+  return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+int KyString::compareNoCase(const KyChar* other) const {
+  std::u16string folded = ky::foldCase(m_text);
+  std::u16string otherFolded = ky::foldCase(other != nullptr ? other : u"");
+  return KyString(folded).compare(otherFolded.c_str());
+}
+
+KyChar* kyutNewString(std::u16string_view text) {
+  auto* copy = static_cast<KyChar*>(std::malloc((text.size() + 1) * sizeof(KyChar)));
+  if (copy == nullptr) return nullptr;
+  std::memcpy(copy, text.data(), text.size() * sizeof(KyChar));
+  copy[text.size()] = 0;
+  return copy;
+}
+
+void kyutDelString(KyChar* text) { std::free(text); }
+
+namespace ky {
+
+std::u16string foldCase(std::u16string_view text) {
+  std::u16string folded(text.size() + 8, u'\0');
+  UErrorCode error = U_ZERO_ERROR;
+  int32_t length = u_strFoldCase(folded.data(), static_cast<int32_t>(folded.size()), text.data(),
+                                 static_cast<int32_t>(text.size()), U_FOLD_CASE_DEFAULT, &error);
+  if (error == U_BUFFER_OVERFLOW_ERROR) {
+    folded.assign(static_cast<std::size_t>(length), u'\0');
+    error = U_ZERO_ERROR;
+    length = u_strFoldCase(folded.data(), length, text.data(), static_cast<int32_t>(text.size()),
+                           U_FOLD_CASE_DEFAULT, &error);
+  }
+  if (U_FAILURE(error)) return std::u16string(text);
+  folded.resize(static_cast<std::size_t>(length));
+  return folded;
+}
+
+bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
+  return foldCase(a) == foldCase(b);
+}
+
+std::u16string toUtf16(std::string_view utf8) {
+  std::u16string result(utf8.size() + 1, u'\0');
+  UErrorCode error = U_ZERO_ERROR;
+  int32_t length = 0;
+  u_strFromUTF8WithSub(result.data(), static_cast<int32_t>(result.size()), &length, utf8.data(),
+                       static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &error);
+  if (U_FAILURE(error)) return std::u16string();
+  result.resize(static_cast<std::size_t>(length));
+  return result;
+}
+
+std::string toUtf8(std::u16string_view utf16) {
+  std::string result(utf16.size() * 3 + 1, '\0');
+  UErrorCode error = U_ZERO_ERROR;
+  int32_t length = 0;
+  u_strToUTF8WithSub(result.data(), static_cast<int32_t>(result.size()), &length, utf16.data(),
+                     static_cast<int32_t>(utf16.size()), 0xFFFD, nullptr, &error);
+  if (U_FAILURE(error)) return std::string();
+  result.resize(static_cast<std::size_t>(length));
+  return result;
+}
+
+}  // namespace ky

@@ -1,0 +1,35 @@
+#pragma once
+
+// The database's record of one object id: the object, its handle and its open state. Slots
+// never move, so ids stay valid for the database's life.
+
+#include <memory>
+
+#include "host/db/KyDbHandle.h"
+
+class KyDbDatabase;
+class KyDbObject;
+class KyDbTransaction;
+
+namespace ky::db {
+
+struct ObjectSlot {
+  KyDbDatabase* database = nullptr;
+  KyDbHandle handle;
+  std::unique_ptr<KyDbObject> object;  // null while only a reference to the handle was read
+
+  // Direct opens: many readers or one writer.
+  int readers = 0;
+  bool writer = false;
+
+  // The innermost transaction that holds the object, and whether it may write it.
+  KyDbTransaction* holder = nullptr;
+  bool heldForWrite = false;
+
+  // Changes the host makes on behalf of another write (a dictionary entry for a new field, the
+  // attributes of a reference whose layer changes).
+  int internalWrites = 0;
+  bool graphicsModified = false;
+};
+
+}  // namespace ky::db

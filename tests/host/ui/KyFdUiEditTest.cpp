@@ -1,0 +1,125 @@
+#include "host/ui/KyFdUiEdit.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/host/ui/UiTestSupport.h"
+
+namespace ky::ui {
+namespace {
+
+using FieldDialog = test::DialogWith<CKyFdUiEdit, 1029>;
+
+KyDbField* childWithValue(const char16_t* code, const char16_t* value) {
+  auto* child = new KyDbField(code);
+  child->setValue(value);
+  return child;
+}
+
+// "Rev " [B] " of " [2026-12-22]
+std::unique_ptr<KyDbField> twoFieldValue() {
+  auto field = std::make_unique<KyDbField>();
+  std::vector<KyDbField*> children = {childWithValue(u"\\KyVar Revision", u"B"),
+                                      childWithValue(u"\\KyVar Date \\f \"yyyy-MM-dd\"", u"2026-12-22")};
+  EXPECT_EQ(field->setFieldCode(u"Rev %<\\_FldIdx 0>% of %<\\_FldIdx 1>%", KyDbField::kTextField, &children),
+            Qarn::eOk);
+  return field;
+}
+
+std::vector<KyString> childCodes(KyDbField& field) {
+  std::vector<KyString> codes;
+  for (int i = 0; i < field.childCount(); ++i) {
+    KyDbField* child = nullptr;
+    if (field.getChild(i, child, KyDb::kForRead) != Qarn::eOk) continue;
+    codes.push_back(child->getFieldCode(KyDbField::kFieldCode));
+  }
+  return codes;
+}
+
+class KyFdUiEditTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(m_window.created()); }
+  CKyFdUiEdit& edit() { return m_dialog.control; }
+  CString text() {
+    CString shown;
+    edit().GetText(shown, 0);
+    return shown;
+  }
+  void key(UINT virtualKey) { edit().SendMessage(WM_KEYDOWN, virtualKey, 0); }
+  void type(char16_t ch) { edit().SendMessage(WM_CHAR, ch, 0); }
+  void caretAt(long position) { edit().SetSel(position, position); }
+
+  FieldDialog m_dialog;
+  test::Modeless<FieldDialog> m_window{m_dialog};
+};
+
+TEST_F(KyFdUiEditTest, TextWithTwoFieldsSurvivesStoreFieldAndShowField) {
+  std::unique_ptr<KyDbField> source = twoFieldValue();
+  ASSERT_EQ(edit().ShowField(source.get()), Qarn::eOk);
+  EXPECT_EQ(text(), CString(_T("Rev B of 2026-12-22")));
+  EXPECT_EQ(edit().GetWindowTextLength(), 19);
+  EXPECT_TRUE(edit().HasFields());
+
+  caretAt(5);
+  type(u'!');
+  KyDbField stored;
+  ASSERT_EQ(edit().StoreField(&stored), Qarn::eOk);
+  EXPECT_EQ(stored.getFieldCode(KyDbField::kFieldCode),
+            KyString(u"Rev %<\\KyVar Revision>%! of %<\\KyVar Date \\f \"yyyy-MM-dd\">%"));
+  EXPECT_EQ(childCodes(stored), childCodes(*source));
+  EXPECT_EQ(stored.getValue(), KyString(u"Rev B! of 2026-12-22"));
+
+  edit().ShowText(_T("plain"), 0);
+  EXPECT_FALSE(edit().HasFields());
+  ASSERT_EQ(edit().ShowField(&stored), Qarn::eOk);
+  EXPECT_EQ(text(), CString(_T("Rev B! of 2026-12-22")));
+  EXPECT_EQ(edit().content().fieldKeys().size(), 2u);
+}
+
+TEST_F(KyFdUiEditTest, BackspaceAndDeleteRemoveAFieldAsOneUnit) {
+  std::unique_ptr<KyDbField> source = twoFieldValue();
+  edit().ShowField(source.get());
+  caretAt(19);
+  key(VK_BACK);
+  EXPECT_EQ(text(), CString(_T("Rev B of ")));
+  caretAt(4);
+  key(VK_DELETE);
+  EXPECT_EQ(text(), CString(_T("Rev  of ")));
+  EXPECT_FALSE(edit().HasFields());
+  EXPECT_TRUE(edit().GetModify());
+
+  KyDbField stored;
+  edit().StoreField(&stored);
+  EXPECT_EQ(stored.childCount(), 0);
+  EXPECT_EQ(stored.getFieldCode(KyDbField::kFieldCode), KyString(u"Rev  of "));
+}
+
+TEST_F(KyFdUiEditTest, ReadOnlyFieldsStayAndTheLimitCountsWhatIsShown) {
+  std::unique_ptr<KyDbField> source = twoFieldValue();
+  edit().ShowField(source.get());
+  edit().SetFieldReadOnly(TRUE);
+  caretAt(5);
+  key(VK_BACK);
+  edit().SetSel(2, 7);
+  type(u'x');
+  EXPECT_EQ(text(), CString(_T("Rev B of 2026-12-22")));
+
+  edit().SetFieldReadOnly(FALSE);
+  edit().LimitText(20);
+  caretAt(19);
+  type(u'.');
+  type(u'.');
+  EXPECT_EQ(text(), CString(_T("Rev B of 2026-12-22.")));
+  EXPECT_TRUE(edit().HasFields());
+}
+
+TEST_F(KyFdUiEditTest, TextReplacedByCodeCutsWholeFields) {
+  std::unique_ptr<KyDbField> source = twoFieldValue();
+  edit().ShowField(source.get());
+  edit().SetSel(12, -1);
+  edit().ReplaceSel(_T("..."));
+  EXPECT_EQ(text(), CString(_T("Rev B of ...")));
+  EXPECT_EQ(edit().content().fieldKeys().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ky::ui

@@ -1,0 +1,92 @@
+#include "host/ui/VuUiTabMainDialog.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/host/ui/UiTestSupport.h"
+
+namespace ky::ui {
+namespace {
+
+class Page : public CKyUiTabChildDialog {
+ public:
+  Page() : CKyUiTabChildDialog(nullptr, test::testResources()) {}
+  void OnMainDialogOK() override { ++okCalls; }
+  void OnMainDialogCancel() override { ++cancelCalls; }
+  int okCalls = 0;
+  int cancelCalls = 0;
+};
+
+class TabDialog : public CKyUiTabMainDialog {
+ public:
+  TabDialog() : CKyUiTabMainDialog(test::kTestDialog) {}
+  void DoDataExchange(CDataExchange* dx) override {
+    CKyUiTabMainDialog::DoDataExchange(dx);
+    DDX_Control(dx, 1023, tabs);
+  }
+  BOOL OnInitDialog() override {
+    CKyUiTabMainDialog::OnInitDialog();
+    added = AddTab(0, 26u, test::kTestPage, &first) && AddTab(1, _T("Second"), test::kTestPage, &second);
+    return TRUE;
+  }
+  CVuUiTab tabs;
+  Page first;
+  Page second;
+  bool added = false;
+};
+
+bool shown(const CWnd& page) { return page.GetSafeHwnd() && (page.GetStyle() & WS_VISIBLE); }
+
+TEST(VuUiTabMainDialog, OnlyTheActiveTabsPageIsVisible) {
+  TabDialog dialog;
+  test::Modeless window(dialog);
+  ASSERT_TRUE(window.created());
+  ASSERT_TRUE(dialog.added);
+  EXPECT_EQ(dialog.GetTab(), &dialog.tabs);
+  EXPECT_EQ(dialog.tabs.GetItemCount(), 2);
+  EXPECT_EQ(dialog.tabs.GetActiveTab(), 0);
+  EXPECT_EQ(dialog.first.GetParent(), static_cast<CWnd*>(&dialog.tabs));
+  EXPECT_EQ(dialog.first.GetMainDialog(), &dialog);
+  EXPECT_TRUE(shown(dialog.first));
+  EXPECT_FALSE(shown(dialog.second));
+
+  EXPECT_TRUE(dialog.tabs.SetActiveTab(1));
+  EXPECT_EQ(dialog.tabs.GetActiveTab(), 1);
+  EXPECT_FALSE(shown(dialog.first));
+  EXPECT_TRUE(shown(dialog.second));
+
+  dialog.tabs.SendMessage(TCM_SETCURSEL, 0);
+  EXPECT_TRUE(shown(dialog.first));
+  EXPECT_FALSE(shown(dialog.second));
+  EXPECT_FALSE(dialog.tabs.SetActiveTab(2));
+}
+
+TEST(VuUiTabMainDialog, ClosingLetsEveryPageFinish) {
+  struct Case {
+    UINT command;
+    int ok;
+    int cancel;
+  };
+  const Case cases[] = {{IDOK, 1, 0}, {IDCANCEL, 0, 1}};
+  for (const Case& c : cases) {
+    TabDialog dialog;
+    test::Modeless window(dialog);
+    ASSERT_TRUE(window.created());
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(c.command, BN_CLICKED), 0);
+    EXPECT_EQ(dialog.first.okCalls, c.ok);
+    EXPECT_EQ(dialog.second.okCalls, c.ok);
+    EXPECT_EQ(dialog.first.cancelCalls, c.cancel);
+    EXPECT_EQ(dialog.second.cancelCalls, c.cancel);
+  }
+}
+
+TEST(VuUiTabMainDialog, OkAndCancelReachingAPageAreTheMainDialogs) {
+  TabDialog dialog;
+  test::Modeless window(dialog);
+  ASSERT_TRUE(window.created());
+  dialog.second.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  EXPECT_EQ(dialog.first.cancelCalls, 1);
+  EXPECT_TRUE(dialog.second.GetSafeHwnd());
+}
+
+}  // namespace
+}  // namespace ky::ui
