@@ -1,7 +1,7 @@
 #pragma once
 
 // Dictionaries: named entries in order, each the id of an object the dictionary owns (the
-// named objects dictionary, extension dictionaries, the field dictionary "ACAD_FIELD").
+// named objects dictionary, extension dictionaries, the field dictionary).
 
 #include <string>
 #include <unordered_map>

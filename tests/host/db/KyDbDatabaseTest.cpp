@@ -70,5 +70,23 @@ TEST(DatabaseFromFile, ObjectOrderKeepsWhatIsNotModelled) {
   EXPECT_EQ(copy->rawTags()[1].value, "kept");
 }
 
+TEST(DatabasePlotStyles, NamesComeFromTheDrawing) {
+  KyDbDatabase database;
+  EXPECT_EQ(database.plotStyleNames(), std::vector<KyString>{KyString(u"Normal")});
+  KyDbDictionary* root = nullptr;
+  ASSERT_EQ(kydbOpenObject(root, database.namedObjectsDictionaryId(), KyDb::kForWrite), Qarn::eOk);
+  KyDbObjectId stylesId;
+  ASSERT_EQ(root->setAt(kPlotStyleDictionaryKey, new KyDbDictionary(), stylesId), Qarn::eOk);
+  root->close();
+  auto* styles = ky::db::peek<KyDbDictionary>(stylesId);
+  for (const KyChar* name : {u"Normal", u"Thick"}) {
+    KyDbObjectId id;
+    ASSERT_EQ(styles->setAt(name, new KyDbUnknownObject("PLACEHOLDER"), id), Qarn::eOk);
+    ky::db::peekObject(id)->close();
+  }
+  styles->close();
+  EXPECT_EQ(database.plotStyleNames(), (std::vector<KyString>{KyString(u"Normal"), KyString(u"Thick")}));
+}
+
 }  // namespace
 }  // namespace ky::db::test
