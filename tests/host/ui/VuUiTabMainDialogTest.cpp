@@ -88,5 +88,30 @@ TEST(VuUiTabMainDialog, OkAndCancelReachingAPageAreTheMainDialogs) {
   EXPECT_TRUE(dialog.second.GetSafeHwnd());
 }
 
+TEST(VuUiTabMainDialog, PagesFollowTheTabControlWhenTheDialogIsResized) {
+  TabDialog dialog;
+  test::Modeless window(dialog);
+  ASSERT_TRUE(window.created());
+  const KyUiControlProperty mainTable[] = {{1023, KYUI_STRETCHXY, 100}};
+  const KyUiControlProperty pageTable[] = {{1100, KYUI_STRETCHX, 100}};
+  ASSERT_TRUE(dialog.SetControlProperty(mainTable, 1));
+  ASSERT_TRUE(dialog.first.SetControlProperty(pageTable, 1));
+  CRect before;
+  dialog.first.GetDlgItem(1100)->GetWindowRect(&before);
+
+  CRect rect;
+  dialog.GetWindowRect(&rect);
+  dialog.MoveWindow(rect.left, rect.top, rect.Width() + 40, rect.Height() + 20, TRUE);
+  CRect after;
+  dialog.first.GetDlgItem(1100)->GetWindowRect(&after);
+  EXPECT_EQ(after.Width(), before.Width() + 40);
+  CRect page;
+  dialog.first.GetClientRect(&page);
+  CRect area;
+  dialog.tabs.GetClientRect(&area);
+  dialog.tabs.AdjustRect(FALSE, &area);
+  EXPECT_EQ(page.Width(), area.Width());
+}
+
 }  // namespace
 }  // namespace ky::ui
