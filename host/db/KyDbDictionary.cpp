@@ -54,7 +54,6 @@ Qarn::ErrorStatus KyDbDictionary::setAt(const KyChar* name, KyDbObject* object, 
   if (name == nullptr || *name == 0 || object == nullptr) return Qarn::eInvalidInput;
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (slot() == nullptr) return Qarn::eNotInDatabase;
-  if (object->slot() != nullptr) return Qarn::eAlreadyInDb;
   long position = find(name);
   if (position >= 0 && !m_entries[position].id.isErased()) {
     ky::db::InternalWrite replaced(*this, m_entries[position].id);

@@ -25,8 +25,8 @@ class KyDbDictionary : public KyDbObject {
   bool has(const KyChar* name) const;
   std::uint32_t numEntries() const;
 
-  // Adds `object` (not yet in a database) to the dictionary's database under `name`, owned by
-  // the dictionary; an entry already there is replaced and its object erased. The dictionary
+  // Adds `object` (not yet in a database, or added by a file reader with its handle and not
+  // owned yet) to the dictionary's database under `name`, owned by the dictionary; an entry already there is replaced and its object erased. The dictionary
   // must be open for write; the object stays open for write: the caller closes it.
   Qarn::ErrorStatus setAt(const KyChar* name, KyDbObject* object, KyDbObjectId& id);
   // For the file reader: an entry naming an object that is (or will be) in the database.

@@ -20,6 +20,7 @@ TEST_F(TransactionTest, AbortRestoresTheDrawingExactly) {
   KyDbObjectId notes;
   ASSERT_EQ(ky::db::peek<KyDbLayerTable>(db().layerTableId())->getAt(u"Notes", notes), Qarn::eOk);
   std::string before = dumpDrawing(db());
+  KyDbHandle seed = db().handseed();
 
   KyDbTransaction* transaction = transactions().startTransaction();
   KyDbAttribute* name = getForWrite(transaction, m_attributes[0]);
@@ -48,10 +49,24 @@ TEST_F(TransactionTest, AbortRestoresTheDrawingExactly) {
   EXPECT_FALSE(m_attributes[1].isErased()) << "the erased attribute is back under its id";
   EXPECT_TRUE(created.isErased()) << "the created circle is gone again, its id still valid";
   EXPECT_FALSE(ky::db::peek<KyDbAttribute>(m_attributes[0])->hasFields());
-  std::string after = dumpDrawing(db());
-  // The created objects stay as erased objects; everything that existed is as it was.
-  EXPECT_EQ(after.substr(0, before.size()), before);
-  EXPECT_EQ(after.find("erased=0", before.size()), std::string::npos) << after.substr(before.size());
+  EXPECT_EQ(dumpDrawing(db()), before);
+  EXPECT_EQ(db().handseed(), seed) << "the handles of the created objects are free again";
+}
+
+TEST_F(TransactionTest, HandlesStayTakenWhenOthersWereCreatedMeanwhile) {
+  KyDbTransaction* transaction = transactions().startTransaction();
+  KyDbObject* space = nullptr;
+  ASSERT_EQ(transaction->getObject(space, db().modelSpaceId(), KyDb::kForWrite), Qarn::eOk);
+  KyDbObjectId rolledBack;
+  ASSERT_EQ(KyDbBlockTableRecord::cast(space)->appendKyDbEntity(rolledBack, new KyDbLine()), Qarn::eOk);
+  ky::db::peekObject(rolledBack)->close();
+  KyDbObjectId kept = addLayer(u"Direct");
+  transactions().abortTransaction();
+  KyDbObjectId found;
+  EXPECT_EQ(db().getKyDbObjectId(found, false, rolledBack.handle()), Qarn::eOk);
+  EXPECT_TRUE(found.isErased());
+  EXPECT_FALSE(kept.isErased());
+  EXPECT_GT(db().handseed().value(), kept.handle().value());
 }
 
 TEST_F(TransactionTest, NestedTransactionsRollBackTheirOwnChanges) {
