@@ -1,0 +1,19 @@
+#pragma once
+
+#include "host/dxf/DxfError.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ky::dxf {
+
+// Replaces the file at `path` with `data` so that it is either the old file or the whole new
+// one: the data goes to a temporary file beside the target, is flushed to disk, and is renamed
+// over the target. On failure the old file is untouched and the error says why.
+std::optional<DxfError> replaceFileAtomically(const std::string& path, std::string_view data);
+
+// The whole file, or an error naming the path and the reason.
+DxfResult<std::string> readWholeFile(const std::string& path);
+
+} // namespace ky::dxf

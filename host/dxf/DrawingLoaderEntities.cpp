@@ -1,0 +1,220 @@
+#include "host/dxf/DatabaseInsertion.h"
+#include "host/dxf/DrawingLoader.h"
+#include "host/dxf/DrawingWriter.h"
+#include "host/dxf/GroupCode.h"
+
+namespace ky::dxf {
+
+namespace {
+
+KyDbEntity* newModelledEntity(std::string_view type, std::span<const Tag> tags)
+{
+    if (type == "TEXT")
+        return new KyDbText();
+    if (type == "ATTDEF")
+        return new KyDbAttributeDefinition();
+    if (type == "MTEXT")
+        return new KyDbMText();
+    if (type == "LINE")
+        return new KyDbLine();
+    if (type == "CIRCLE")
+        return new KyDbCircle();
+    if (type == "ARC")
+        return new KyDbArc();
+    if (type == "LWPOLYLINE")
+        return new KyDbPolyline();
+    if (type == "INSERT") {
+        bool isArray = readInteger(tags, Field::Columns).value_or(1) > 1 || readInteger(tags, Field::Rows).value_or(1) > 1;
+        for (const Tag& tag : tags)
+            isArray = isArray || (tag.code == 100 && trimBlanks(tag.value) == "AcDbMInsertBlock");
+        return isArray ? new KyDbMInsertBlock() : new KyDbBlockReference();
+    }
+    return nullptr;
+}
+
+bool attributesFollow(std::span<const Tag> tags) { return readInteger(tags, Field::AttributesFollow).value_or(0) == 1; }
+
+} // namespace
+
+KyDbEntity* DrawingLoader::newEntity(Record record)
+{
+    if (KyDbEntity* entity = newModelledEntity(record.type(), record.tags))
+        return entity;
+    return new KyDbUnknownEntity(std::string(record.type()));
+}
+
+void DrawingLoader::ensureBlockTable()
+{
+    if (!m_database->blockTableId().isNull())
+        return;
+    KyDbObjectId id;
+    auto* table = new KyDbBlockTable();
+    if (m_database->addKyDbObject(id, table) == Qarn::eOk)
+        table->close();
+    else
+        delete table;
+}
+
+// Files without block records (R12) name their blocks only in the BLOCKS section; the records
+// are made as the blocks are read, and the two spaces when they are needed.
+KyDbObjectId DrawingLoader::spaceBlock(const KyChar* name)
+{
+    auto found = m_blocksByName.find(foldCase(name));
+    if (found != m_blocksByName.end())
+        return found->second;
+    ensureBlockTable();
+    KyDbBlockTable* table = nullptr;
+    KyDbObjectId id;
+    if (m_database->getSymbolTable(table, KyDb::kForWrite) != Qarn::eOk)
+        return id;
+    auto* record = new KyDbBlockTableRecord();
+    record->setName(name);
+    if (table->add(id, record) == Qarn::eOk)
+        record->close();
+    else
+        delete record;
+    table->close();
+    m_blocksByName[foldCase(name)] = id;
+    return id;
+}
+
+KyDbObjectId DrawingLoader::blockRecordFor(Record begin)
+{
+    std::u16string name = textOf(readText(begin.tags, Field::BlockName).value_or(""));
+    return spaceBlock(name.c_str());
+}
+
+std::optional<DxfError> DrawingLoader::loadBlocks(const DxfSection& section)
+{
+    std::vector<Record> records = recordsOf(section);
+    for (std::size_t next = 0; next < records.size();) {
+        Record begin = records[next];
+        if (begin.type() != "BLOCK")
+            return errorAt(begin, "outside a block definition");
+        std::size_t end = next + 1;
+        while (end < records.size() && records[end].type() != "ENDBLK")
+            ++end;
+        KyDbObjectId blockId = blockRecordFor(begin);
+        if (std::optional<DxfError> error = loadEntities(std::span(records).subspan(next + 1, end - next - 1), blockId))
+            return error;
+        KyDbBlockTableRecord* block = nullptr;
+        if (kydbOpenObject(block, blockId, KyDb::kForWrite) == Qarn::eOk) {
+            Point3 origin = readPoint(begin.tags, Field::Position).value_or(Point3{});
+            block->setOrigin({origin.x, origin.y, origin.z});
+            block->setComments(textOf(readText(begin.tags, Field::Description).value_or("")).c_str());
+            block->setRecordFlags(static_cast<int>(readInteger(begin.tags, Field::BlockFlags).value_or(0)));
+            block->setBlockBeginTags(takeRawTags(begin.tags));
+            if (end < records.size())
+                block->setBlockEndTags(takeRawTags(records[end].tags));
+            block->close();
+        }
+        next = end + 1;
+    }
+    return std::nullopt;
+}
+
+// Entities of the ENTITIES section live in the space their owner names (R12: paper space when
+// group 67 says so).
+KyDbObjectId DrawingLoader::blockOfTopLevel(Record record)
+{
+    KyDbObjectId owner = ownerOf(record);
+    if (!owner.isNull() && owner.objectClass() && owner.objectClass()->isDerivedFrom(KyDbBlockTableRecord::desc()))
+        return owner;
+    bool paper = readInteger(record.tags, Field::PaperSpace).value_or(0) == 1;
+    return spaceBlock(paper ? KYDB_PAPER_SPACE : KYDB_MODEL_SPACE);
+}
+
+std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> records, KyDbObjectId block)
+{
+    for (std::size_t next = 0; next < records.size();) {
+        KyDbObjectId target = block.isNull() ? blockOfTopLevel(records[next]) : block;
+        if (std::optional<DxfError> error = loadEntity(records, next, target))
+            return error;
+    }
+    return std::nullopt;
+}
+
+std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> records, std::size_t& next, KyDbObjectId blockId)
+{
+    Record record = records[next++];
+    KyDbBlockTableRecord* block = nullptr;
+    if (Qarn::ErrorStatus status = kydbOpenObject(block, blockId, KyDb::kForWrite); status != Qarn::eOk)
+        return errorAt(record, "has no block to live in: " + toUtf8(qarnErrorStatusText(status)));
+    KyDbEntity* entity = newEntity(record);
+    KyDbObjectId id;
+    Qarn::ErrorStatus status = appendBlockEntity(*block, entity, handleOf(record).value_or(KyDbHandle()), id);
+    block->close();
+    if (status != Qarn::eOk) {
+        delete entity;
+        return errorAt(record, "cannot be added to its block: " + toUtf8(qarnErrorStatusText(status)));
+    }
+    readEntityProperties(*entity, record.tags, m_styles);
+    noteIncomplete(*entity);
+    std::optional<DxfError> error;
+    if (auto* reference = KyDbBlockReference::cast(entity)) {
+        m_referencesToResolve.emplace_back(id, textOf(readText(record.tags, Field::BlockName).value_or("")));
+        if (attributesFollow(record.tags))
+            error = loadAttributes(*reference, record, records, next);
+    }
+    keepTags(*entity, record);
+    entity->close();
+    return error;
+}
+
+std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& reference, Record owner,
+                                                      std::span<const Record> records, std::size_t& next)
+{
+    for (; next < records.size() && records[next].type() == "ATTRIB"; ++next) {
+        Record record = records[next];
+        auto* attribute = new KyDbAttribute();
+        KyDbObjectId id;
+        Qarn::ErrorStatus status =
+            appendReferenceAttribute(reference, attribute, handleOf(record).value_or(KyDbHandle()), id);
+        if (status != Qarn::eOk) {
+            delete attribute;
+            return errorAt(record, "cannot be added to its block reference: " + toUtf8(qarnErrorStatusText(status)));
+        }
+        readEntityProperties(*attribute, record.tags, m_styles);
+        noteIncomplete(*attribute);
+        keepTags(*attribute, record);
+        attribute->close();
+    }
+    if (next >= records.size() || records[next].type() != "SEQEND")
+        return errorAt(owner, "has attributes that do not end with SEQEND");
+    reference.setSequenceEndTags(takeRawTags(records[next++].tags));
+    return std::nullopt;
+}
+
+void DrawingLoader::noteIncomplete(const KyDbEntity& entity)
+{
+    if (entity.layerId().isNull() || entity.linetypeId().isNull())
+        m_entitiesToComplete.push_back(entity.objectId());
+}
+
+// Files without a layer or linetype table (R12) name records that only completing the drawing
+// makes; their entities take them now.
+void DrawingLoader::completeEntities()
+{
+    for (KyDbObjectId id : m_entitiesToComplete) {
+        KyDbEntity* entity = nullptr;
+        if (kydbOpenObject(entity, id, KyDb::kForWrite) != Qarn::eOk)
+            continue;
+        TagList tags = tagsOf(entity->rawTags());
+        readLayerAndLinetype(*entity, tags);
+        entity->close();
+    }
+}
+
+void DrawingLoader::resolveReferences()
+{
+    for (const auto& [referenceId, name] : m_referencesToResolve) {
+        auto found = m_blocksByName.find(foldCase(name));
+        KyDbBlockReference* reference = nullptr;
+        if (found == m_blocksByName.end() || kydbOpenObject(reference, referenceId, KyDb::kForWrite) != Qarn::eOk)
+            continue;
+        reference->setBlockTableRecord(found->second);
+        reference->close();
+    }
+}
+
+} // namespace ky::dxf

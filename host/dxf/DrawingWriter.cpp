@@ -1,0 +1,205 @@
+#include "host/dxf/DrawingWriter.h"
+
+#include "host/dxf/DxfFile.h"
+#include "host/dxf/GroupCode.h"
+
+namespace ky::dxf {
+
+namespace {
+
+std::string headerValue(const KyDbDatabase& database, std::string_view name)
+{
+    for (const db::HeaderVariable& variable : database.headerVariables()) {
+        if (variable.name == name && !variable.tags.empty())
+            return std::string(trimBlanks(variable.tags.front().value));
+    }
+    return {};
+}
+
+// A drawing read from a file keeps its version (none for a file without HEADER); a new one is
+// written in the newest.
+std::string versionOf(const KyDbDatabase& database)
+{
+    if (database.rawSections().empty())
+        return std::string(kNewDrawingVersion);
+    return headerValue(database, "$ACADVER");
+}
+
+const std::vector<db::RawSection>& newDrawingSections()
+{
+    static const std::vector<db::RawSection> sections = {
+        {"HEADER", {}}, {"TABLES", {}}, {"BLOCKS", {}}, {"ENTITIES", {}}, {"OBJECTS", {}}};
+    return sections;
+}
+
+} // namespace
+
+TagList tagsOf(const db::RawTags& raw)
+{
+    TagList tags;
+    tags.reserve(raw.size());
+    for (const db::RawTag& tag : raw)
+        tags.push_back(Tag{tag.code, 0, tag.value});
+    return tags;
+}
+
+std::string fileText(std::u16string_view text) { return toUtf8(text); }
+
+DrawingWriter::DrawingWriter(const KyDbDatabase& database)
+    : m_database(database), m_version(versionOf(database)),
+      m_codec(TextCodec::forFile(m_version, headerValue(database, "$DWGCODEPAGE")))
+{
+}
+
+std::string DrawingWriter::write()
+{
+    const std::vector<db::RawSection>& sections =
+        m_database.rawSections().empty() ? newDrawingSections() : m_database.rawSections();
+    std::vector<std::string> texts(sections.size());
+    std::size_t headerIndex = sections.size();
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (sections[i].name == "HEADER")
+            headerIndex = i;
+        else
+            texts[i] = sectionText(sections[i]);
+    }
+    // The header goes last, when every handle the file uses is known.
+    if (headerIndex < sections.size())
+        texts[headerIndex] = sectionText(sections[headerIndex]);
+    std::string out;
+    for (const std::string& text : texts)
+        out += text;
+    TagWriter(out, m_codec, LineEnding::CrLf).write(0, "EOF");
+    return out;
+}
+
+std::string DrawingWriter::sectionText(const db::RawSection& section)
+{
+    std::string out;
+    TagWriter writer(out, m_codec, LineEnding::CrLf);
+    m_writer = &writer;
+    if (section.name.empty()) {
+        writeRaw(section.tags);
+        return out;
+    }
+    writer.write(0, "SECTION");
+    writer.write(2, section.name);
+    if (section.name == "HEADER")
+        writeHeader();
+    else if (section.name == "TABLES")
+        writeTables();
+    else if (section.name == "BLOCKS")
+        writeBlocks();
+    else if (section.name == "ENTITIES")
+        writeEntitiesSection();
+    else if (section.name == "OBJECTS")
+        writeObjects();
+    else
+        writeRaw(section.tags);
+    writer.write(0, "ENDSEC");
+    m_writer = nullptr;
+    return out;
+}
+
+void DrawingWriter::writeRaw(const db::RawTags& tags)
+{
+    for (const db::RawTag& tag : tags)
+        m_writer->write(tag.code, tag.value);
+}
+
+void DrawingWriter::writeHeader()
+{
+    const std::vector<db::HeaderVariable>& variables = m_database.headerVariables();
+    if (variables.empty()) {
+        writeNewHeader();
+        return;
+    }
+    for (const db::HeaderVariable& variable : variables) {
+        if (!variable.name.empty())
+            m_writer->write(9, variable.name);
+        if (variable.name == "$HANDSEED" && variable.tags.size() == 1)
+            m_writer->write(variable.tags.front().code, nextHandleText());
+        else if (variable.name == "$TEXTSTYLE" && variable.tags.size() == 1 && !m_database.textstyle().isNull())
+            m_writer->write(variable.tags.front().code, keptOrNewName(variable.tags.front().value, m_database.textstyle()));
+        else if (variable.name == "$CLAYER" && variable.tags.size() == 1 && !m_database.clayer().isNull())
+            m_writer->write(variable.tags.front().code, keptOrNewName(variable.tags.front().value, m_database.clayer()));
+        else
+            writeRaw(variable.tags);
+    }
+}
+
+void DrawingWriter::writeNewHeader()
+{
+    m_writer->write(9, "$ACADVER");
+    m_writer->write(1, m_version);
+    m_writer->write(9, "$DWGCODEPAGE");
+    m_writer->write(3, "ANSI_1252");
+    m_writer->write(9, "$HANDSEED");
+    m_writer->write(5, nextHandleText());
+    if (!m_database.textstyle().isNull()) {
+        m_writer->write(9, "$TEXTSTYLE");
+        m_writer->write(7, nameOf(m_database.textstyle()));
+    }
+    if (!m_database.clayer().isNull()) {
+        m_writer->write(9, "$CLAYER");
+        m_writer->write(8, nameOf(m_database.clayer()));
+    }
+}
+
+std::string DrawingWriter::keptOrNewName(std::string_view kept, KyDbObjectId id)
+{
+    std::string name = nameOf(id);
+    return foldCase(toUtf16(trimBlanks(kept))) == foldCase(toUtf16(name)) ? std::string(kept) : name;
+}
+
+std::string DrawingWriter::nextHandleText() const
+{
+    return formatHandle(std::max<std::uint64_t>(m_database.handseed().value(), m_nextHandle));
+}
+
+std::string DrawingWriter::nameOf(KyDbObjectId id)
+{
+    KyDbSymbolTableRecord* record = nullptr;
+    if (kydbOpenObject(record, id, KyDb::kForRead) != Qarn::eOk)
+        return {};
+    std::string name = fileText(record->nameConst());
+    record->close();
+    return name;
+}
+
+// Objects read from a file keep the handle the file gave them, so that what refers to them in
+// kept groups stays right; objects made since take the database's.
+std::string DrawingWriter::handleOf(KyDbObjectId id)
+{
+    if (id.isNull())
+        return "0";
+    auto found = m_handles.find(id.slot());
+    if (found != m_handles.end())
+        return found->second;
+    std::string handle = id.handle().text();
+    KyDbObject* object = nullptr;
+    if (kydbOpenKyDbObject(object, id, KyDb::kForRead, true) == Qarn::eOk) {
+        if (std::optional<std::string> kept = keptHandle(object->rawTags()))
+            handle = *kept;
+        object->close();
+    }
+    return m_handles.emplace(id.slot(), handle).first->second;
+}
+
+std::string DrawingWriter::newHandle()
+{
+    m_nextHandle = std::max<std::uint64_t>(m_nextHandle, m_database.handseed().value());
+    return formatHandle(m_nextHandle++);
+}
+
+std::optional<std::string> keptHandle(const db::RawTags& tags)
+{
+    int code = !tags.empty() && trimBlanks(tags.front().value) == "DIMSTYLE" ? 105 : 5;
+    for (std::size_t i = 1; i < tags.size() && tags[i].code != 100; ++i) {
+        if (tags[i].code == code)
+            return std::string(trimBlanks(tags[i].value));
+    }
+    return std::nullopt;
+}
+
+} // namespace ky::dxf

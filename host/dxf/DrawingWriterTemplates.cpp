@@ -1,0 +1,245 @@
+#include "host/dxf/DrawingWriter.h"
+
+#include "host/dxf/GroupCode.h"
+#include "host/dxf/RecordLayout.h"
+
+namespace ky::dxf {
+
+namespace {
+
+struct EntityTemplate {
+    std::string_view type;
+    std::initializer_list<std::string_view> subclasses;
+};
+
+EntityTemplate entityTemplateOf(const KyDbEntity& entity)
+{
+    if (KyDbAttribute::cast(&entity))
+        return {"ATTRIB", {"AcDbEntity", "AcDbText", "AcDbAttribute"}};
+    if (KyDbAttributeDefinition::cast(&entity))
+        return {"ATTDEF", {"AcDbEntity", "AcDbText", "AcDbAttributeDefinition"}};
+    if (KyDbText::cast(&entity))
+        return {"TEXT", {"AcDbEntity", "AcDbText"}};
+    if (KyDbMText::cast(&entity))
+        return {"MTEXT", {"AcDbEntity", "AcDbMText"}};
+    if (KyDbLine::cast(&entity))
+        return {"LINE", {"AcDbEntity", "AcDbLine"}};
+    if (KyDbArc::cast(&entity))
+        return {"ARC", {"AcDbEntity", "AcDbCircle", "AcDbArc"}};
+    if (KyDbCircle::cast(&entity))
+        return {"CIRCLE", {"AcDbEntity", "AcDbCircle"}};
+    if (KyDbPolyline::cast(&entity))
+        return {"LWPOLYLINE", {"AcDbEntity", "AcDbPolyline"}};
+    if (KyDbMInsertBlock::cast(&entity))
+        return {"INSERT", {"AcDbEntity", "AcDbMInsertBlock"}};
+    if (KyDbBlockReference::cast(&entity))
+        return {"INSERT", {"AcDbEntity", "AcDbBlockReference"}};
+    return {"", {"AcDbEntity"}};
+}
+
+std::string evaluatorOf(const KyDbField& field, const std::string& code)
+{
+    if (field.isTextField())
+        return "_text";
+    std::size_t begin = code.find('\\');
+    std::size_t end = code.find_first_of(" \\", begin + 1);
+    return begin == std::string::npos ? "_text" : code.substr(begin + 1, end - begin - 1);
+}
+
+void appendChunked(TagList& tags, int firstCode, int restCode, std::string_view text)
+{
+    constexpr std::size_t kChunk = 250;
+    tags.push_back({firstCode, 0, std::string(text.substr(0, kChunk))});
+    for (std::size_t at = kChunk; at < text.size(); at += kChunk)
+        tags.push_back({restCode, 0, std::string(text.substr(at, kChunk))});
+}
+
+} // namespace
+
+std::string typeNameOf(const KyDbObject& object)
+{
+    if (auto* entity = KyDbEntity::cast(&object)) {
+        if (auto* unknown = KyDbUnknownEntity::cast(entity))
+            return unknown->typeName();
+        return std::string(entityTemplateOf(*entity).type);
+    }
+    if (auto* unknown = KyDbUnknownObject::cast(&object))
+        return unknown->typeName();
+    if (KyDbDictionary::cast(&object))
+        return "DICTIONARY";
+    if (KyDbField::cast(&object))
+        return "FIELD";
+    if (KyDbSymbolTable::cast(&object))
+        return "TABLE";
+    if (KyDbLayerTableRecord::cast(&object))
+        return "LAYER";
+    if (KyDbLinetypeTableRecord::cast(&object))
+        return "LTYPE";
+    if (KyDbTextStyleTableRecord::cast(&object))
+        return "STYLE";
+    if (KyDbBlockTableRecord::cast(&object))
+        return "BLOCK_RECORD";
+    KyDbSymbolTable* table = nullptr;
+    std::string name;
+    if (kydbOpenObject(table, object.ownerId(), KyDb::kForRead) == Qarn::eOk) {
+        name = table->tableName();
+        table->close();
+    }
+    return name;
+}
+
+TagList DrawingWriter::newRecord(const KyDbObject& object, std::string_view type,
+                                 std::initializer_list<std::string_view> subclasses)
+{
+    bool ownRecord = type == typeNameOf(object);
+    TagList tags{{0, 0, std::string(type)}, {5, 0, ownRecord ? handleOf(object.objectId()) : newHandle()}};
+    if (!writesSubclassMarkers())
+        return tags;
+    tags.push_back({330, 0, handleOf(ownRecord ? object.ownerId() : object.objectId())});
+    for (std::string_view subclass : subclasses) {
+        tags.push_back({100, 0, std::string(subclass)});
+        if (subclass == "AcDbEntity")
+            tags.push_back({8, 0, "0"});
+    }
+    return tags;
+}
+
+// Objects made since the file was read get their groups from a template; what the database
+// models of them is written over it like over kept groups.
+TagList DrawingWriter::recordTags(const KyDbObject& object)
+{
+    if (!object.rawTags().empty())
+        return tagsOf(object.rawTags());
+    if (auto* entity = KyDbEntity::cast(&object)) {
+        EntityTemplate shape = entityTemplateOf(*entity);
+        return newRecord(object, typeNameOf(object), shape.subclasses);
+    }
+    if (auto* table = KyDbSymbolTable::cast(&object)) {
+        TagList tags{{0, 0, "TABLE"}, {2, 0, table->tableName()}, {5, 0, handleOf(object.objectId())}};
+        if (writesSubclassMarkers()) {
+            tags.push_back({330, 0, "0"});
+            tags.push_back({100, 0, "AcDbSymbolTable"});
+        }
+        tags.push_back({70, 0, std::to_string(table->recordIds().size())});
+        return tags;
+    }
+    if (auto* record = KyDbSymbolTableRecord::cast(&object))
+        return newTableRecord(*record);
+    if (KyDbDictionary::cast(&object)) {
+        TagList tags = newRecord(object, "DICTIONARY", {"AcDbDictionary"});
+        tags.push_back({281, 0, "1"});
+        return tags;
+    }
+    if (KyDbField::cast(&object))
+        return newRecord(object, "FIELD", {"AcDbField"});
+    return newRecord(object, typeNameOf(object), {});
+}
+
+TagList DrawingWriter::newTableRecord(const KyDbSymbolTableRecord& record)
+{
+    std::string type = typeNameOf(record);
+    std::string subclass = type == "LAYER" ? "AcDbLayerTableRecord"
+        : type == "LTYPE"                  ? "AcDbLinetypeTableRecord"
+        : type == "STYLE"                  ? "AcDbTextStyleTableRecord"
+        : type == "BLOCK_RECORD"           ? "AcDbBlockTableRecord"
+                                           : "AcDb" + type + "TableRecord";
+    TagList tags = newRecord(record, type, {"AcDbSymbolTableRecord", subclass});
+    tags.push_back({2, 0, fileText(record.nameConst())});
+    if (type != "BLOCK_RECORD")
+        tags.push_back({70, 0, std::to_string(record.recordFlags())});
+    if (auto* layer = KyDbLayerTableRecord::cast(&record)) {
+        int color = layer->color().colorIndex();
+        tags.push_back({62, 0, std::to_string(layer->isOff() ? -color : color)});
+        tags.push_back({6, 0, layer->linetypeObjectId().isNull() ? "Continuous" : nameOf(layer->linetypeObjectId())});
+    } else if (auto* linetype = KyDbLinetypeTableRecord::cast(&record)) {
+        tags.push_back({3, 0, fileText(linetype->commentsConst())});
+        tags.push_back({72, 0, "65"});
+        tags.push_back({73, 0, "0"});
+        tags.push_back({40, 0, "0.0"});
+    } else if (auto* style = KyDbTextStyleTableRecord::cast(&record)) {
+        tags.push_back({40, 0, formatDouble(style->textSize())});
+        tags.push_back({41, 0, formatDouble(style->xScale())});
+        tags.push_back({50, 0, formatDouble(degreesOf(style->obliquingAngle()))});
+        tags.push_back({71, 0, std::to_string(style->flagBits())});
+        tags.push_back({42, 0, formatDouble(style->priorSize())});
+        tags.push_back({3, 0, fileText(style->fileNameConst())});
+        tags.push_back({4, 0, fileText(style->bigFontFileNameConst())});
+    }
+    return tags;
+}
+
+void DrawingWriter::linkExtensionDictionary(const KyDbObject& object, TagList& tags)
+{
+    if (object.extensionDictionary().isNull() || !writesSubclassMarkers())
+        return;
+    std::size_t at = 1;
+    while (at < tags.size() && tags[at].code != 5 && tags[at].code != 105 && tags[at].code != 100)
+        ++at;
+    at = at < tags.size() && tags[at].code != 100 ? at + 1 : 1;
+    for (std::size_t i = at; i < tags.size() && tags[i].code == 102; ++i) {
+        if (trimBlanks(tags[i].value) == "{ACAD_XDICTIONARY")
+            return;
+        while (i < tags.size() && !(tags[i].code == 102 && trimBlanks(tags[i].value) == "}"))
+            ++i;
+        at = i + 1;
+    }
+    TagList link{{102, 0, "{ACAD_XDICTIONARY"}, {360, 0, handleOf(object.extensionDictionary())}, {102, 0, "}"}};
+    tags.insert(tags.begin() + static_cast<std::ptrdiff_t>(std::min(at, tags.size())), link.begin(), link.end());
+}
+
+// A dictionary keeps its groups while its entries are those the file had; otherwise its
+// entries are written anew where they stood.
+void DrawingWriter::writeDictionaryEntries(const KyDbDictionary& dictionary, TagList& tags)
+{
+    bool hardOwner = false;
+    for (const Tag& tag : tags)
+        hardOwner = hardOwner || (tag.code == 281 && parseInteger(tag.value) == 1);
+    TagList entries;
+    for (const KyDbDictionary::Entry& entry : dictionary.entries()) {
+        if (entry.id.isNull() || entry.id.isErased())
+            continue;
+        entries.push_back({3, 0, fileText(entry.name)});
+        entries.push_back({hardOwner ? 360 : 350, 0, handleOf(entry.id)});
+    }
+    std::vector<std::size_t> kept;
+    bool same = true;
+    for (std::size_t i = 1; i + 1 < tags.size(); ++i) {
+        if (tags[i].code != 3 || (tags[i + 1].code != 350 && tags[i + 1].code != 360))
+            continue;
+        std::size_t n = kept.size() * 2;
+        same = same && n + 1 < entries.size() && entries[n].value == tags[i].value
+            && entries[n + 1].value == trimBlanks(tags[i + 1].value);
+        kept.push_back(i++);
+    }
+    if (same && kept.size() * 2 == entries.size())
+        return;
+    std::size_t at = kept.empty() ? RecordLayout(tags).mainEnd() : kept.front();
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+        tags.erase(tags.begin() + static_cast<std::ptrdiff_t>(*it), tags.begin() + static_cast<std::ptrdiff_t>(*it + 2));
+    tags.insert(tags.begin() + static_cast<std::ptrdiff_t>(at), entries.begin(), entries.end());
+}
+
+// The groups of a field made since the file was read: its code, children and cached value.
+void DrawingWriter::writeFieldGroups(const KyDbField& field, TagList& tags)
+{
+    std::string code = fileText(field.getFieldCode(0).str());
+    tags.push_back({1, 0, evaluatorOf(field, code)});
+    appendChunked(tags, 2, 3, code);
+    tags.push_back({90, 0, std::to_string(field.childIds().size())});
+    for (KyDbObjectId child : field.childIds())
+        tags.push_back({360, 0, handleOf(child)});
+    tags.push_back({97, 0, "0"});
+    tags.push_back({4, 0, ""});
+    tags.push_back({91, 0, "63"});
+    tags.push_back({92, 0, "0"});
+    tags.push_back({94, 0, "59"});
+    tags.push_back({95, 0, "2"});
+    tags.push_back({96, 0, "0"});
+    tags.push_back({300, 0, ""});
+    tags.push_back({93, 0, "0"});
+    std::string value = fileText(field.getValue().str());
+    appendChunked(tags, 301, 302, value);
+    tags.push_back({98, 0, std::to_string(value.size())});
+}
+
+} // namespace ky::dxf

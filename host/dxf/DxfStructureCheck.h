@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/dxf/DxfFile.h"
+
+#include <optional>
+
+namespace ky::dxf {
+
+// Checks what the database relies on before anything is loaded: tables and blocks closed,
+// every handle valid and used once, every owner present, no object owning itself in a loop.
+std::optional<DxfError> checkStructure(const DxfFile& file);
+
+} // namespace ky::dxf

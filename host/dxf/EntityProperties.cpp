@@ -1,0 +1,214 @@
+#include "host/dxf/DrawingLoader.h"
+
+#include "host/dxf/GroupCode.h"
+#include "host/dxf/TextCodec.h"
+
+#include <numbers>
+
+namespace ky::dxf {
+
+namespace {
+
+KyGePoint3d toPoint(const std::optional<Point3>& point, const KyGePoint3d& fallback = {})
+{
+    return point ? KyGePoint3d{point->x, point->y, point->z} : fallback;
+}
+
+KyGeVector3d toVector(const std::optional<Point3>& point, const KyGeVector3d& fallback)
+{
+    return point ? KyGeVector3d{point->x, point->y, point->z} : fallback;
+}
+
+KyDbObjectId styleNamed(std::span<const Tag> tags, Field field, Part part, const StyleIds& styles)
+{
+    std::optional<std::string_view> name = readText(tags, field, part);
+    if (!name)
+        return KyDbObjectId::kNull;
+    auto found = styles.find(foldCase(textOf(*name)));
+    return found == styles.end() ? KyDbObjectId::kNull : found->second;
+}
+
+void readColor(KyDbEntity& entity, std::span<const Tag> tags)
+{
+    KyCmColor color;
+    std::int64_t index = readInteger(tags, Field::ColorIndex).value_or(256);
+    color.setColorIndex(index < 0 ? -index : index);
+    if (std::optional<std::int64_t> rgb = readInteger(tags, Field::TrueColor)) {
+        color.setRGB(static_cast<std::uint8_t>(*rgb >> 16), static_cast<std::uint8_t>(*rgb >> 8),
+                     static_cast<std::uint8_t>(*rgb));
+        color.setTrueColorIndex(static_cast<std::int16_t>(index >= 1 && index <= 255 ? index : 7));
+    }
+    if (std::optional<std::string_view> name = readText(tags, Field::ColorName)) {
+        std::u16string full = textOf(*name);
+        std::size_t dollar = full.find(u'$');
+        if (dollar == std::u16string::npos)
+            color.setNames(full, u"");
+        else
+            color.setNames(full.substr(dollar + 1), full.substr(0, dollar));
+    }
+    entity.setColor(color, false);
+}
+
+void readCommon(KyDbEntity& entity, std::span<const Tag> tags)
+{
+    readLayerAndLinetype(entity, tags);
+    readColor(entity, tags);
+    if (std::optional<std::int64_t> weight = readInteger(tags, Field::Lineweight))
+        entity.setLineWeight(static_cast<KyDb::LineWeight>(*weight), false);
+    if (readInteger(tags, Field::Visibility).value_or(0) == 1)
+        entity.setVisibility(KyDb::kInvisible, false);
+}
+
+void readText(KyDbText& text, std::span<const Tag> tags, const StyleIds& styles)
+{
+    text.setPosition(toPoint(readPoint(tags, Field::Position)));
+    text.setAlignmentPoint(toPoint(readPoint(tags, Field::Alignment), text.position()));
+    text.setNormal(toVector(readPoint(tags, Field::Extrusion), KyGeVector3d::kZAxis));
+    text.setThickness(readDouble(tags, Field::Thickness).value_or(0));
+    text.setHeight(readDouble(tags, Field::Height).value_or(text.height()));
+    text.setRotation(radiansOf(readDouble(tags, Field::Rotation).value_or(0)));
+    text.setOblique(radiansOf(readDouble(tags, Field::Oblique).value_or(0)));
+    text.setWidthFactor(readDouble(tags, Field::WidthFactor).value_or(1));
+    text.setTextStyle(styleNamed(tags, Field::Style, Part::Main, styles));
+    std::int64_t generation = readInteger(tags, Field::Generation).value_or(0);
+    text.mirrorInX((generation & 2) != 0);
+    text.mirrorInY((generation & 4) != 0);
+    text.setHorizontalMode(static_cast<KyDb::TextHorzMode>(readInteger(tags, Field::Horizontal).value_or(0)));
+    text.setVerticalMode(static_cast<KyDb::TextVertMode>(readInteger(tags, Field::Vertical).value_or(0)));
+    text.setTextString(textOf(readText(tags, Field::Text).value_or("")).c_str());
+}
+
+void readMText(KyDbMText& mtext, std::span<const Tag> tags, Part part, const StyleIds& styles)
+{
+    mtext.setLocation(toPoint(readPoint(tags, Field::Position, part)));
+    mtext.setNormal(toVector(readPoint(tags, Field::Extrusion, part), KyGeVector3d::kZAxis));
+    if (std::optional<Point3> direction = readPoint(tags, Field::Direction, part))
+        mtext.setDirection(toVector(direction, KyGeVector3d::kXAxis));
+    else if (std::optional<double> rotation = readDouble(tags, Field::Rotation, part))
+        mtext.setRotation(radiansOf(*rotation));
+    mtext.setTextHeight(readDouble(tags, Field::Height, part).value_or(mtext.textHeight()));
+    mtext.setWidth(readDouble(tags, Field::Width, part).value_or(0));
+    std::int64_t attachment = readInteger(tags, Field::Attachment, part).value_or(1);
+    if (attachment >= 1 && attachment <= 9)
+        mtext.setAttachment(static_cast<KyDbMText::AttachmentPoint>(attachment));
+    mtext.setTextStyle(styleNamed(tags, Field::Style, part, styles));
+    mtext.setLineSpacingFactor(readDouble(tags, Field::LineSpacingFactor, part).value_or(1));
+    mtext.setContents(textOf(readMTextContents(tags, part)).c_str());
+}
+
+// The multi-line text an attribute embeds, with the attribute's own entity properties.
+template <class Attribute>
+void readEmbeddedMText(Attribute& attribute, std::span<const Tag> tags, const StyleIds& styles)
+{
+    if (!hasEmbeddedObject(tags))
+        return;
+    KyDbMText mtext;
+    readMText(mtext, tags, Part::Embedded, styles);
+    if constexpr (std::is_same_v<Attribute, KyDbAttribute>)
+        attribute.setMTextAttribute(&mtext);
+    else
+        attribute.setMTextAttributeDefinition(&mtext);
+}
+
+void readCurve(KyDbEntity& entity, std::span<const Tag> tags)
+{
+    if (auto* line = KyDbLine::cast(&entity)) {
+        line->setStartPoint(toPoint(readPoint(tags, Field::Start)));
+        line->setEndPoint(toPoint(readPoint(tags, Field::End)));
+        return;
+    }
+    if (auto* circle = KyDbCircle::cast(&entity)) {
+        circle->setCenter(toPoint(readPoint(tags, Field::Position)));
+        circle->setRadius(readDouble(tags, Field::Radius).value_or(1));
+        circle->setNormal(toVector(readPoint(tags, Field::Extrusion), KyGeVector3d::kZAxis));
+    }
+    if (auto* arc = KyDbArc::cast(&entity)) {
+        arc->setStartAngle(radiansOf(readDouble(tags, Field::StartAngle).value_or(0)));
+        arc->setEndAngle(radiansOf(readDouble(tags, Field::EndAngle).value_or(0)));
+    }
+}
+
+void readPolyline(KyDbPolyline& polyline, std::span<const Tag> tags)
+{
+    polyline.setVertices(polylineVertices(tags));
+    polyline.setClosed((readInteger(tags, Field::PolylineFlags).value_or(0) & 1) != 0);
+    polyline.setElevation(readDouble(tags, Field::Elevation).value_or(0));
+}
+
+void readReference(KyDbBlockReference& reference, std::span<const Tag> tags)
+{
+    reference.setPosition(toPoint(readPoint(tags, Field::Position)));
+    reference.setScaleFactors({readDouble(tags, Field::ScaleX).value_or(1), readDouble(tags, Field::ScaleY).value_or(1),
+                               readDouble(tags, Field::ScaleZ).value_or(1)});
+    reference.setRotation(radiansOf(readDouble(tags, Field::Rotation).value_or(0)));
+    reference.setNormal(toVector(readPoint(tags, Field::Extrusion), KyGeVector3d::kZAxis));
+    if (auto* array = KyDbMInsertBlock::cast(&reference)) {
+        array->setArray(static_cast<int>(readInteger(tags, Field::Columns).value_or(1)),
+                        static_cast<int>(readInteger(tags, Field::Rows).value_or(1)),
+                        readDouble(tags, Field::ColumnSpacing).value_or(0), readDouble(tags, Field::RowSpacing).value_or(0));
+    }
+}
+
+} // namespace
+
+std::vector<KyDbPolyline::Vertex> polylineVertices(std::span<const Tag> tags)
+{
+    std::vector<KyDbPolyline::Vertex> vertices;
+    for (const Tag& tag : tags) {
+        double value = parseDouble(tag.value).value_or(0);
+        if (tag.code == 10)
+            vertices.push_back({value, 0, 0, 0, 0});
+        else if (vertices.empty())
+            continue;
+        else if (tag.code == 20)
+            vertices.back().y = value;
+        else if (tag.code == 40)
+            vertices.back().startWidth = value;
+        else if (tag.code == 41)
+            vertices.back().endWidth = value;
+        else if (tag.code == 42)
+            vertices.back().bulge = value;
+    }
+    return vertices;
+}
+
+
+void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags)
+{
+    if (std::optional<std::string_view> layer = readText(tags, Field::Layer))
+        entity.setLayer(textOf(*layer).c_str(), false, true);
+    entity.setLinetype(textOf(readText(tags, Field::Linetype).value_or("ByLayer")).c_str(), false);
+}
+
+std::u16string textOf(std::string_view value) { return toUtf16(decodeUnicodeEscapes(value)); }
+
+double radiansOf(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+void readEntityProperties(KyDbEntity& entity, std::span<const Tag> tags, const StyleIds& styles)
+{
+    readCommon(entity, tags);
+    if (auto* attribute = KyDbAttribute::cast(&entity)) {
+        readText(*attribute, tags, styles);
+        attribute->setTag(textOf(readText(tags, Field::Tag).value_or("")).c_str());
+        attribute->setAttributeFlags(static_cast<int>(readInteger(tags, Field::AttributeFlags).value_or(0)));
+        readEmbeddedMText(*attribute, tags, styles);
+    } else if (auto* definition = KyDbAttributeDefinition::cast(&entity)) {
+        readText(*definition, tags, styles);
+        definition->setTag(textOf(readText(tags, Field::Tag).value_or("")).c_str());
+        definition->setPrompt(textOf(readText(tags, Field::Prompt).value_or("")).c_str());
+        definition->setAttributeFlags(static_cast<int>(readInteger(tags, Field::AttributeFlags).value_or(0)));
+        readEmbeddedMText(*definition, tags, styles);
+    } else if (auto* text = KyDbText::cast(&entity)) {
+        readText(*text, tags, styles);
+    } else if (auto* mtext = KyDbMText::cast(&entity)) {
+        readMText(*mtext, tags, Part::Main, styles);
+    } else if (auto* polyline = KyDbPolyline::cast(&entity)) {
+        readPolyline(*polyline, tags);
+    } else if (auto* reference = KyDbBlockReference::cast(&entity)) {
+        readReference(*reference, tags);
+    } else {
+        readCurve(entity, tags);
+    }
+}
+
+} // namespace ky::dxf

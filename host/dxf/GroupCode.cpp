@@ -1,0 +1,159 @@
+#include "host/dxf/GroupCode.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace ky::dxf {
+
+namespace {
+
+struct CodeRange {
+    int first;
+    int last;
+    ValueType type;
+};
+
+constexpr CodeRange kCodeRanges[] = {
+    {0, 4, ValueType::String},       {5, 5, ValueType::Handle},       {6, 9, ValueType::String},
+    {10, 59, ValueType::Double},     {60, 79, ValueType::Int16},      {90, 99, ValueType::Int32},
+    {100, 102, ValueType::String},   {105, 105, ValueType::Handle},   {110, 149, ValueType::Double},
+    {160, 169, ValueType::Int64},    {170, 179, ValueType::Int16},    {210, 239, ValueType::Double},
+    {270, 289, ValueType::Int16},    {290, 299, ValueType::Bool},     {300, 309, ValueType::String},
+    {310, 319, ValueType::Binary},   {320, 369, ValueType::Handle},   {370, 389, ValueType::Int16},
+    {390, 399, ValueType::Handle},   {400, 409, ValueType::Int16},    {410, 419, ValueType::String},
+    {420, 429, ValueType::Int32},    {430, 439, ValueType::String},   {440, 459, ValueType::Int32},
+    {460, 469, ValueType::Double},   {470, 479, ValueType::String},   {480, 481, ValueType::Handle},
+    {999, 1003, ValueType::String},  {1004, 1004, ValueType::Binary}, {1005, 1005, ValueType::Handle},
+    {1006, 1009, ValueType::String}, {1010, 1059, ValueType::Double}, {1060, 1070, ValueType::Int16},
+    {1071, 1071, ValueType::Int32},
+};
+
+const CodeRange* findRange(int code)
+{
+    for (const CodeRange& range : kCodeRanges) {
+        if (code >= range.first && code <= range.last)
+            return &range;
+    }
+    return nullptr;
+}
+
+bool isHexDigits(std::string_view text)
+{
+    for (char c : text) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isValidGroupCode(int code) { return findRange(code) != nullptr; }
+
+ValueType valueTypeOf(int code)
+{
+    const CodeRange* range = findRange(code);
+    return range ? range->type : ValueType::String;
+}
+
+bool isNumeric(ValueType type)
+{
+    switch (type) {
+    case ValueType::String:
+    case ValueType::Handle:
+    case ValueType::Binary:
+        return false;
+    case ValueType::Double:
+    case ValueType::Int16:
+    case ValueType::Int32:
+    case ValueType::Int64:
+    case ValueType::Bool:
+        return true;
+    }
+    return false;
+}
+
+std::string_view trimBlanks(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<double> parseDouble(std::string_view text)
+{
+    text = trimBlanks(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::int64_t> parseInteger(std::string_view text)
+{
+    text = trimBlanks(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint64_t> parseHandle(std::string_view text)
+{
+    text = trimBlanks(text);
+    std::uint64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool isValidValue(int code, std::string_view text)
+{
+    switch (valueTypeOf(code)) {
+    case ValueType::String:
+    case ValueType::Handle:
+        return true;
+    case ValueType::Binary:
+        return isHexDigits(trimBlanks(text));
+    case ValueType::Double:
+        return parseDouble(text).has_value();
+    case ValueType::Int16:
+    case ValueType::Int32:
+    case ValueType::Int64:
+    case ValueType::Bool:
+        return parseInteger(text).has_value();
+    }
+    return false;
+}
+
+std::string formatDouble(double value)
+{
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, error == std::errc() ? end : buffer);
+    if (text.find_first_of(".en") == std::string::npos)
+        text += ".0";
+    return text;
+}
+
+std::string formatHandle(std::uint64_t handle)
+{
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, handle, 16);
+    std::string text(buffer, error == std::errc() ? end : buffer);
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace ky::dxf

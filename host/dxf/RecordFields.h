@@ -1,0 +1,46 @@
+#pragma once
+
+#include "host/dxf/FieldTable.h"
+#include "host/dxf/Tag.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ky::dxf {
+
+struct Point3 {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    bool operator==(const Point3&) const = default;
+};
+
+// The part of a record a field is looked up in: the entity itself, or the multi-line text an
+// ATTRIB or ATTDEF embeds after its 101 marker.
+enum class Part { Main, Embedded };
+
+// The record's type, its group 0.
+std::string_view recordType(std::span<const Tag> record);
+bool hasEmbeddedObject(std::span<const Tag> record);
+
+// Reading a field of a record through its type's field table; nothing when the record lacks it.
+std::optional<std::string_view> readText(std::span<const Tag> record, Field field, Part part = Part::Main);
+std::optional<double> readDouble(std::span<const Tag> record, Field field, Part part = Part::Main);
+std::optional<std::int64_t> readInteger(std::span<const Tag> record, Field field, Part part = Part::Main);
+std::optional<Point3> readPoint(std::span<const Tag> record, Field field, Part part = Part::Main);
+// The contents of a multi-line text: its 3 groups of 250 bytes and its final 1 group, joined.
+std::string readMTextContents(std::span<const Tag> record, Part part);
+
+// Writing a field: a group whose value already means the same is left as it is, so that a
+// record keeps the text it was read with; a missing group is added where its subclass ends.
+void writeText(TagList& record, Field field, std::string_view value, Part part = Part::Main);
+void writeDouble(TagList& record, Field field, double value, Part part = Part::Main);
+void writeInteger(TagList& record, Field field, std::int64_t value, Part part = Part::Main);
+void writePoint(TagList& record, Field field, const Point3& point, Part part = Part::Main);
+void eraseField(TagList& record, Field field, Part part = Part::Main);
+void writeMTextContents(TagList& record, std::string_view contents, Part part);
+
+} // namespace ky::dxf

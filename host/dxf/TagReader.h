@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/dxf/DxfError.h"
+#include "host/dxf/Tag.h"
+
+#include <string_view>
+
+namespace ky::dxf {
+
+enum class LineEnding { Lf, CrLf };
+enum class Encoding { Ascii, Binary };
+
+// The groups of a file up to its 0/EOF group (which is not included), values still in the
+// file's own code page.
+struct TagSource {
+    TagList tags;
+    Encoding encoding = Encoding::Ascii;
+    LineEnding lineEnding = LineEnding::CrLf;
+};
+
+// Reads ASCII or binary DXF, whichever the data is. Every group code and every numeric value is
+// checked, so that later layers can rely on them; an error names the line (or byte) at fault.
+DxfResult<TagSource> readTags(std::string_view data);
+DxfResult<TagSource> readAsciiTags(std::string_view data);
+DxfResult<TagSource> readBinaryTags(std::string_view data);
+
+bool isBinaryDxf(std::string_view data);
+
+} // namespace ky::dxf
