@@ -74,6 +74,9 @@ class KyDbDatabase {
   // True for color-dependent plot styles, false for named ones.
   bool plotStyleMode() const { return m_header.colorDependentPlotStyles; }
   void setPlotStyleMode(bool colorDependent) { m_header.colorDependentPlotStyles = colorDependent; }
+  // The named plot styles a drawing offers: the entries of its plot style name dictionary in
+  // the named objects dictionary, or "Normal" alone without one.
+  std::vector<KyString> plotStyleNames() const;
   int lunits() const { return m_header.units.lunits; }
   Qarn::ErrorStatus setLunits(int units);
   int luprec() const { return m_header.units.luprec; }

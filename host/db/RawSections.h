@@ -8,7 +8,7 @@
 
 namespace ky::db {
 
-// A header variable the database does not model ("$ACADVER" with its tags).
+// A header variable the database does not model ("$INSUNITS" with its tags).
 struct HeaderVariable {
   std::string name;
   RawTags tags;
