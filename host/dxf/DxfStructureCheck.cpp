@@ -68,6 +68,10 @@ private:
     bool collectHandles(const DxfSection& section)
     {
         for (RecordSpan record : splitRecords(section.tags)) {
+            const Tag& start = section.tags[record.begin];
+            if (start.code != 0)
+                return fail(start, "expected an object (group 0) in section " + section.name + ", found group "
+                                       + std::to_string(start.code));
             if (!collectHandle(section.tags, record))
                 return false;
         }

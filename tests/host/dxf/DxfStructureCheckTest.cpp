@@ -36,6 +36,8 @@ TEST(DxfStructureCheckTest, RejectsBrokenHandlesAndOwners)
          "line 5: BLOCK without ENDBLK"},
         {"stray end", dxfText({{0, "SECTION"}, {2, "TABLES"}, {0, "ENDTAB"}, {0, "ENDSEC"}}),
          "line 5: ENDTAB without TABLE"},
+        {"no group 0", dxfText({{0, "SECTION"}, {2, "BLOCKS"}, {1, "BLOCK"}, {0, "ENDSEC"}}),
+         "line 5: expected an object (group 0) in section BLOCKS, found group 1"},
         {"nested table", dxfText({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {0, "TABLE"}, {0, "ENDTAB"},
                                   {0, "ENDSEC"}}),
          "line 7: TABLE inside another TABLE (missing ENDTAB)"},
