@@ -1,9 +1,8 @@
-# cmake -DKYHOST=<program> -DSCRIPT=<name.kys> -DABORT_MODULE=<module> -DDIALOG_MODULE=<module>
-#       -P ExpectExit.cmake
+# cmake -DKYHOST=<program> -DSCRIPT=<name.kys> -DTEST_MODULE=<module> -P ExpectExit.cmake
 # Runs kyhost on a script of this folder and checks its exit code and output against the
 # script's header comments: "# exit: N", "# stderr: TEXT" and "# stdout: TEXT" (a part of each),
-# and which module to start with: "# module: none", "abort" (the test module whose command ends
-# the host), "dialog" (the test module whose command runs a small dialog) or "missing".
+# and which module to start with: "# module: none", "test" (the test module, with the commands
+# ABORTNOW and TESTDIALOG) or "missing".
 get_filename_component(folder ${CMAKE_SCRIPT_MODE_FILE} DIRECTORY)
 file(STRINGS ${folder}/${SCRIPT} header LIMIT_COUNT 5 REGEX "^# [a-z]+: ")
 set(arguments "")
@@ -16,10 +15,8 @@ foreach(line ${header})
     set(expected_output "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# module: none$")
     list(APPEND arguments --no-module)
-  elseif(line MATCHES "^# module: abort$")
-    list(APPEND arguments --module ${ABORT_MODULE})
-  elseif(line MATCHES "^# module: dialog$")
-    list(APPEND arguments --module ${DIALOG_MODULE})
+  elseif(line MATCHES "^# module: test$")
+    list(APPEND arguments --module ${TEST_MODULE})
   elseif(line MATCHES "^# module: missing$")
     list(APPEND arguments --module ${folder}/no-such-module.so)
   endif()

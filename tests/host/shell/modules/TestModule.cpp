@@ -1,10 +1,12 @@
-// A module for kyhost's tests: its command TESTDIALOG runs a small modal dialog (an edit 1001,
-// OK and Cancel) and prints how it ended, so that scripts can drive a dialog without the editor.
+// A module for kyhost's tests. Its command ABORTNOW ends the host as a failed close would; its
+// command TESTDIALOG runs a small modal dialog (an edit 1001, OK and Cancel) and prints how it
+// ended, so that scripts can drive a dialog without the editor.
 
 #include "host/ed/kyedCommandLine.h"
 #include "host/rx/KyEdCommandStack.h"
 #include "host/rx/KyRxDictionary.h"
 #include "host/rx/KyRxDynamicLinker.h"
+#include "host/rx/kyrxAbort.h"
 #include "host/win/Afx.h"
 #include "host/win/CDialog.h"
 #include "host/win/ModuleState.h"
@@ -29,8 +31,10 @@ KyEdCommandStack* commandStack() {
   return KyEdCommandStack::cast(kyrxSysRegistry()->at(KYRX_COMMAND_DOCK));
 }
 
+void abortNow() { kyrx_abort(u"%s", u"the test module gives up"); }
+
 void runTestDialog() {
-  static HINSTANCE resources = ky::win::registerResourceModule(&kTable, u"ShellDialogModule");
+  static HINSTANCE resources = ky::win::registerResourceModule(&kTable, u"ShellTestModule");
   HINSTANCE previous = AfxGetResourceHandle();
   AfxSetResourceHandle(resources);
   CDialog dialog(kTestDialog);
@@ -44,10 +48,11 @@ void runTestDialog() {
 extern "C" KyRx::AppRetCode kyrxEntryPoint(KyRx::AppMsgCode message, void*) {
   switch (message) {
     case KyRx::kInitAppMsg:
-      commandStack()->addCommand(u"KY_DialogModule", u"TESTDIALOG", u"", 0, runTestDialog);
+      commandStack()->addCommand(u"KY_ShellTestModule", u"ABORTNOW", u"", 0, abortNow);
+      commandStack()->addCommand(u"KY_ShellTestModule", u"TESTDIALOG", u"", 0, runTestDialog);
       return KyRx::kRetOK;
     case KyRx::kUnloadAppMsg:
-      commandStack()->removeGroup(u"KY_DialogModule");
+      commandStack()->removeGroup(u"KY_ShellTestModule");
       return KyRx::kRetOK;
     case KyRx::kNullMsg: return KyRx::kRetOK;
   }
