@@ -53,7 +53,8 @@ Problem HostBinding::runCommand(std::string_view name) {
 
 Problem HostBinding::loadModule(std::string_view path) {
   std::string file = path.empty() ? m_defaultModule : std::string(path);
-  if (!m_loadedModule.empty()) return "no module to be loaded already (" + m_loadedModule + " is)";
+  if (!m_loadedModule.empty())
+    return "no module loaded yet (" + m_loadedModule + " is loaded; unload it first)";
   if (!dynamicLinker()->loadModule(wide(file).c_str()))
     return "a module that loads (" + file + ": " + dynamicLinker()->lastError() + ")";
   m_loadedModule = file;

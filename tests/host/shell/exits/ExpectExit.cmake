@@ -1,19 +1,22 @@
-# cmake -DKYHOST=<program> -DSCRIPT=<name.kys> -DABORT_MODULE=<module> -P ExpectExit.cmake
-# Runs kyhost on a script of this folder and checks the exit code and the error stream that the
-# script's header comments name: "# exit: N", "# stderr: TEXT" (a part of it), and "# module:
-# none", "# module: abort" (the test module whose command ends the host) or "# module: missing".
+# cmake -DKYHOST=<program> -DSCRIPT=<name.kys> -DTEST_MODULE=<module> -P ExpectExit.cmake
+# Runs kyhost on a script of this folder and checks its exit code and output against the
+# script's header comments: "# exit: N", "# stderr: TEXT" and "# stdout: TEXT" (a part of each),
+# and which module to start with: "# module: none", "test" (the test module, with the commands
+# ABORTNOW and TESTDIALOG) or "missing".
 get_filename_component(folder ${CMAKE_SCRIPT_MODE_FILE} DIRECTORY)
-file(STRINGS ${folder}/${SCRIPT} header LIMIT_COUNT 4 REGEX "^# [a-z]+: ")
+file(STRINGS ${folder}/${SCRIPT} header LIMIT_COUNT 5 REGEX "^# [a-z]+: ")
 set(arguments "")
 foreach(line ${header})
   if(line MATCHES "^# exit: ([0-9]+)$")
     set(expected_exit ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# stderr: (.+)$")
     set(expected_error "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# stdout: (.+)$")
+    set(expected_output "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# module: none$")
     list(APPEND arguments --no-module)
-  elseif(line MATCHES "^# module: abort$")
-    list(APPEND arguments --module ${ABORT_MODULE})
+  elseif(line MATCHES "^# module: test$")
+    list(APPEND arguments --module ${TEST_MODULE})
   elseif(line MATCHES "^# module: missing$")
     list(APPEND arguments --module ${folder}/no-such-module.so)
   endif()
@@ -27,4 +30,8 @@ endif()
 string(FIND "${errors}" "${expected_error}" found)
 if(found EQUAL -1)
   message(FATAL_ERROR "${SCRIPT}: the errors lack \"${expected_error}\":\n${errors}")
+endif()
+string(FIND "${output}" "${expected_output}" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "${SCRIPT}: the output lacks \"${expected_output}\":\n${output}")
 endif()
