@@ -107,7 +107,6 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     DestroyWindow(hwnd);
     return nullptr;
   }
-  if (windowName) SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(windowName));
   return hwnd;
 }
 

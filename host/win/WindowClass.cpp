@@ -90,7 +90,12 @@ BOOL GetClassInfo(HINSTANCE, LPCTSTR className, WNDCLASS* windowClass) {
 
 LRESULT CALLBACK DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE: return TRUE;
+    case WM_NCCREATE: {
+      // The initial text is the window's from the start; nobody is told of it.
+      auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
+      if (create && create->lpszName) hwnd->text = create->lpszName;
+      return TRUE;
+    }
     case WM_SETTEXT:
       hwnd->text = lParam ? reinterpret_cast<LPCTSTR>(lParam) : u"";
       InvalidateRect(hwnd, nullptr, TRUE);
