@@ -67,21 +67,12 @@ class KyDbBlockTableRecord : public KyDbSymbolTableRecord {
   Data m_block;
 };
 
-class KyDbBlockTableRecordIterator {
+class KyDbBlockTableRecordIterator : public ky::db::IdCursor {
  public:
-  KyDbBlockTableRecordIterator(std::vector<KyDbObjectId> ids, bool atBeginning, bool skipDeleted);
+  using IdCursor::IdCursor;
 
-  void start(bool atBeginning = true, bool skipDeleted = true);
-  bool done() const;
-  void step(bool forward = true, bool skipDeleted = true);
   Qarn::ErrorStatus getEntityId(KyDbObjectId& entityId) const;
   Qarn::ErrorStatus getEntity(KyDbEntity*& entity, KyDb::OpenMode mode, bool openErasedEntity = false) const;
-
- private:
-  void skipErased(bool forward);
-
-  std::vector<KyDbObjectId> m_ids;
-  long m_index = 0;
 };
 
 class KyDbBlockTable : public KyDbSymbolTableOf<KyDbBlockTableRecord> {

@@ -12,6 +12,7 @@
 
 #include "host/db/KyDbObject.h"
 #include "host/db/ObjectSlot.h"
+#include "host/db/UnitSettings.h"
 
 class KyDbBlockTable;
 class KyDbLayerTable;
@@ -90,18 +91,19 @@ class KyDbDatabase {
   // True for color-dependent plot styles, false for named ones.
   bool plotStyleMode() const { return m_header.colorDependentPlotStyles; }
   void setPlotStyleMode(bool colorDependent) { m_header.colorDependentPlotStyles = colorDependent; }
-  int lunits() const { return m_header.lunits; }
+  int lunits() const { return m_header.units.lunits; }
   Qarn::ErrorStatus setLunits(int units);
-  int luprec() const { return m_header.luprec; }
+  int luprec() const { return m_header.units.luprec; }
   Qarn::ErrorStatus setLuprec(int precision);
-  int aunits() const { return m_header.aunits; }
+  int aunits() const { return m_header.units.aunits; }
   Qarn::ErrorStatus setAunits(int units);
-  int auprec() const { return m_header.auprec; }
+  int auprec() const { return m_header.units.auprec; }
   Qarn::ErrorStatus setAuprec(int precision);
-  double angbase() const { return m_header.angbase; }
-  void setAngbase(double radians) { m_header.angbase = radians; }
-  bool angdir() const { return m_header.angdir; }  // true: clockwise
-  void setAngdir(bool clockwise) { m_header.angdir = clockwise; }
+  double angbase() const { return m_header.units.angbase; }
+  void setAngbase(double radians) { m_header.units.angbase = radians; }
+  bool angdir() const { return m_header.units.angdir; }  // true: clockwise
+  void setAngdir(bool clockwise) { m_header.units.angdir = clockwise; }
+  const ky::db::UnitSettings& unitSettings() const { return m_header.units; }
   // The drawing's file name, for fields; set by whoever loads or saves it.
   const KyString& fileName() const { return m_fileName; }
   void setFileName(KyString name) { m_fileName = std::move(name); }
@@ -145,12 +147,7 @@ class KyDbDatabase {
     KyDbObjectId textStyle;
     KyDbObjectId layer;
     bool colorDependentPlotStyles = true;
-    int lunits = 2;
-    int luprec = 4;
-    int aunits = 0;
-    int auprec = 0;
-    double angbase = 0.0;
-    bool angdir = false;
+    ky::db::UnitSettings units;
   };
 
   ky::db::ObjectSlot& newSlot(KyDbHandle handle);

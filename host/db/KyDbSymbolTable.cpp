@@ -103,29 +103,8 @@ Qarn::ErrorStatus KyDbSymbolTable::newIterator(KyDbSymbolTableIterator*& iterato
   return Qarn::eOk;
 }
 
-KyDbSymbolTableIterator::KyDbSymbolTableIterator(std::vector<KyDbObjectId> ids, bool atBeginning, bool skipDeleted)
-    : m_ids(std::move(ids)) {
-  start(atBeginning, skipDeleted);
-}
-
-void KyDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) {
-  m_index = atBeginning ? 0 : static_cast<long>(m_ids.size()) - 1;
-  if (skipDeleted) skipErased(atBeginning);
-}
-
-bool KyDbSymbolTableIterator::done() const { return m_index < 0 || m_index >= static_cast<long>(m_ids.size()); }
-
-void KyDbSymbolTableIterator::step(bool forward, bool skipDeleted) {
-  m_index += forward ? 1 : -1;
-  if (skipDeleted) skipErased(forward);
-}
-
-void KyDbSymbolTableIterator::skipErased(bool forward) {
-  while (!done() && m_ids[m_index].isErased()) m_index += forward ? 1 : -1;
-}
-
 Qarn::ErrorStatus KyDbSymbolTableIterator::getRecordId(KyDbObjectId& id) const {
-  id = done() ? KyDbObjectId::kNull : m_ids[m_index];
+  id = current();
   return done() ? Qarn::eInvalidInput : Qarn::eOk;
 }
 
@@ -133,5 +112,5 @@ Qarn::ErrorStatus KyDbSymbolTableIterator::getRecord(KyDbSymbolTableRecord*& rec
                                                      bool openErasedRecord) const {
   record = nullptr;
   if (done()) return Qarn::eInvalidInput;
-  return kydbOpenObject(record, m_ids[m_index], mode, openErasedRecord);
+  return kydbOpenObject(record, current(), mode, openErasedRecord);
 }

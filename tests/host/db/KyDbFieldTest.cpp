@@ -97,6 +97,22 @@ TEST_F(FieldTest, AttachingShowsTheValueUnlessAskedNotTo) {
   attribute->close();
 }
 
+TEST_F(FieldTest, ForeignFieldsShowOnlyTheValueTheyCarry) {
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
+  auto* unknown = new KyDbField(u"Sheet %<\\XyVar SheetNumber>%", true);
+  ASSERT_EQ(attribute->setField(u"TEXT", unknown), Qarn::eOk);
+  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"value NAME") << "nothing known, nothing shown";
+  KyDbField* child = nullptr;
+  ASSERT_EQ(unknown->getChild(0, child, KyDb::kForWrite), Qarn::eOk);
+  child->setValue(u"7");
+  child->close();
+  ASSERT_EQ(attribute->setField(u"TEXT", unknown), Qarn::eOk) << "attached again, as a source field is";
+  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"Sheet 7");
+  unknown->close();
+  attribute->close();
+}
+
 TEST_F(FieldTest, MultiLineAttributeCarriesItsFieldInItsCopy) {
   KyDbAttribute* attribute = nullptr;
   ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
@@ -115,6 +131,17 @@ TEST_F(FieldTest, MultiLineAttributeCarriesItsFieldInItsCopy) {
   KyDbField* carried = nullptr;
   ASSERT_EQ(copy->getField(u"TEXT", carried, KyDb::kForRead), Qarn::eOk);
   EXPECT_EQ(code(*carried, KyDbField::kAddMarkers), u"%<\\KyVar Filename>%");
+  KyDbMText plainCopy(*attribute->getMTextAttributeConst());
+  EXPECT_NE(plainCopy.fieldInternal(u"TEXT"), nullptr) << "a copy of the embedded text carries the field too";
+
+  KyDbObjectId fieldBefore;
+  attribute->getField(u"TEXT", fieldBefore);
+  copy->setWidth(40.0);
+  ASSERT_EQ(attribute->setMTextAttribute(copy), Qarn::eOk);
+  KyDbObjectId fieldAfter;
+  attribute->getField(u"TEXT", fieldAfter);
+  EXPECT_EQ(fieldAfter, fieldBefore) << "an unchanged field is kept, not replaced";
+  EXPECT_DOUBLE_EQ(attribute->getMTextAttributeConst()->width(), 40.0);
   delete copy;
   attribute->close();
 }
