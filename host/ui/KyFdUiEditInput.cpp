@@ -19,14 +19,20 @@ void CKyFdUiEdit::PreSubclassWindow() {
 }
 
 std::u16string CKyFdUiEdit::controlText() const {
+  bool passing = m_passThrough;
+  m_passThrough = true;
   CString text;
   GetWindowText(text);
+  m_passThrough = passing;
   return text.str();
 }
 
 ky::ui::TextRange CKyFdUiEdit::selection() const {
   CHARRANGE range;
+  bool passing = m_passThrough;
+  m_passThrough = true;
   GetSel(range);
+  m_passThrough = passing;
   std::size_t length = m_content.length();
   auto clamp = [length](LONG position) {
     return position < 0 ? length : std::min(static_cast<std::size_t>(position), length);
@@ -81,7 +87,8 @@ LRESULT CKyFdUiEdit::removeRange(ky::ui::TextRange range) {
 
 bool CKyFdUiEdit::handleEditing(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   bool typing = message == WM_KEYDOWN || message == WM_CHAR;
-  if (typing && (GetStyle() & ES_READONLY)) return false;
+  bool editing = typing || message == EM_REPLACESEL || message == EM_SETTEXTEX;
+  if (!editing || (typing && (GetStyle() & ES_READONLY))) return false;
   ky::ui::TextRange selected = selection();
   switch (message) {
     case WM_KEYDOWN:

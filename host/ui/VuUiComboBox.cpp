@@ -20,6 +20,11 @@ CKyUiComboBox::CKyUiComboBox() = default;
 
 CKyUiComboBox::~CKyUiComboBox() = default;
 
+void CKyUiComboBox::PreSubclassWindow() {
+  CVuUiComboBox::PreSubclassWindow();
+  if (GetStyle() & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) ModifyStyle(0, CBS_HASSTRINGS);
+}
+
 void CKyUiComboBox::DrawItem(LPDRAWITEMSTRUCT draw) {
   if (!draw || static_cast<int>(draw->itemID) < 0) return;
   CDC* dc = CDC::FromHandle(draw->hDC);

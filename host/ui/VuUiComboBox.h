@@ -27,6 +27,8 @@ class CKyUiComboBox : public CVuUiComboBox {
   virtual void DrawItemImage(CDC& dc, CRect& rect, DWORD_PTR itemValue);
 
  protected:
+  // An owner-drawn list keeps its entries' texts too, so that they can be read back.
+  void PreSubclassWindow() override;
   // Whether entries have an image part; lists without images draw their text from the left.
   virtual bool HasItemImages() const { return false; }
 };

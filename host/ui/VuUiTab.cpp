@@ -30,10 +30,14 @@ void CVuUiTab::AttachPage(int index, CVuUiTabChildDialog* page) {
 }
 
 LRESULT CVuUiTab::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  ++m_depth;
   LRESULT result = CTabCtrl::WindowProc(message, wParam, lParam);
-  if (!GetSafeHwnd()) return result;
-  if (message == WM_SIZE || message == WM_WINDOWPOSCHANGED) placePages();
-  if (GetCurSel() != m_shown) showActivePage();
+  // The pages follow once the outermost message is done, not the queries made meanwhile.
+  if (m_depth == 1 && GetSafeHwnd()) {
+    if (message == WM_SIZE || message == WM_WINDOWPOSCHANGED) placePages();
+    if (GetCurSel() != m_shown) showActivePage();
+  }
+  --m_depth;
   return result;
 }
 

@@ -35,4 +35,5 @@ class CVuUiTab : public CTabCtrl {
 
   std::vector<CVuUiTabChildDialog*> m_pages;
   int m_shown = -1;
+  int m_depth = 0;
 };

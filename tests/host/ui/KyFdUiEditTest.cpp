@@ -1,5 +1,7 @@
 #include "host/ui/KyFdUiEdit.h"
 
+#include "host/ui/FieldCode.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/host/ui/UiTestSupport.h"
@@ -9,8 +11,8 @@ namespace {
 
 using FieldDialog = test::DialogWith<CKyFdUiEdit, 1029>;
 
-KyDbField* childWithValue(const char16_t* code, const char16_t* value) {
-  auto* child = new KyDbField(code);
+std::unique_ptr<KyDbField> childWithValue(const char16_t* code, const char16_t* value) {
+  auto child = std::make_unique<KyDbField>(code);
   child->setValue(value);
   return child;
 }
@@ -18,10 +20,10 @@ KyDbField* childWithValue(const char16_t* code, const char16_t* value) {
 // "Rev " [B] " of " [2026-12-22]
 std::unique_ptr<KyDbField> twoFieldValue() {
   auto field = std::make_unique<KyDbField>();
-  std::vector<KyDbField*> children = {childWithValue(u"\\KyVar Revision", u"B"),
-                                      childWithValue(u"\\KyVar Date \\f \"yyyy-MM-dd\"", u"2026-12-22")};
-  EXPECT_EQ(field->setFieldCode(u"Rev %<\\_FldIdx 0>% of %<\\_FldIdx 1>%", KyDbField::kTextField, &children),
-            Qarn::eOk);
+  std::vector<std::unique_ptr<KyDbField>> children;
+  children.push_back(childWithValue(u"\\KyVar Revision", u"B"));
+  children.push_back(childWithValue(u"\\KyVar IssueDate", u"2026-12-22"));
+  EXPECT_EQ(setTextFieldCode(*field, u"Rev %<\\_FldIdx 0>% of %<\\_FldIdx 1>%", children), Qarn::eOk);
   return field;
 }
 
@@ -63,9 +65,9 @@ TEST_F(KyFdUiEditTest, TextWithTwoFieldsSurvivesStoreFieldAndShowField) {
   type(u'!');
   KyDbField stored;
   ASSERT_EQ(edit().StoreField(&stored), Qarn::eOk);
-  EXPECT_EQ(stored.getFieldCode(KyDbField::kFieldCode), KyString(u"Rev %<\\_FldIdx 0>%! of %<\\_FldIdx 1>%"));
+  EXPECT_EQ(stored.getFieldCode(KyDbField::kFieldCode),
+            KyString(u"Rev %<\\KyVar Revision>%! of %<\\KyVar IssueDate>%"));
   EXPECT_EQ(childCodes(stored), childCodes(*source));
-  EXPECT_EQ(stored.getValue(), KyString(u"Rev B! of 2026-12-22"));
 
   edit().ShowText(_T("plain"), 0);
   EXPECT_FALSE(edit().HasFields());

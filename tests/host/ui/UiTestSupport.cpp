@@ -40,7 +40,9 @@ const win::ResourceTable kTable = {kStrings, std::size(kStrings), kDialogs, std:
 }  // namespace
 
 HINSTANCE testResources() {
-  static HINSTANCE module = win::registerResourceModule(&kTable, u"UiTestResources");
+  // The test dialog holds a rich edit, which needs the rich edit classes as every program does.
+  static BOOL richEdit = AfxInitRichEdit2();
+  static HINSTANCE module = richEdit ? win::registerResourceModule(&kTable, u"UiTestResources") : nullptr;
   return module;
 }
 
@@ -58,3 +60,7 @@ WorkingDatabase::WorkingDatabase() : m_database(std::make_unique<KyDbDatabase>()
 WorkingDatabase::~WorkingDatabase() { kydbHostApplicationServices()->setWorkingDatabase(m_previous); }
 
 }  // namespace ky::ui::test
+
+void PrintTo(const CString& text, std::ostream* out) { *out << '"' << ky::win::toUtf8(text.str()) << '"'; }
+
+void PrintTo(const KyString& text, std::ostream* out) { *out << '"' << ky::win::toUtf8(text.str()) << '"'; }

@@ -4,6 +4,7 @@
 // working database for the length of a test.
 
 #include <memory>
+#include <ostream>
 
 #include "host/db/KyCmColor.h"
 #include "host/db/KyDbDatabase.h"
@@ -68,3 +69,7 @@ class DialogWith : public CVuUiDialog {
 KyCmColor indexColor(int index);
 
 }  // namespace ky::ui::test
+
+// Readable texts in test failures.
+void PrintTo(const CString& text, std::ostream* out);
+void PrintTo(const KyString& text, std::ostream* out);
