@@ -58,6 +58,7 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load()
     resolveReferences();
     linkDynamicBlocks();
     m_database->completeDrawing();
+    completeEntities();
     applyHeader();
     loadHeader();
     return std::move(m_database);

@@ -45,6 +45,7 @@ private:
     std::optional<DxfError> loadAttributes(KyDbBlockReference& reference, Record owner, std::span<const Record> records,
                                            std::size_t& next);
     KyDbObjectId blockOfTopLevel(Record record);
+    void noteIncomplete(const KyDbEntity& entity);
     KyDbEntity* newEntity(Record record);
     void collectStyles();
 
@@ -53,6 +54,7 @@ private:
     void readDictionary(KyDbDictionary& dictionary, Record record);
     std::vector<KyDbObjectId> childrenOf(Record record);
     void resolveReferences();
+    void completeEntities();
     void linkDynamicBlocks();
     void ensureBlockTable();
     KyDbObjectId spaceBlock(const KyChar* name);
@@ -71,11 +73,14 @@ private:
     std::unordered_map<std::u16string, KyDbObjectId> m_blocksByName;
     StyleIds m_styles;
     std::vector<std::pair<KyDbObjectId, std::u16string>> m_referencesToResolve;
+    std::vector<KyDbObjectId> m_entitiesToComplete;
     int m_unnamedRecords = 0;
 };
 
 // An entity's properties from its groups; the entity is in the database and open for write.
 void readEntityProperties(KyDbEntity& entity, std::span<const Tag> tags, const StyleIds& styles);
+// Layer and linetype only, for entities read before their table records existed.
+void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags);
 
 // The groups as the database keeps them, their values moved out of the file.
 db::RawTags takeRawTags(std::span<Tag> tags);

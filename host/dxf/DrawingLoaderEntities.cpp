@@ -1,5 +1,6 @@
 #include "host/dxf/DatabaseInsertion.h"
 #include "host/dxf/DrawingLoader.h"
+#include "host/dxf/DrawingWriter.h"
 #include "host/dxf/GroupCode.h"
 
 namespace ky::dxf {
@@ -148,6 +149,7 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
         return errorAt(record, "cannot be added to its block: " + toUtf8(qarnErrorStatusText(status)));
     }
     readEntityProperties(*entity, record.tags, m_styles);
+    noteIncomplete(*entity);
     std::optional<DxfError> error;
     if (auto* reference = KyDbBlockReference::cast(entity)) {
         m_referencesToResolve.emplace_back(id, textOf(readText(record.tags, Field::BlockName).value_or("")));
@@ -173,6 +175,7 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
             return errorAt(record, "cannot be added to its block reference: " + toUtf8(qarnErrorStatusText(status)));
         }
         readEntityProperties(*attribute, record.tags, m_styles);
+        noteIncomplete(*attribute);
         keepTags(*attribute, record);
         attribute->close();
     }
@@ -180,6 +183,26 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
         return errorAt(owner, "has attributes that do not end with SEQEND");
     reference.setSequenceEndTags(takeRawTags(records[next++].tags));
     return std::nullopt;
+}
+
+void DrawingLoader::noteIncomplete(const KyDbEntity& entity)
+{
+    if (entity.layerId().isNull() || entity.linetypeId().isNull())
+        m_entitiesToComplete.push_back(entity.objectId());
+}
+
+// Files without a layer or linetype table (R12) name records that only completing the drawing
+// makes; their entities take them now.
+void DrawingLoader::completeEntities()
+{
+    for (KyDbObjectId id : m_entitiesToComplete) {
+        KyDbEntity* entity = nullptr;
+        if (kydbOpenObject(entity, id, KyDb::kForWrite) != Qarn::eOk)
+            continue;
+        TagList tags = tagsOf(entity->rawTags());
+        readLayerAndLinetype(*entity, tags);
+        entity->close();
+    }
 }
 
 void DrawingLoader::resolveReferences()

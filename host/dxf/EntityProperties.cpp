@@ -51,10 +51,7 @@ void readColor(KyDbEntity& entity, std::span<const Tag> tags)
 
 void readCommon(KyDbEntity& entity, std::span<const Tag> tags)
 {
-    if (std::optional<std::string_view> layer = readText(tags, Field::Layer))
-        entity.setLayer(textOf(*layer).c_str(), false, true);
-    if (std::optional<std::string_view> linetype = readText(tags, Field::Linetype))
-        entity.setLinetype(textOf(*linetype).c_str(), false);
+    readLayerAndLinetype(entity, tags);
     readColor(entity, tags);
     if (std::optional<std::int64_t> weight = readInteger(tags, Field::Lineweight))
         entity.setLineWeight(static_cast<KyDb::LineWeight>(*weight), false);
@@ -175,6 +172,13 @@ std::vector<KyDbPolyline::Vertex> polylineVertices(std::span<const Tag> tags)
     return vertices;
 }
 
+
+void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags)
+{
+    if (std::optional<std::string_view> layer = readText(tags, Field::Layer))
+        entity.setLayer(textOf(*layer).c_str(), false, true);
+    entity.setLinetype(textOf(readText(tags, Field::Linetype).value_or("ByLayer")).c_str(), false);
+}
 
 std::u16string textOf(std::string_view value) { return toUtf16(decodeUnicodeEscapes(value)); }
 

@@ -55,7 +55,9 @@ std::string fixturePath(std::string_view name)
 std::optional<std::string> corpusDir()
 {
     std::string dir = environment("KY_CORPUS_DIR");
-    if (dir.empty() || !std::filesystem::is_directory(dir))
+    if (dir.empty())
+        dir = environment("KY_SOURCE_DIR") + "/../shared/corpus";
+    if (!std::filesystem::is_directory(dir))
         return std::nullopt;
     return dir;
 }

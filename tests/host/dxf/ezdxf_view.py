@@ -1,8 +1,10 @@
 """Prints what ezdxf sees of a DXF file: its audit errors, then one line per attribute of every
-block reference (in the entities section and in block definitions), tab-separated."""
+block reference (in the entities section and in block definitions), tab-separated. Values are
+shown as a user reads them: \\U+XXXX escapes of old code pages become their characters."""
 import sys
 
 import ezdxf
+from ezdxf.lldxf.encoding import decode_dxf_unicode
 
 
 def number(value):
@@ -15,7 +17,7 @@ def attribute_line(insert, attrib):
     if attrib.has_embedded_mtext_entity:
         value = attrib.virtual_mtext_entity().text
     fields = [
-        insert.dxf.handle, dxf.handle, dxf.tag, value, number(dxf.height), number(dxf.rotation),
+        insert.dxf.handle, dxf.handle, dxf.tag, decode_dxf_unicode(value), number(dxf.height), number(dxf.rotation),
         dxf.layer, str(dxf.color), str(dxf.get("true_color", "none")), str(dxf.lineweight),
         str(dxf.flags), dxf.style, str(dxf.get("invisible", 0)),
     ]
