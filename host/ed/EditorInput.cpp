@@ -1,0 +1,20 @@
+#include "host/ed/EditorInput.h"
+
+#include <algorithm>
+
+namespace ky::ed {
+
+std::optional<UserAction> askInput(Waiting waiting, std::initializer_list<ActionKind> accepted,
+                                   std::string_view expected) {
+  InputSource* source = currentInputSource();
+  std::optional<UserAction> action = source != nullptr ? source->next(waiting) : std::nullopt;
+  if (!action || std::find(accepted.begin(), accepted.end(), action->kind) != accepted.end()) return action;
+  source->unusable(*action, waiting, expected);
+  return std::nullopt;
+}
+
+void refuseInput(const UserAction& action, Waiting waiting, std::string_view expected) {
+  if (InputSource* source = currentInputSource()) source->unusable(action, waiting, expected);
+}
+
+}  // namespace ky::ed

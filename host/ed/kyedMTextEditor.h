@@ -1,0 +1,15 @@
+#pragma once
+
+// The in-place editor of a multi-line attribute's text. The outcome comes from the input
+// source (Waiting::MTextEditor): new contents, which the editor writes into `mtext`, or a
+// cancel. `mtext` is the caller's copy; the attribute itself is not changed here.
+
+#include "host/db/KyDbObjectId.h"
+
+class KyDbMText;
+
+// True when the person ended the editor with new contents. False, with `mtext` unchanged, when
+// they cancelled, when the input source had no usable answer, for a null text, or when
+// `attributeId` is not a multi-line attribute of the drawing. `newAttribute` tells the editor
+// that the attribute is being created rather than edited.
+bool kyEditMTextAttributeInteractive(KyDbMText* mtext, KyDbObjectId attributeId, bool newAttribute);

@@ -1,0 +1,20 @@
+#include "host/rx/kyrxAbort.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "host/rx/PrintfFormat.h"
+#include "host/rx/RxText.h"
+
+void kyrx_abort(const KyChar* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string message = ky::rx::toUtf8(ky::rx::formatPrintfV(format, args));
+  va_end(args);
+  std::fprintf(stderr, "host aborted: %s\n", message.c_str());
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(KYRX_ABORT_EXIT_CODE);
+}
