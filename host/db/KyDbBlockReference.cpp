@@ -49,11 +49,16 @@ Qarn::ErrorStatus KyDbBlockReference::appendAttribute(KyDbAttribute* attribute) 
 }
 
 Qarn::ErrorStatus KyDbBlockReference::appendAttribute(KyDbObjectId& attributeId, KyDbAttribute* attribute) {
+  return appendAttribute(attributeId, attribute, KyDbHandle());
+}
+
+Qarn::ErrorStatus KyDbBlockReference::appendAttribute(KyDbObjectId& attributeId, KyDbAttribute* attribute,
+                                                      KyDbHandle handle) {
   attributeId = KyDbObjectId::kNull;
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (slot() == nullptr) return Qarn::eNotInDatabase;
   if (attribute == nullptr) return Qarn::eInvalidInput;
-  Qarn::ErrorStatus status = ky::db::addOwned(*this, attribute, attributeId, true);
+  Qarn::ErrorStatus status = ky::db::addOwned(*this, attribute, attributeId, true, handle);
   if (status != Qarn::eOk) return status;
   attribute->applyDatabaseDefaults(*database());
   m_reference.attributes.push_back(attributeId);

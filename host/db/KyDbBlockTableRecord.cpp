@@ -18,11 +18,15 @@ Qarn::ErrorStatus KyDbBlockTableRecord::appendKyDbEntity(KyDbEntity* entity) {
 }
 
 Qarn::ErrorStatus KyDbBlockTableRecord::appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity) {
+  return appendKyDbEntity(entityId, entity, KyDbHandle());
+}
+
+Qarn::ErrorStatus KyDbBlockTableRecord::appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity, KyDbHandle handle) {
   entityId = KyDbObjectId::kNull;
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (slot() == nullptr) return Qarn::eNotInDatabase;
   if (entity == nullptr) return Qarn::eInvalidInput;
-  Qarn::ErrorStatus status = ky::db::addOwned(*this, entity, entityId, true);
+  Qarn::ErrorStatus status = ky::db::addOwned(*this, entity, entityId, true, handle);
   if (status != Qarn::eOk) return status;
   entity->applyDatabaseDefaults(*database());
   m_block.entities.push_back(entityId);

@@ -21,6 +21,8 @@ class KyDbBlockTableRecord : public KyDbSymbolTableRecord {
   // for write. The entity stays open for write: the caller closes it.
   Qarn::ErrorStatus appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity);
   Qarn::ErrorStatus appendKyDbEntity(KyDbEntity* entity);
+  // For a file reader: the entity gets the file's handle (eDuplicateKey when it is taken).
+  Qarn::ErrorStatus appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity, KyDbHandle handle);
 
   // A new iterator over the entities in order (the caller deletes it).
   Qarn::ErrorStatus newIterator(KyDbBlockTableRecordIterator*& iterator, bool atBeginning = true,

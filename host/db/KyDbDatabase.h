@@ -10,8 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/db/GraphicsListener.h"
 #include "host/db/KyDbObject.h"
 #include "host/db/ObjectSlot.h"
+#include "host/db/RawSections.h"
 #include "host/db/UnitSettings.h"
 
 class KyDbBlockTable;
@@ -23,31 +25,12 @@ class KyDbTransactionManager;
 
 namespace ky::db {
 
-// A header variable the database does not model ("$ACADVER" with its tags).
-struct HeaderVariable {
-  std::string name;
-  RawTags tags;
-};
-
-// A section the database does not model ("CLASSES", "THUMBNAILIMAGE") with its tags.
-struct RawSection {
-  std::string name;
-  RawTags tags;
-};
-
 // Where handle allocation stands, so that an aborted transaction can give back the handles of
 // the objects it created when nothing else took one since.
 struct HandleState {
   KyDbHandle seed;
   std::uint64_t highest = 0;
   std::uint64_t allocations = 0;
-};
-
-// Told when a transaction's graphics are flushed; a display listens.
-class GraphicsListener {
- public:
-  virtual ~GraphicsListener() = default;
-  virtual void graphicsFlushed(const std::vector<KyDbObjectId>& modified) = 0;
 };
 
 }  // namespace ky::db
@@ -91,6 +74,9 @@ class KyDbDatabase {
   // True for color-dependent plot styles, false for named ones.
   bool plotStyleMode() const { return m_header.colorDependentPlotStyles; }
   void setPlotStyleMode(bool colorDependent) { m_header.colorDependentPlotStyles = colorDependent; }
+  // The named plot styles a drawing offers: the entries of its plot style name dictionary in
+  // the named objects dictionary, or "Normal" alone without one.
+  std::vector<KyString> plotStyleNames() const;
   int lunits() const { return m_header.units.lunits; }
   Qarn::ErrorStatus setLunits(int units);
   int luprec() const { return m_header.units.luprec; }

@@ -1,3 +1,4 @@
+#include "host/db/DictionaryKeys.h"
 #include "host/db/FaultInjection.h"
 #include "host/db/InMemoryFields.h"
 #include "host/db/Internal.h"
@@ -5,14 +6,12 @@
 #include "host/db/KyDbField.h"
 #include "host/db/OpenObject.h"
 
-// A database object keeps its fields where files keep them: in the field dictionary
-// "ACAD_FIELD" of its extension dictionary, one entry per key.
+// A database object keeps its fields where files keep them: in the field dictionary of its
+// extension dictionary, one entry per key.
 
 using ky::db::HostCall;
 
 namespace {
-
-constexpr const KyChar* kFieldDictionaryName = u"ACAD_FIELD";
 
 KyDbObjectId findEntry(KyDbObjectId dictionaryId, const KyChar* name) {
   auto* dictionary = ky::db::peek<KyDbDictionary>(dictionaryId);
@@ -30,7 +29,7 @@ ky::db::InMemoryFields& KyDbObject::inMemoryFields() const {
 }
 
 KyDbObjectId KyDbObject::getFieldDictionary() const {
-  return findEntry(m_data.extensionDictionary, kFieldDictionaryName);
+  return findEntry(m_data.extensionDictionary, ky::db::kFieldDictionaryKey);
 }
 
 KyDbField* KyDbObject::fieldInternal(const KyChar* key) const {
@@ -88,7 +87,7 @@ Qarn::ErrorStatus KyDbObject::setField(const KyChar* key, KyDbField* field, KyDb
     ky::db::InternalWrite extension(*this, m_data.extensionDictionary);
     auto* dictionary = extension.as<KyDbDictionary>();
     if (dictionary == nullptr) return Qarn::eNotThatKindOfClass;
-    Qarn::ErrorStatus status = dictionary->setAt(kFieldDictionaryName, new KyDbDictionary(), fieldDictionaryId);
+    Qarn::ErrorStatus status = dictionary->setAt(ky::db::kFieldDictionaryKey, new KyDbDictionary(), fieldDictionaryId);
     if (status != Qarn::eOk) return status;
     ky::db::closeInternally(fieldDictionaryId);
   }

@@ -78,13 +78,17 @@ Qarn::ErrorStatus KyDbSymbolTable::add(KyDbSymbolTableRecord* record) {
 }
 
 Qarn::ErrorStatus KyDbSymbolTable::add(KyDbObjectId& recordId, KyDbSymbolTableRecord* record) {
+  return add(recordId, record, KyDbHandle());
+}
+
+Qarn::ErrorStatus KyDbSymbolTable::add(KyDbObjectId& recordId, KyDbSymbolTableRecord* record, KyDbHandle handle) {
   recordId = KyDbObjectId::kNull;
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (slot() == nullptr) return Qarn::eNotInDatabase;
   if (record == nullptr || *record->nameConst() == 0) return Qarn::eInvalidInput;
   if (!record->isKindOf(recordClass())) return Qarn::eNotThatKindOfClass;
   if (has(record->nameConst())) return Qarn::eDuplicateKey;
-  Qarn::ErrorStatus status = ky::db::addOwned(*this, record, recordId, true);
+  Qarn::ErrorStatus status = ky::db::addOwned(*this, record, recordId, true, handle);
   if (status != Qarn::eOk) return status;
   m_records.push_back(recordId);
   m_index->add(record->nameConst(), recordId);

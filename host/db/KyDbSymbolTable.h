@@ -66,6 +66,8 @@ class KyDbSymbolTable : public KyDbObject {
   // closes it.
   Qarn::ErrorStatus add(KyDbObjectId& recordId, KyDbSymbolTableRecord* record);
   Qarn::ErrorStatus add(KyDbSymbolTableRecord* record);
+  // For a file reader: the record gets the file's handle (eDuplicateKey when it is taken).
+  Qarn::ErrorStatus add(KyDbObjectId& recordId, KyDbSymbolTableRecord* record, KyDbHandle handle);
 
   // A new iterator (the caller deletes it), from the start or the end.
   Qarn::ErrorStatus newIterator(KyDbSymbolTableIterator*& iterator, bool atBeginning = true,
