@@ -1,6 +1,7 @@
 #include "host/ui/KyFdUiEdit.h"
 
 #include "host/ui/FieldCode.h"
+#include "host/win/DisplayList.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,22 @@ TEST_F(KyFdUiEditTest, TextReplacedByCodeCutsWholeFields) {
   edit().ReplaceSel(_T("..."));
   EXPECT_EQ(text(), CString(_T("Rev B of ...")));
   EXPECT_EQ(edit().content().fieldKeys().size(), 1u);
+}
+
+TEST_F(KyFdUiEditTest, HighlightedFieldsArePaintedOnTheirOwnBackground) {
+  std::unique_ptr<KyDbField> source = twoFieldValue();
+  edit().ShowField(source.get());
+  edit().SetHighlightFields(TRUE);
+  m_dialog.ShowWindow(SW_SHOW);
+  edit().UpdateWindow();
+  ASSERT_TRUE(edit().GetSafeHwnd()->painted);
+  std::vector<std::u16string> highlighted;
+  const std::vector<win::DrawOp>& ops = edit().GetSafeHwnd()->painted->ops();
+  for (std::size_t i = 0; i + 1 < ops.size(); ++i)
+    if (ops[i].kind == win::DrawKind::Fill && ops[i + 1].kind == win::DrawKind::Text &&
+        ops[i].rect.left == ops[i + 1].rect.left && ops[i].rect.right == ops[i + 1].rect.right)
+      highlighted.push_back(ops[i + 1].text);
+  EXPECT_EQ(highlighted, (std::vector<std::u16string>{u"B", u"2026-12-22"}));
 }
 
 }  // namespace
