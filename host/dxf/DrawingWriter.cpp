@@ -22,7 +22,7 @@ std::string versionOf(const KyDbDatabase& database)
 {
     if (database.rawSections().empty())
         return std::string(kNewDrawingVersion);
-    return headerValue(database, "$ACADVER");
+    return std::string(knownVersion(headerValue(database, "$ACADVER")));
 }
 
 const std::vector<db::RawSection>& newDrawingSections()
@@ -168,7 +168,8 @@ std::string DrawingWriter::nameOf(KyDbObjectId id)
 }
 
 // Objects read from a file keep the handle the file gave them, so that what refers to them in
-// kept groups stays right; objects made since take the database's.
+// kept groups stays right; objects made since take the database's. An object the file gave no
+// handle can be referred to by none ("0").
 std::string DrawingWriter::handleOf(KyDbObjectId id)
 {
     if (id.isNull())
@@ -179,8 +180,8 @@ std::string DrawingWriter::handleOf(KyDbObjectId id)
     std::string handle = id.handle().text();
     KyDbObject* object = nullptr;
     if (kydbOpenKyDbObject(object, id, KyDb::kForRead, true) == Qarn::eOk) {
-        if (std::optional<std::string> kept = keptHandle(object->rawTags()))
-            handle = *kept;
+        if (!object->rawTags().empty())
+            handle = keptHandle(object->rawTags()).value_or("0");
         object->close();
     }
     return m_handles.emplace(id.slot(), handle).first->second;
