@@ -58,7 +58,8 @@ class AttRcdLoaderFailureTest : public AttRcdLoaderTest, public ::testing::WithP
 TEST_P(AttRcdLoaderFailureTest, FailedStepGivesItsResult) {
   AddBlock({{u"A", u"P1"}, {u"B", u"PB"}, {u"A", u"P2"}});
   for (const KyChar* tag : {u"A", u"B", u"A"}) m_attributeIds.push_back(AddAttribute(tag));
-  ASSERT_EQ(Load(), Qarn::eOk);
+  // A record of an earlier load, whose fields the session has already dealt with, goes first.
+  m_records.AddTail(new CAttRcd());
   const FailureCase& failure = GetParam();
   ky::db::planFault(failure.call, TargetId(failure.target).handle(), failure.planned);
   EXPECT_EQ(Load(), failure.result);
