@@ -63,6 +63,25 @@ Qarn::ErrorStatus KyDbObject::getField(const KyChar* key, KyDbField*& field, KyD
   return kydbOpenObject(field, fieldId, mode);
 }
 
+Qarn::ErrorStatus KyDbObject::ensureFieldDictionary(KyDbObjectId& fieldDictionaryId) {
+  if (m_data.extensionDictionary.isNull() || m_data.extensionDictionary.isErased()) {
+    if (Qarn::ErrorStatus status = createExtensionDictionary(); status != Qarn::eOk) return status;
+  }
+  fieldDictionaryId = getFieldDictionary();
+  if (!fieldDictionaryId.isNull()) return Qarn::eOk;
+  ky::db::InternalWrite extension(*this, m_data.extensionDictionary);
+  auto* dictionary = extension.as<KyDbDictionary>();
+  if (dictionary == nullptr) return Qarn::eNotThatKindOfClass;
+  auto* made = new KyDbDictionary();
+  Qarn::ErrorStatus status = dictionary->setAt(ky::db::kFieldDictionaryKey, made, fieldDictionaryId);
+  if (status != Qarn::eOk) {
+    delete made;
+    return status;
+  }
+  ky::db::closeInternally(fieldDictionaryId);
+  return Qarn::eOk;
+}
+
 Qarn::ErrorStatus KyDbObject::setField(const KyChar* key, KyDbField* field) {
   KyDbObjectId ignored;
   return setField(key, field, ignored);
@@ -79,18 +98,8 @@ Qarn::ErrorStatus KyDbObject::setField(const KyChar* key, KyDbField* field, KyDb
     fieldAttached(key, *field);
     return Qarn::eOk;
   }
-  if (m_data.extensionDictionary.isNull() || m_data.extensionDictionary.isErased()) {
-    if (Qarn::ErrorStatus status = createExtensionDictionary(); status != Qarn::eOk) return status;
-  }
-  KyDbObjectId fieldDictionaryId = getFieldDictionary();
-  if (fieldDictionaryId.isNull()) {
-    ky::db::InternalWrite extension(*this, m_data.extensionDictionary);
-    auto* dictionary = extension.as<KyDbDictionary>();
-    if (dictionary == nullptr) return Qarn::eNotThatKindOfClass;
-    Qarn::ErrorStatus status = dictionary->setAt(ky::db::kFieldDictionaryKey, new KyDbDictionary(), fieldDictionaryId);
-    if (status != Qarn::eOk) return status;
-    ky::db::closeInternally(fieldDictionaryId);
-  }
+  KyDbObjectId fieldDictionaryId;
+  if (Qarn::ErrorStatus status = ensureFieldDictionary(fieldDictionaryId); status != Qarn::eOk) return status;
   ky::db::InternalWrite fields(*this, fieldDictionaryId);
   auto* dictionary = fields.as<KyDbDictionary>();
   if (dictionary == nullptr) return Qarn::eNotThatKindOfClass;

@@ -42,13 +42,19 @@ TEST(FieldCode, ObjectReferencesStayInTheCode) {
 
 TEST_F(FieldTest, CopyIsDeepAndEqual) {
   KyDbField source(u"A %<\\KyVar Filename>% B %<\\KyVar Date>%", true);
-  KyFdFieldValue one(1L);
-  source.setData(u"KYFD_FIELDTEXT_SKIPMODIFIED", &one);
+  source.setData(u"KYFD_FIELDTEXT_SKIPMODIFIED", KyFdFieldValue(1));
   KyDbField copy;
   ASSERT_EQ(kydbCopyField(&source, &copy), Qarn::eOk);
   EXPECT_EQ(code(copy, KyDbField::kAddMarkers), code(source, KyDbField::kAddMarkers));
   EXPECT_EQ(copy.childCount(), 2);
-  EXPECT_TRUE(copy.hasData(u"KYFD_FIELDTEXT_SKIPMODIFIED"));
+  KyFdFieldValue copied;
+  ASSERT_EQ(copy.getData(u"KYFD_FIELDTEXT_SKIPMODIFIED", &copied), Qarn::eOk);
+  long number = 0;
+  EXPECT_TRUE(copied.get(number));
+  EXPECT_EQ(number, 1);
+  copy.setData(u"KYFD_FIELDTEXT_SKIPMODIFIED", nullptr);
+  EXPECT_FALSE(copy.hasData(u"KYFD_FIELDTEXT_SKIPMODIFIED"));
+  copy.setData(u"KYFD_FIELDTEXT_SKIPMODIFIED", KyFdFieldValue(1));
   source.setFieldCode(u"changed", KyDbField::kTextField);
   EXPECT_EQ(copy.childCount(), 2) << "the copy owns its own children";
 
