@@ -1,6 +1,7 @@
 // Reading and writing a drawing of 200,000 block references with four attributes each; the
 // figures are bytes of DXF per second.
 #include "bench/AttributeDrawingGenerator.h"
+#include "host/dxf/DxfDrawing.h"
 #include "host/dxf/DxfFile.h"
 
 #include <benchmark/benchmark.h>
@@ -49,9 +50,38 @@ void BM_WriteSections(benchmark::State& state)
     setThroughput(state, bytes);
 }
 
+// Opening into the database: tags, sections, checks and every object with its properties.
+void BM_OpenDrawing(benchmark::State& state)
+{
+    drawing();
+    for (auto _ : state) {
+        auto database = ky::dxf::readDxfDrawing(drawing());
+        if (!database)
+            std::abort();
+        benchmark::DoNotOptimize(database.value()->objectCount());
+    }
+    setThroughput(state, drawing().size());
+}
+
+void BM_SaveDrawing(benchmark::State& state)
+{
+    auto database = ky::dxf::readDxfDrawing(drawing());
+    if (!database)
+        std::abort();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string written = ky::dxf::writeDxfDrawing(*database.value());
+        bytes = written.size();
+        benchmark::DoNotOptimize(written.data());
+    }
+    setThroughput(state, bytes);
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadSections)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteSections)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SaveDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 BENCHMARK_MAIN();
