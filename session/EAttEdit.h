@@ -1,0 +1,64 @@
+#pragma once
+
+// One run of the attribute editor: the main dialog, the block reference it edits, the records
+// of its editable attributes, and the flags through which the tabs and the change engine agree
+// on when a control change is written into the drawing, inside a transaction of the current
+// document.
+
+#include "host/db/KyCmColor.h"
+#include "host/db/KyDbObjectId.h"
+#include "host/db/Qarn.h"
+#include "host/ui/VuUiOwnerDrawButton.h"
+#include "host/ui/VuUiTab.h"
+#include "host/ui/VuUiTabMainDialog.h"
+#include "host/win/CObject.h"
+#include "host/win/CString.h"
+#include "tabs/AttTab.h"
+#include "tabs/PropTab.h"
+#include "tabs/TextTab.h"
+
+class CAttRcd;
+class KyDbTransaction;
+
+// What the change engine writes, by active tab (m_activeTab).
+constexpr int kApplyValue = 0;
+constexpr int kApplyTextOptions = 1;
+constexpr int kApplyProperties = 2;
+
+// The text options the user typed in this session (m_textEdits).
+constexpr int kTextEditHeight = 1;
+constexpr int kTextEditRotation = 2;
+constexpr int kTextEditWidthFactor = 4;
+constexpr int kTextEditOblique = 8;
+constexpr int kTextEditBoundaryWidth = 16;
+
+class CEAttEdit : public CKyUiTabMainDialog {
+ public:
+  CEAttEdit();
+  ~CEAttEdit() override;
+
+  // The transaction bracket on the current document's transaction manager. End and abort act
+  // only on the transaction this session began, so that a second end or abort never reaches
+  // a transaction of someone else.
+  Qarn::ErrorStatus BeginTransaction();
+  Qarn::ErrorStatus EndTransaction();
+  Qarn::ErrorStatus AbortTransaction();
+
+  KyDbObjectId m_blockRefId;
+  CString m_blockName;
+  CString m_pickedTag;
+  CAttRcd* m_pCurrentRecord;
+  KyCmColor m_blockColor;
+  bool m_modified;
+  int m_liveApply;
+  int m_textEdits;
+  int m_activeTab;
+  bool m_closing;
+  CVuUiTab m_tabCtrl;
+  CKyUiSelectButton m_selectButton;
+  CAttTab m_attTab;
+  CTextTab m_textTab;
+  CPropTab m_propTab;
+  KyDbTransaction* m_pTransaction;
+  CObList m_records;
+};
