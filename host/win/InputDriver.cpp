@@ -112,6 +112,13 @@ std::string key(HWND dialog, const UserAction& action) {
   return {};
 }
 
+// A person cannot type into, choose in or focus a disabled control (a click on one is possible
+// and does nothing, as on the platform).
+bool needsEnabledTarget(ActionKind kind) {
+  return kind == ActionKind::Type || kind == ActionKind::Choose || kind == ActionKind::Focus ||
+         kind == ActionKind::Key || kind == ActionKind::SelectTab;
+}
+
 bool needsTarget(ActionKind kind) {
   return kind == ActionKind::Click || kind == ActionKind::Type || kind == ActionKind::Choose ||
          kind == ActionKind::Check || kind == ActionKind::Focus;
@@ -125,6 +132,7 @@ std::string performDialogAction(HWND dialog, const UserAction& action) {
     return "a control of the open dialog";
   if (needsTarget(action.kind) && !target) return "a control of the open dialog";
   if (target && !isShown(target)) return "a visible control";
+  if (target && needsEnabledTarget(action.kind) && !IsWindowEnabled(target)) return "an enabled control";
   switch (action.kind) {
     case ActionKind::Click: postClick(centreOf(target)); return {};
     case ActionKind::Check:
