@@ -45,11 +45,16 @@ std::string fraction(double value, int precision) {
   return whole == 0 ? part : std::to_string(whole) + " " + part;
 }
 
+std::string signedFraction(double value, int precision) {
+  std::string text = fraction(std::fabs(value), precision);
+  return value < 0.0 && text != "0" ? "-" + text : text;
+}
+
 std::string feetAndInches(double value, int precision, bool architectural, ky::db::Zeros zeros) {
-  std::string sign = value < 0.0 ? "-" : "";
   double magnitude = std::fabs(value);
   double step = architectural ? 1.0 / static_cast<double>(1L << precision) : std::pow(10.0, -precision);
   double rounded = std::round(magnitude / step) * step;
+  std::string sign = value < 0.0 && rounded > 0.0 ? "-" : "";
   long long feet = static_cast<long long>(std::floor(rounded / 12.0 + 1e-12));
   double inches = std::max(0.0, rounded - static_cast<double>(feet) * 12.0);
   std::string inchText = architectural ? fraction(inches, precision) : ky::db::fixedText(inches, precision, zeros);
@@ -62,7 +67,7 @@ std::string distanceText(double value, int unit, int precision, ky::db::Zeros ze
     case KyDb::kUnitsDecimal: return ky::db::fixedText(value, precision, zeros);
     case KyDb::kUnitsEngineering: return feetAndInches(value, precision, false, zeros);
     case KyDb::kUnitsArchitectural: return feetAndInches(value, precision, true, zeros);
-    case KyDb::kUnitsFractional: return (value < 0.0 ? "-" : "") + fraction(std::fabs(value), precision);
+    case KyDb::kUnitsFractional: return signedFraction(value, precision);
   }
   return {};
 }

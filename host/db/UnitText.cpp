@@ -42,7 +42,8 @@ std::string fixedText(double value, int precision, Zeros zeros) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
   }
-  return text == "-0" ? "0" : text;
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
 }
 
 int numberResult(std::optional<double> value, double* out) {

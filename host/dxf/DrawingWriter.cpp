@@ -3,6 +3,8 @@
 #include "host/dxf/DxfFile.h"
 #include "host/dxf/GroupCode.h"
 
+#include <algorithm>
+
 namespace ky::dxf {
 
 namespace {
@@ -51,10 +53,28 @@ DrawingWriter::DrawingWriter(const KyDbDatabase& database)
 {
 }
 
+// A file of R13 or later that lacked a section the database models gets it back, in its usual
+// place, so that what the drawing holds (and what new objects point to) is written.
+std::vector<db::RawSection> DrawingWriter::sectionsToWrite() const
+{
+    if (m_database.rawSections().empty())
+        return newDrawingSections();
+    std::vector<db::RawSection> sections = m_database.rawSections();
+    if (isOlderThanR13())
+        return sections;
+    std::size_t next = 0;
+    for (const char* name : {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
+        auto found = std::find_if(sections.begin(), sections.end(), [&](const db::RawSection& s) { return s.name == name; });
+        if (found == sections.end())
+            found = sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(next), db::RawSection{name, {}});
+        next = static_cast<std::size_t>(found - sections.begin()) + 1;
+    }
+    return sections;
+}
+
 std::string DrawingWriter::write()
 {
-    const std::vector<db::RawSection>& sections =
-        m_database.rawSections().empty() ? newDrawingSections() : m_database.rawSections();
+    const std::vector<db::RawSection> sections = sectionsToWrite();
     std::vector<std::string> texts(sections.size());
     std::size_t headerIndex = sections.size();
     for (std::size_t i = 0; i < sections.size(); ++i) {

@@ -20,6 +20,7 @@ public:
     std::string write();
 
 private:
+    std::vector<db::RawSection> sectionsToWrite() const;
     std::string sectionText(const db::RawSection& section);
     void writeRaw(const db::RawTags& tags);
     void writeHeader();

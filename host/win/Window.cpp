@@ -121,6 +121,8 @@ HWND CreateWindow(LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int
 BOOL DestroyWindow(HWND hwnd) {
   if (!liveWindow(hwnd)) return FALSE;
   if (hwnd->destroying) return TRUE;
+  if (hwnd->style & WS_VISIBLE) ShowWindow(hwnd, SW_HIDE);
+  if (!liveWindow(hwnd)) return TRUE;
   hwnd->destroying = true;
   forgetFocus(hwnd);
   if (GetCapture() == hwnd) ReleaseCapture();

@@ -15,6 +15,11 @@ BOOL ShowWindow(HWND hwnd, int command) {
   if (show) hwnd->style |= WS_VISIBLE;
   else hwnd->style &= ~WS_VISIBLE;
   InvalidateRect(hwnd, nullptr, TRUE);
+  // A hidden window cannot keep the focus: it goes to the parent (nowhere for a top-level
+  // window), and the window that had it hears WM_KILLFOCUS as usual.
+  HWND focus = GetFocus();
+  if (!show && focus && (focus == hwnd || IsChild(hwnd, focus)))
+    SetFocus((hwnd->style & WS_CHILD) ? hwnd->parent : nullptr);
   return wasVisible;
 }
 

@@ -55,13 +55,12 @@ TEST_F(ButtonControlTest, ClickCompletesOnlyWhenReleasedOverTheButton) {
   postInput(nullptr, WM_LBUTTONUP, 0, 0, POINT{ok.left - 40, ok.top + 5}, 0);
   pump();
   EXPECT_TRUE(ExpectSequence(log, {}, "released outside the button"));
-  ASSERT_EQ(performDialogAction(m_form, click(item(IDOK))), "");
-  pump();
-  EXPECT_TRUE(ExpectSequence(log, {{WM_COMMAND, kDialog, BN_CLICKED, IDOK}}, "a click on OK"));
-  log.clear();
   ASSERT_EQ(performDialogAction(m_form, click(item(kDisabledButton))), "");
   pump();
   EXPECT_TRUE(ExpectSequence(log, {}, "a click on a disabled button"));
+  ASSERT_EQ(performDialogAction(m_form, click(item(IDOK))), "");
+  pump();
+  EXPECT_TRUE(ExpectSequence(log, {{WM_COMMAND, kDialog, BN_CLICKED, IDOK}}, "a click on OK"));
 }
 
 TEST_F(ButtonControlTest, OwnerDrawnButtonDrawsItselfIntoTheDisplayList) {
