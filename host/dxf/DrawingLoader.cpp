@@ -1,5 +1,6 @@
 #include "host/dxf/DrawingLoader.h"
 
+#include "host/dxf/AnnotativeData.h"
 #include "host/dxf/DatabaseInsertion.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/RecordLayout.h"
@@ -196,6 +197,12 @@ void DrawingLoader::keepTags(KyDbObject& object, Record record)
     linkExtensionDictionary(object, record);
     std::size_t xdata = RecordLayout(record.tags).xdataBegin();
     object.setXData(takeRawTags(record.tags.subspan(xdata)));
+    if (annotativeIn(object.xData()).value_or(false)) {
+        if (auto* entity = KyDbEntity::cast(&object))
+            entity->setAnnotativeFlag(true);
+        if (auto* style = KyDbTextStyleTableRecord::cast(&object))
+            style->setAnnotative(true);
+    }
     object.setRawTags(takeRawTags(record.tags.first(xdata)));
 }
 
