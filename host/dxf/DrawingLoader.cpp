@@ -159,9 +159,23 @@ void DrawingLoader::applyHeader()
     }
 }
 
+// Where the database could not give an object the file's handle, references to that handle are
+// made to the object all the same.
+void DrawingLoader::rememberFileHandle(Record record, KyDbObjectId id)
+{
+    std::optional<KyDbHandle> handle = handleOf(record);
+    if (handle && !id.isNull() && id.handle() != *handle)
+        m_renumbered.emplace(handle->value(), id);
+}
+
 KyDbObjectId DrawingLoader::idOf(std::string_view handleText)
 {
     std::optional<KyDbHandle> handle = KyDbHandle::fromText(trimBlanks(handleText));
+    if (handle) {
+        auto renumbered = m_renumbered.find(handle->value());
+        if (renumbered != m_renumbered.end())
+            return renumbered->second;
+    }
     KyDbObjectId id;
     if (handle && !handle->isNull())
         m_database->getKyDbObjectId(id, true, *handle);

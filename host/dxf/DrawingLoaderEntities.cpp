@@ -144,6 +144,7 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
     KyDbObjectId id;
     Qarn::ErrorStatus status = appendBlockEntity(*block, entity, handleOf(record).value_or(KyDbHandle()), id);
     block->close();
+    rememberFileHandle(record, id);
     if (status != Qarn::eOk) {
         delete entity;
         return errorAt(record, "cannot be added to its block: " + toUtf8(qarnErrorStatusText(status)));
@@ -170,6 +171,7 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
         KyDbObjectId id;
         Qarn::ErrorStatus status =
             appendReferenceAttribute(reference, attribute, handleOf(record).value_or(KyDbHandle()), id);
+        rememberFileHandle(record, id);
         if (status != Qarn::eOk) {
             delete attribute;
             return errorAt(record, "cannot be added to its block reference: " + toUtf8(qarnErrorStatusText(status)));
