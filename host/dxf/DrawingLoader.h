@@ -45,7 +45,7 @@ private:
     std::optional<DxfError> loadAttributes(KyDbBlockReference& reference, Record owner, std::span<const Record> records,
                                            std::size_t& next);
     KyDbObjectId blockOfTopLevel(Record record);
-    void noteIncomplete(const KyDbEntity& entity);
+    void noteIncomplete(const KyDbEntity& entity, Record record);
     KyDbEntity* newEntity(Record record);
     void collectStyles();
 

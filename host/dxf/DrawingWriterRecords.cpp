@@ -118,7 +118,7 @@ void DrawingWriter::writeEntity(KyDbObjectId id)
     if (!entity.get() || entity->isErased())
         return;
     TagList tags = recordTags(*entity.get());
-    patchEntity(*entity.get(), tags, PatchContext{[this](KyDbObjectId named) { return nameOf(named); }});
+    patchEntity(*entity.get(), tags, PatchContext{[this](KyDbObjectId named) { return nameOf(named); }, m_plotStyles});
     writeRecord(*entity.get(), tags);
     auto* reference = KyDbBlockReference::cast(entity.get());
     if (!reference || reference->attributeIds().empty())

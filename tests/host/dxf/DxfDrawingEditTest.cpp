@@ -78,7 +78,7 @@ TEST(DxfDrawingEditTest, EditedAttributesAreWrittenWhereOtherProgramsReadThem)
     }
 }
 
-TEST(DxfDrawingEditTest, MultiLineValuesAndKeptDataSurviveAnEdit)
+TEST(DxfDrawingEditTest, MultiLineValuesPlotStylesAndKeptDataSurviveAnEdit)
 {
     DxfResult<std::unique_ptr<KyDbDatabase>> database =
         readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
@@ -94,6 +94,7 @@ TEST(DxfDrawingEditTest, MultiLineValuesAndKeptDataSurviveAnEdit)
     KyDbAttribute* title = nullptr;
     ASSERT_EQ(kydbOpenObject(title, test::findAttribute(*database.value(), u"TITLE"), KyDb::kForWrite), Qarn::eOk);
     title->setAnnotativeFlag(true);
+    title->setPlotStyleName(u"Normal");
     title->close();
     std::string saved = writeDxfDrawing(*database.value());
 
@@ -105,11 +106,15 @@ TEST(DxfDrawingEditTest, MultiLineValuesAndKeptDataSurviveAnEdit)
     EXPECT_EQ(savedTitle[savedTitle.size() - 7].value, "7");
     EXPECT_EQ(savedTitle[savedTitle.size() - 6].value, "AcadAnnotative");
     EXPECT_EQ(savedTitle[2].value, "{ACAD_XDICTIONARY");
+    EXPECT_EQ(readText(savedTitle, Field::PlotStyle), "F");
     DxfResult<std::unique_ptr<KyDbDatabase>> reopened = readDxfDrawing(saved);
     ASSERT_TRUE(reopened);
     KyDbAttribute* again = nullptr;
     ASSERT_EQ(kydbOpenObject(again, test::findAttribute(*reopened.value(), u"TITLE"), KyDb::kForRead), Qarn::eOk);
     EXPECT_TRUE(again->annotativeFlag());
+    KyChar* plotStyle = again->plotStyleName();
+    EXPECT_EQ(std::u16string(plotStyle), u"Normal");
+    kyutDelString(plotStyle);
     again->close();
     EXPECT_NE(saved.find("\\AcVar Filename"), std::string::npos);
 }
