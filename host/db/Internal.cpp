@@ -25,14 +25,19 @@ InternalWrite::~InternalWrite() {
   if (m_slot != nullptr) --m_slot->internalWrites;
 }
 
-Qarn::ErrorStatus addOwned(const KyDbObject& owner, KyDbObject* object, KyDbObjectId& id, bool keepOpen) {
+Qarn::ErrorStatus addOwned(const KyDbObject& owner, KyDbObject* object, KyDbObjectId& id, bool keepOpen,
+                           KyDbHandle handle) {
   id = KyDbObjectId::kNull;
   KyDbDatabase* database = owner.database();
   if (database == nullptr) return Qarn::eNotInDatabase;
   if (object == nullptr) return Qarn::eInvalidInput;
-  if (object->slot() != nullptr) return Qarn::eAlreadyInDb;
-  Qarn::ErrorStatus status = database->addKyDbObject(id, object);
+  // A file reader adds objects with their handles first; an owner then adopts them.
+  bool adopting = object->slot() != nullptr;
+  if (adopting && (object->database() != database || !object->ownerId().isNull())) return Qarn::eAlreadyInDb;
+  if (adopting && !object->isWriteEnabled()) return Qarn::eNotOpenForWrite;
+  Qarn::ErrorStatus status = adopting ? Qarn::eOk : database->addKyDbObject(id, object, handle);
   if (status != Qarn::eOk) return status;
+  id = object->objectId();
   object->setOwnerId(owner.objectId());
   if (KyDbTransaction* recorder = recorderOf(owner.slot())) recorder->noteCreated(*id.slot());
   if (!keepOpen) closeInternally(id);

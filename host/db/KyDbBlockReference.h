@@ -48,11 +48,14 @@ class KyDbBlockReference : public KyDbEntity {
 
   // A new iterator over the attributes in the reference's order; the caller deletes it.
   KyDbObjectIterator* attributeIterator() const;
-  // Adds `attribute` (not yet in a database) to the reference's database, owned by it, after the
+  // Adds `attribute` (not yet in a database, or added by a file reader with its handle and not
+  // owned yet) to the reference's database, owned by it, after the
   // reference's other attributes. The reference must be in a database and open for write; the
   // attribute stays open for write and the caller closes it.
   Qarn::ErrorStatus appendAttribute(KyDbObjectId& attributeId, KyDbAttribute* attribute);
   Qarn::ErrorStatus appendAttribute(KyDbAttribute* attribute);
+  // For a file reader: the attribute gets the file's handle (eDuplicateKey when it is taken).
+  Qarn::ErrorStatus appendAttribute(KyDbObjectId& attributeId, KyDbAttribute* attribute, KyDbHandle handle);
   const std::vector<KyDbObjectId>& attributeIds() const { return m_reference.attributes; }
 
   // The end-of-sequence marker after the attributes, as the file had it.

@@ -16,10 +16,13 @@ class KyDbBlockTableRecord : public KyDbSymbolTableRecord {
   KyDbBlockTableRecord() = default;
   KYDB_DECLARE_MEMBERS(KyDbBlockTableRecord)
 
-  // Adds an entity that is not in a database yet, at the end of the block; the block must be
-  // in a database and open for write. The entity stays open for write: the caller closes it.
+  // Adds an entity at the end of the block: one not in a database yet, or one a file reader
+  // added with its handle and that has no owner yet. The block must be in a database and open
+  // for write. The entity stays open for write: the caller closes it.
   Qarn::ErrorStatus appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity);
   Qarn::ErrorStatus appendKyDbEntity(KyDbEntity* entity);
+  // For a file reader: the entity gets the file's handle (eDuplicateKey when it is taken).
+  Qarn::ErrorStatus appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity, KyDbHandle handle);
 
   // A new iterator over the entities in order (the caller deletes it).
   Qarn::ErrorStatus newIterator(KyDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
@@ -66,21 +69,12 @@ class KyDbBlockTableRecord : public KyDbSymbolTableRecord {
   Data m_block;
 };
 
-class KyDbBlockTableRecordIterator {
+class KyDbBlockTableRecordIterator : public ky::db::IdCursor {
  public:
-  KyDbBlockTableRecordIterator(std::vector<KyDbObjectId> ids, bool atBeginning, bool skipDeleted);
+  using IdCursor::IdCursor;
 
-  void start(bool atBeginning = true, bool skipDeleted = true);
-  bool done() const;
-  void step(bool forward = true, bool skipDeleted = true);
   Qarn::ErrorStatus getEntityId(KyDbObjectId& entityId) const;
   Qarn::ErrorStatus getEntity(KyDbEntity*& entity, KyDb::OpenMode mode, bool openErasedEntity = false) const;
-
- private:
-  void skipErased(bool forward);
-
-  std::vector<KyDbObjectId> m_ids;
-  long m_index = 0;
 };
 
 class KyDbBlockTable : public KyDbSymbolTableOf<KyDbBlockTableRecord> {

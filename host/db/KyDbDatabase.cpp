@@ -61,29 +61,27 @@ Qarn::ErrorStatus KyDbDatabase::setClayer(KyDbObjectId layerId) {
   return Qarn::eOk;
 }
 
-Qarn::ErrorStatus KyDbDatabase::setLunits(int units) {
-  if (units < KyDb::kUnitsScientific || units > KyDb::kUnitsFractional) return Qarn::eInvalidInput;
-  m_header.lunits = units;
+namespace {
+
+Qarn::ErrorStatus setWithin(int& setting, int value, int lowest, int highest) {
+  if (value < lowest || value > highest) return Qarn::eInvalidInput;
+  setting = value;
   return Qarn::eOk;
 }
 
-Qarn::ErrorStatus KyDbDatabase::setLuprec(int precision) {
-  if (precision < 0 || precision > 8) return Qarn::eInvalidInput;
-  m_header.luprec = precision;
-  return Qarn::eOk;
+}  // namespace
+
+Qarn::ErrorStatus KyDbDatabase::setLunits(int units) {
+  return setWithin(m_header.units.lunits, units, KyDb::kUnitsScientific, KyDb::kUnitsFractional);
 }
+
+Qarn::ErrorStatus KyDbDatabase::setLuprec(int precision) { return setWithin(m_header.units.luprec, precision, 0, 8); }
 
 Qarn::ErrorStatus KyDbDatabase::setAunits(int units) {
-  if (units < KyDb::kDegrees || units > KyDb::kSurveyors) return Qarn::eInvalidInput;
-  m_header.aunits = units;
-  return Qarn::eOk;
+  return setWithin(m_header.units.aunits, units, KyDb::kDegrees, KyDb::kSurveyors);
 }
 
-Qarn::ErrorStatus KyDbDatabase::setAuprec(int precision) {
-  if (precision < 0 || precision > 8) return Qarn::eInvalidInput;
-  m_header.auprec = precision;
-  return Qarn::eOk;
-}
+Qarn::ErrorStatus KyDbDatabase::setAuprec(int precision) { return setWithin(m_header.units.auprec, precision, 0, 8); }
 
 Qarn::ErrorStatus KyDbDatabase::getKyDbObjectId(KyDbObjectId& id, bool createIfNotFound, const KyDbHandle& handle) {
   id = KyDbObjectId::kNull;
@@ -111,6 +109,7 @@ ky::db::ObjectSlot& KyDbDatabase::newSlot(KyDbHandle handle) {
   slot.database = this;
   slot.handle = handle;
   m_byHandle.emplace(handle.value(), &slot);
+  ++m_allocations;
   m_highestHandle = std::max(m_highestHandle, handle.value());
   if (m_handseed.value() <= m_highestHandle) m_handseed = KyDbHandle(m_highestHandle + 1);
   return slot;
@@ -154,4 +153,17 @@ void KyDbDatabase::adoptSpecialObject(KyDbObject* object, KyDbObjectId id) {
   if (KyDbLayerTable::cast(object) != nullptr && m_layerTable.isNull()) m_layerTable = id;
   if (KyDbLinetypeTable::cast(object) != nullptr && m_linetypeTable.isNull()) m_linetypeTable = id;
   if (KyDbTextStyleTable::cast(object) != nullptr && m_textStyleTable.isNull()) m_textStyleTable = id;
+}
+
+// The handles of objects whose creation was rolled back are free again only when every handle
+// allocated since went to them; the ids stay valid, naming erased objects.
+void KyDbDatabase::forgetCreated(const std::vector<ky::db::ObjectSlot*>& created, const ky::db::HandleState& before) {
+  if (created.empty() || m_allocations - before.allocations != created.size()) return;
+  for (ky::db::ObjectSlot* slot : created) {
+    auto it = m_byHandle.find(slot->handle.value());
+    if (it != m_byHandle.end() && it->second == slot) m_byHandle.erase(it);
+  }
+  m_handseed = before.seed;
+  m_highestHandle = before.highest;
+  m_allocations = before.allocations;
 }

@@ -6,7 +6,7 @@
 KyDbTransactionManager::~KyDbTransactionManager() = default;
 
 KyDbTransaction* KyDbTransactionManager::startTransaction() {
-  m_all.push_back(std::make_unique<KyDbTransaction>(*this));
+  m_all.push_back(std::make_unique<KyDbTransaction>(*this, m_database.handleState()));
   m_active.push_back(m_all.back().get());
   return m_active.back();
 }
@@ -57,9 +57,13 @@ void KyDbTransactionManager::handOver(KyDbTransaction& inner, KyDbTransaction* o
 }
 
 void KyDbTransactionManager::rollBack(KyDbTransaction& transaction) {
+  std::vector<ky::db::ObjectSlot*> created;
   for (auto& [slot, held] : transaction.held()) {
     if (held.saved) slot->object->restoreState(*held.saved);
-    if (held.created) slot->object->setErasedInternal(true);
+    if (held.created) {
+      slot->object->setErasedInternal(true);
+      created.push_back(slot);
+    }
     if (held.saved || held.created) {
       if (!slot->graphicsModified) {
         slot->graphicsModified = true;
@@ -67,6 +71,7 @@ void KyDbTransactionManager::rollBack(KyDbTransaction& transaction) {
       }
     }
   }
+  m_database.forgetCreated(created, transaction.handlesAtStart());
 }
 
 // After an abort each object goes back to the nearest outer transaction that holds it.

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbObject.h"
 
 class KyDbTransactionManager;
@@ -30,7 +31,9 @@ class KyDbTransaction {
     bool forWrite = false;
   };
   enum class State { Active, Committed, Aborted };
-  explicit KyDbTransaction(KyDbTransactionManager& manager) : m_manager(manager) {}
+  KyDbTransaction(KyDbTransactionManager& manager, const ky::db::HandleState& handles)
+      : m_manager(manager), m_handlesAtStart(handles) {}
+  const ky::db::HandleState& handlesAtStart() const { return m_handlesAtStart; }
   std::unordered_map<ky::db::ObjectSlot*, Held>& held() { return m_held; }
   void saveBeforeWrite(ky::db::ObjectSlot& slot);
   void noteCreated(ky::db::ObjectSlot& slot);
@@ -40,6 +43,7 @@ class KyDbTransaction {
  private:
   KyDbTransactionManager& m_manager;
   std::unordered_map<ky::db::ObjectSlot*, Held> m_held;
+  ky::db::HandleState m_handlesAtStart;
   State m_state = State::Active;
 };
 

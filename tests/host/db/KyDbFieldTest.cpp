@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "tests/host/db/DrawingFixture.h"
+
+namespace ky::db::test {
+namespace {
+
+using FieldTest = DrawingTest;
+
+std::u16string code(const KyDbField& field, int flags) { return field.getFieldCode(flags).str(); }
+
+TEST(FieldCode, ChildFieldsSitAtPlaceholders) {
+  KyDbField field(u"Drawn %<\\KyVar Date \\f \"yyyy\">% in %<\\KyVar Filename>%", true);
+  EXPECT_EQ(field.childCount(), 2);
+  KyString withPlaceholders;
+  std::vector<KyDbField*> children;
+  ASSERT_EQ(field.getFieldCode(withPlaceholders, KyDbField::kAddMarkers | KyDbField::kObjectReference, &children,
+                               KyDb::kForWrite),
+            Qarn::eOk);
+  EXPECT_EQ(withPlaceholders.str(), u"Drawn %<\\_FldIdx 0>% in %<\\_FldIdx 1>%");
+  ASSERT_EQ(children.size(), 2u);
+  EXPECT_EQ(code(*children[1], 0), u"\\KyVar Filename");
+  EXPECT_EQ(code(field, KyDbField::kAddMarkers), u"Drawn %<\\KyVar Date \\f \"yyyy\">% in %<\\KyVar Filename>%");
+
+  // Giving the field its own children back keeps them; the code may change around them.
+  ASSERT_EQ(field.setFieldCode(u"%<\\_FldIdx 1>%: %<\\_FldIdx 0>%", KyDbField::kTextField, &children), Qarn::eOk);
+  EXPECT_EQ(code(field, 0), u"%<\\KyVar Filename>%: %<\\KyVar Date \\f \"yyyy\">%");
+
+  ASSERT_EQ(field.setFieldCode(u"", KyDbField::kTextField), Qarn::eOk);
+  EXPECT_EQ(field.childCount(), 0);
+  EXPECT_EQ(code(field, 0), u"");
+}
+
+TEST(FieldCode, ObjectReferencesStayInTheCode) {
+  KyDbField field(u"%<\\KyObjProp Object(%<\\_ObjId 2A>%).Layer>%", false);
+  EXPECT_EQ(field.childCount(), 0);
+  EXPECT_EQ(code(field, 0), u"\\KyObjProp Object(%<\\_ObjId 2A>%).Layer");
+  EXPECT_EQ(code(field, KyDbField::kAddMarkers), u"%<\\KyObjProp Object(%<\\_ObjId 2A>%).Layer>%");
+}
+
+TEST_F(FieldTest, CopyIsDeepAndEqual) {
+  KyDbField source(u"A %<\\KyVar Filename>% B %<\\KyVar Date>%", true);
+  source.setData(u"KYFD_FIELDTEXT_SKIPMODIFIED", KyFdFieldValue(1));
+  KyDbField copy;
+  ASSERT_EQ(kydbCopyField(&source, &copy), Qarn::eOk);
+  EXPECT_EQ(code(copy, KyDbField::kAddMarkers), code(source, KyDbField::kAddMarkers));
+  EXPECT_EQ(copy.childCount(), 2);
+  KyFdFieldValue copied;
+  ASSERT_EQ(copy.getData(u"KYFD_FIELDTEXT_SKIPMODIFIED", &copied), Qarn::eOk);
+  long number = 0;
+  EXPECT_TRUE(copied.get(number));
+  EXPECT_EQ(number, 1);
+  copy.setData(u"KYFD_FIELDTEXT_SKIPMODIFIED", nullptr);
+  EXPECT_FALSE(copy.hasData(u"KYFD_FIELDTEXT_SKIPMODIFIED"));
+  copy.setData(u"KYFD_FIELDTEXT_SKIPMODIFIED", KyFdFieldValue(1));
+  source.setFieldCode(u"changed", KyDbField::kTextField);
+  EXPECT_EQ(copy.childCount(), 2) << "the copy owns its own children";
+
+  // Into the database and out again.
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
+  auto* attached = new KyDbField();
+  kydbCopyField(&copy, attached);
+  KyDbObjectId fieldId;
+  ASSERT_EQ(attribute->setField(u"TEXT", attached, fieldId), Qarn::eOk);
+  EXPECT_EQ(attached->childCount(), 2);
+  EXPECT_FALSE(attached->childId(0).isNull()) << "children became database objects";
+  attached->close();
+  EXPECT_TRUE(attribute->hasFields());
+  KyDbField* found = nullptr;
+  ASSERT_EQ(attribute->getField(u"TEXT", found, KyDb::kForRead), Qarn::eOk);
+  KyDbField back;
+  ASSERT_EQ(kydbCopyField(found, &back), Qarn::eOk);
+  EXPECT_EQ(code(back, KyDbField::kAddMarkers), code(copy, KyDbField::kAddMarkers));
+  found->close();
+  ASSERT_EQ(attribute->removeField(u"TEXT"), Qarn::eOk);
+  EXPECT_FALSE(attribute->hasFields());
+  EXPECT_TRUE(fieldId.isErased());
+  attribute->close();
+}
+
+TEST_F(FieldTest, AttachingShowsTheValueUnlessAskedNotTo) {
+  db().setFileName(u"plan.dxf");
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
+  std::string handle = m_attributes[1].handle().text();
+  std::u16string reference = u"%<\\KyObjProp Object(%<\\_ObjId " + toUtf16(handle) + u">%).TextString>%";
+  auto* field = new KyDbField((u"File %<\\KyVar Filename>%, " + reference).c_str(), true);
+  ASSERT_EQ(attribute->setField(u"TEXT", field), Qarn::eOk);
+  field->close();
+  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"File plan.dxf, value DATE");
+
+  auto* kept = new KyDbField(u"%<\\KyVar Date>%", true);
+  KyFdFieldValue one(1L);
+  kept->setData(u"KYFD_FIELDTEXT_SKIPTEXTRESET", &one);
+  ASSERT_EQ(attribute->setField(u"TEXT", kept), Qarn::eOk);
+  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"File plan.dxf, value DATE");
+  kept->evaluate();
+  EXPECT_TRUE(std::regex_match(toUtf8(kept->getValue().view()), std::regex(R"(\d{4}-\d\d-\d\d)")));
+  kept->close();
+  attribute->close();
+}
+
+TEST_F(FieldTest, ForeignFieldsShowOnlyTheValueTheyCarry) {
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
+  auto* unknown = new KyDbField(u"Sheet %<\\XyVar SheetNumber>%", true);
+  ASSERT_EQ(attribute->setField(u"TEXT", unknown), Qarn::eOk);
+  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"value NAME") << "nothing known, nothing shown";
+  KyDbField* child = nullptr;
+  ASSERT_EQ(unknown->getChild(0, child, KyDb::kForWrite), Qarn::eOk);
+  child->setValue(u"7");
+  child->close();
+  ASSERT_EQ(attribute->setField(u"TEXT", unknown), Qarn::eOk) << "attached again, as a source field is";
+  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"Sheet 7");
+  unknown->close();
+  attribute->close();
+}
+
+TEST_F(FieldTest, MultiLineAttributeCarriesItsFieldInItsCopy) {
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
+  KyDbMText mtext;
+  mtext.setContents(u"first\\Psecond");
+  ASSERT_EQ(attribute->setMTextAttribute(&mtext), Qarn::eOk);
+  EXPECT_TRUE(attribute->isMTextAttribute());
+  auto* field = new KyDbField(u"%<\\KyVar Filename>%", true);
+  KyFdFieldValue one(1L);
+  field->setData(u"KYFD_FIELDTEXT_SKIPTEXTRESET", &one);
+  attribute->setField(u"TEXT", field);
+  field->close();
+  KyDbMText* copy = attribute->getMTextAttribute();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(std::u16string(copy->contentsConst()), u"first\\Psecond");
+  KyDbField* carried = nullptr;
+  ASSERT_EQ(copy->getField(u"TEXT", carried, KyDb::kForRead), Qarn::eOk);
+  EXPECT_EQ(code(*carried, KyDbField::kAddMarkers), u"%<\\KyVar Filename>%");
+  KyDbMText plainCopy(*attribute->getMTextAttributeConst());
+  EXPECT_NE(plainCopy.fieldInternal(u"TEXT"), nullptr) << "a copy of the embedded text carries the field too";
+
+  KyDbObjectId fieldBefore;
+  attribute->getField(u"TEXT", fieldBefore);
+  copy->setWidth(40.0);
+  ASSERT_EQ(attribute->setMTextAttribute(copy), Qarn::eOk);
+  KyDbObjectId fieldAfter;
+  attribute->getField(u"TEXT", fieldAfter);
+  EXPECT_EQ(fieldAfter, fieldBefore) << "an unchanged field is kept, not replaced";
+  EXPECT_DOUBLE_EQ(attribute->getMTextAttributeConst()->width(), 40.0);
+  delete copy;
+  attribute->close();
+}
+
+}  // namespace
+}  // namespace ky::db::test

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "host/db/KyDbText.h"
+#include "host/db/TextMetrics.h"
+
+namespace {
+
+// "ABCD" at height 2: 4.8 wide, so the start sits this far before the justification point.
+struct Case {
+  KyDb::TextHorzMode horizontal;
+  KyDb::TextVertMode vertical;
+  double positionX;
+  double positionY;
+};
+
+const Case kCases[] = {
+    {KyDb::kTextCenter, KyDb::kTextBase, 7.6, 0.0},  {KyDb::kTextRight, KyDb::kTextBase, 5.2, 0.0},
+    {KyDb::kTextLeft, KyDb::kTextTop, 10.0, -2.0},   {KyDb::kTextCenter, KyDb::kTextVertMid, 7.6, -1.0},
+    {KyDb::kTextMid, KyDb::kTextBase, 7.6, -0.8},    {KyDb::kTextRight, KyDb::kTextBottom, 5.2, 0.4},
+};
+
+TEST(TextAlignment, PositionFollowsTheJustificationPoint) {
+  for (const Case& c : kCases) {
+    KyDbText text;
+    text.setTextString(u"ABCD");
+    text.setHeight(2.0);
+    text.setHorizontalMode(c.horizontal);
+    text.setVerticalMode(c.vertical);
+    text.setAlignmentPoint({10.0, 0.0, 0.0});
+    ASSERT_EQ(text.adjustAlignment(), Qarn::eOk);
+    EXPECT_NEAR(text.position().x, c.positionX, 1e-9) << c.horizontal << "/" << c.vertical;
+    EXPECT_NEAR(text.position().y, c.positionY, 1e-9) << c.horizontal << "/" << c.vertical;
+  }
+}
+
+TEST(TextAlignment, AlignedAndFitTextSpanTheirTwoPoints) {
+  KyDbText text;
+  text.setTextString(u"ABCD");
+  text.setHeight(2.0);
+  text.setHorizontalMode(KyDb::kTextAlign);
+  text.setPosition({0.0, 0.0, 0.0});
+  text.setAlignmentPoint({0.0, 9.6, 0.0});
+  ASSERT_EQ(text.adjustAlignment(), Qarn::eOk);
+  EXPECT_NEAR(text.height(), 4.0, 1e-9);
+  EXPECT_NEAR(text.rotation(), 1.5707963267948966, 1e-12);
+  text.setHorizontalMode(KyDb::kTextFit);
+  text.setAlignmentPoint({0.0, 4.8, 0.0});
+  text.adjustAlignment();
+  EXPECT_NEAR(text.widthFactor(), 0.5, 1e-9);
+  ky::db::TextBox box = ky::db::textBox(text);
+  EXPECT_NEAR(box.upperRight.x, 4.8, 1e-9);
+}
+
+TEST(TextSetters, RefuseValuesOutOfRange) {
+  KyDbText text;
+  EXPECT_EQ(text.setHeight(0.0), Qarn::eInvalidInput);
+  EXPECT_EQ(text.setWidthFactor(-1.0), Qarn::eInvalidInput);
+  EXPECT_EQ(text.setHorizontalMode(static_cast<KyDb::TextHorzMode>(9)), Qarn::eInvalidInput);
+  EXPECT_EQ(text.setRotation(0.5), Qarn::eOk);
+}
+
+}  // namespace
