@@ -1,7 +1,6 @@
 #include "host/dxf/DrawingLoader.h"
 
 #include "host/dxf/AnnotativeData.h"
-#include "host/dxf/DatabaseInsertion.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/RecordLayout.h"
 
@@ -159,23 +158,9 @@ void DrawingLoader::applyHeader()
     }
 }
 
-// Where the database could not give an object the file's handle, references to that handle are
-// made to the object all the same.
-void DrawingLoader::rememberFileHandle(Record record, KyDbObjectId id)
-{
-    std::optional<KyDbHandle> handle = handleOf(record);
-    if (handle && !id.isNull() && id.handle() != *handle)
-        m_renumbered.emplace(handle->value(), id);
-}
-
 KyDbObjectId DrawingLoader::idOf(std::string_view handleText)
 {
     std::optional<KyDbHandle> handle = KyDbHandle::fromText(trimBlanks(handleText));
-    if (handle) {
-        auto renumbered = m_renumbered.find(handle->value());
-        if (renumbered != m_renumbered.end())
-            return renumbered->second;
-    }
     KyDbObjectId id;
     if (handle && !handle->isNull())
         m_database->getKyDbObjectId(id, true, *handle);
@@ -201,7 +186,7 @@ KyDbObjectId DrawingLoader::ownerOf(Record record)
 
 Qarn::ErrorStatus DrawingLoader::add(KyDbObject* object, Record record, KyDbObjectId& id)
 {
-    return addObject(*m_database, object, handleOf(record).value_or(KyDbHandle()), id);
+    return m_database->addKyDbObject(id, object, handleOf(record).value_or(KyDbHandle()));
 }
 
 // The groups the database keeps for the object: all of them, extension data apart. Taken last,

@@ -61,7 +61,6 @@ private:
 
     // Handles of the file, as ids (made on first mention).
     KyDbObjectId idOf(std::string_view handleText);
-    void rememberFileHandle(Record record, KyDbObjectId id);
     KyDbObjectId ownerOf(Record record);
     std::optional<KyDbHandle> handleOf(Record record) const;
     Qarn::ErrorStatus add(KyDbObject* object, Record record, KyDbObjectId& id);
@@ -75,7 +74,6 @@ private:
     StyleIds m_styles;
     std::vector<std::pair<KyDbObjectId, std::u16string>> m_referencesToResolve;
     std::vector<KyDbObjectId> m_entitiesToComplete;
-    std::unordered_map<std::uint64_t, KyDbObjectId> m_renumbered;
     int m_unnamedRecords = 0;
 };
 

@@ -1,4 +1,3 @@
-#include "host/dxf/DatabaseInsertion.h"
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/DrawingWriter.h"
 #include "host/dxf/GroupCode.h"
@@ -143,9 +142,8 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
         return errorAt(record, "has no block to live in: " + toUtf8(qarnErrorStatusText(status)));
     KyDbEntity* entity = newEntity(record);
     KyDbObjectId id;
-    Qarn::ErrorStatus status = appendBlockEntity(*block, entity, handleOf(record).value_or(KyDbHandle()), id);
+    Qarn::ErrorStatus status = block->appendKyDbEntity(id, entity, handleOf(record).value_or(KyDbHandle()));
     block->close();
-    rememberFileHandle(record, id);
     if (status != Qarn::eOk) {
         delete entity;
         return errorAt(record, "cannot be added to its block: " + toUtf8(qarnErrorStatusText(status)));
@@ -171,9 +169,8 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
         auto* attribute = new KyDbAttribute();
         KyDbObjectId id;
         Qarn::ErrorStatus status =
-            appendReferenceAttribute(reference, attribute, handleOf(record).value_or(KyDbHandle()), id);
-        rememberFileHandle(record, id);
-        if (status != Qarn::eOk) {
+            reference.appendAttribute(id, attribute, handleOf(record).value_or(KyDbHandle()));
+            if (status != Qarn::eOk) {
             delete attribute;
             return errorAt(record, "cannot be added to its block reference: " + toUtf8(qarnErrorStatusText(status)));
         }
