@@ -23,8 +23,10 @@ int& hostWorkDepth() {
   return depth;
 }
 
-constexpr std::array<std::pair<std::string_view, HostCall>, 13> kNames{{
+constexpr std::array<std::pair<std::string_view, HostCall>, 17> kNames{{
     {"open", HostCall::Open},
+    {"openForRead", HostCall::OpenForRead},
+    {"openForWrite", HostCall::OpenForWrite},
     {"close", HostCall::Close},
     {"upgradeOpen", HostCall::UpgradeOpen},
     {"downgradeOpen", HostCall::DowngradeOpen},
@@ -34,6 +36,8 @@ constexpr std::array<std::pair<std::string_view, HostCall>, 13> kNames{{
     {"getAt", HostCall::GetAt},
     {"newIterator", HostCall::NewIterator},
     {"getObject", HostCall::GetObject},
+    {"getObjectForRead", HostCall::GetObjectForRead},
+    {"getObjectForWrite", HostCall::GetObjectForWrite},
     {"getField", HostCall::GetField},
     {"setField", HostCall::SetField},
     {"copyField", HostCall::CopyField},
@@ -75,6 +79,11 @@ Qarn::ErrorStatus takeFault(HostCall call, const KyDbObjectId& id) {
     }
   }
   return Qarn::eOk;
+}
+
+Qarn::ErrorStatus takeFault(HostCall call, HostCall form, const KyDbObjectId& id) {
+  Qarn::ErrorStatus status = takeFault(form, id);
+  return status != Qarn::eOk ? status : takeFault(call, id);
 }
 
 HostWorkScope::HostWorkScope() { ++hostWorkDepth(); }

@@ -15,6 +15,8 @@ namespace ky::db {
 
 enum class HostCall {
   Open,           // kydbOpenKyDbObject and every open by id (table getAt, iterators' getRecord)
+  OpenForRead,    // the same, only opens for read
+  OpenForWrite,   // the same, only opens for write
   Close,
   UpgradeOpen,
   DowngradeOpen,
@@ -23,13 +25,16 @@ enum class HostCall {
   GetAt,          // a symbol table's or dictionary's lookup (the table's handle)
   NewIterator,    // a table's or block's newIterator (the table's or block's handle)
   GetObject,      // getting an object through a transaction
+  GetObjectForRead,
+  GetObjectForWrite,
   GetField,
   SetField,
   CopyField,      // kydbCopyField (the source field's handle)
 };
 
-// "open", "close", "upgradeOpen", "downgradeOpen", "erase", "getName" (also "name"), "getAt",
-// "newIterator", "getObject", "getField", "setField", "copyField".
+// "open", "openForRead", "openForWrite", "close", "upgradeOpen", "downgradeOpen", "erase",
+// "getName" (also "name"), "getAt", "newIterator", "getObject", "getObjectForRead",
+// "getObjectForWrite", "getField", "setField", "copyField".
 std::optional<HostCall> hostCallFromName(std::string_view name);
 std::string_view hostCallName(HostCall call);
 
@@ -39,6 +44,8 @@ int plannedFaultCount();
 
 // The status a call on `id` must fail with now (using the plan up), or eOk.
 Qarn::ErrorStatus takeFault(HostCall call, const KyDbObjectId& id);
+// For a call with a read and a write form: the form's own plan first, then the call's.
+Qarn::ErrorStatus takeFault(HostCall call, HostCall form, const KyDbObjectId& id);
 
 // While one exists, no planned fault is taken.
 class HostWorkScope {

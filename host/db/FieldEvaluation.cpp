@@ -122,11 +122,14 @@ Qarn::ErrorStatus KyDbField::evaluate(KyDbDatabase* database) {
   }
   std::u16string_view code = m_field.code;
   if (m_field.textField) {
+    // A text field knows its value only when every child knows its own.
     std::u16string value = m_field.code;
     for (int i = childCount() - 1; i >= 0; --i) {
+      const KyDbField* known = child(i);
+      if (known == nullptr || (known->state() & (kEvaluated | kHasCache)) == 0) return Qarn::eOk;
       std::u16string marker = u"%<\\_FldIdx " + narrowToWide(std::to_string(i)) + u">%";
       std::size_t at = value.find(marker);
-      if (at != std::u16string::npos && child(i) != nullptr) value.replace(at, marker.size(), child(i)->getValue().str());
+      if (at != std::u16string::npos) value.replace(at, marker.size(), known->getValue().str());
     }
     m_field.value = std::move(value);
   } else if (code.starts_with(u"\\KyVar Date")) {

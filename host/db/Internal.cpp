@@ -25,7 +25,8 @@ InternalWrite::~InternalWrite() {
   if (m_slot != nullptr) --m_slot->internalWrites;
 }
 
-Qarn::ErrorStatus addOwned(const KyDbObject& owner, KyDbObject* object, KyDbObjectId& id, bool keepOpen) {
+Qarn::ErrorStatus addOwned(const KyDbObject& owner, KyDbObject* object, KyDbObjectId& id, bool keepOpen,
+                           KyDbHandle handle) {
   id = KyDbObjectId::kNull;
   KyDbDatabase* database = owner.database();
   if (database == nullptr) return Qarn::eNotInDatabase;
@@ -34,7 +35,7 @@ Qarn::ErrorStatus addOwned(const KyDbObject& owner, KyDbObject* object, KyDbObje
   bool adopting = object->slot() != nullptr;
   if (adopting && (object->database() != database || !object->ownerId().isNull())) return Qarn::eAlreadyInDb;
   if (adopting && !object->isWriteEnabled()) return Qarn::eNotOpenForWrite;
-  Qarn::ErrorStatus status = adopting ? Qarn::eOk : database->addKyDbObject(id, object);
+  Qarn::ErrorStatus status = adopting ? Qarn::eOk : database->addKyDbObject(id, object, handle);
   if (status != Qarn::eOk) return status;
   id = object->objectId();
   object->setOwnerId(owner.objectId());

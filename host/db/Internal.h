@@ -43,7 +43,9 @@ class InternalWrite {
 // transaction recording `owner`; an object already in that database without owner (a file
 // reader adds objects with their handles first) and open for write is adopted. It stays open
 // for write when `keepOpen`.
-Qarn::ErrorStatus addOwned(const KyDbObject& owner, KyDbObject* object, KyDbObjectId& id, bool keepOpen);
+// A new object gets `handle` when one is given (a file's), else the next free one.
+Qarn::ErrorStatus addOwned(const KyDbObject& owner, KyDbObject* object, KyDbObjectId& id, bool keepOpen,
+                           KyDbHandle handle = KyDbHandle());
 
 // Ends a direct write open the host made itself.
 void closeInternally(KyDbObjectId id);

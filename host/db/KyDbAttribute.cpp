@@ -1,45 +1,13 @@
 #include "host/db/KyDbAttribute.h"
 
+#include "host/db/AttributeCommon.h"
 #include "host/db/Internal.h"
 #include "host/db/KyDbField.h"
 
 KYDB_DEFINE_MEMBERS(KyDbAttribute, KyDbText)
-
-using ky::db::AttributeData;
+KYDB_DEFINE_ATTRIBUTE_COMMON(KyDbAttribute)
 
 KyDbAttribute::KyDbAttribute() = default;
-
-KyChar* KyDbAttribute::tag() const { return kyutNewString(m_attribute.tag); }
-
-Qarn::ErrorStatus KyDbAttribute::setTag(const KyChar* tag) {
-  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  if (tag == nullptr || *tag == 0) return Qarn::eInvalidInput;
-  m_attribute.tag = tag;
-  return Qarn::eOk;
-}
-
-bool KyDbAttribute::isInvisible() const { return (m_attribute.flags & AttributeData::kInvisible) != 0; }
-bool KyDbAttribute::isConstant() const { return (m_attribute.flags & AttributeData::kConstant) != 0; }
-bool KyDbAttribute::isVerifiable() const { return (m_attribute.flags & AttributeData::kVerifiable) != 0; }
-bool KyDbAttribute::isPreset() const { return (m_attribute.flags & AttributeData::kPreset) != 0; }
-
-Qarn::ErrorStatus KyDbAttribute::setAttributeFlags(int flags) {
-  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  if (flags < 0 || flags > 15) return Qarn::eInvalidInput;
-  m_attribute.flags = flags;
-  noteModified();
-  return Qarn::eOk;
-}
-
-Qarn::ErrorStatus KyDbAttribute::setInvisible(bool invisible) {
-  int flags = m_attribute.flags & ~AttributeData::kInvisible;
-  return setAttributeFlags(invisible ? flags | AttributeData::kInvisible : flags);
-}
-
-Qarn::ErrorStatus KyDbAttribute::setConstant(bool constant) {
-  int flags = m_attribute.flags & ~AttributeData::kConstant;
-  return setAttributeFlags(constant ? flags | AttributeData::kConstant : flags);
-}
 
 Qarn::ErrorStatus KyDbAttribute::setLockPositionInBlock(bool lock) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
@@ -65,18 +33,29 @@ Qarn::ErrorStatus attachCopy(KyDbObject& target, const KyDbField& source) {
   return Qarn::eOk;
 }
 
+bool sameCode(const KyDbField* a, const KyDbField* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  return a->getFieldCode(KyDbField::kAddMarkers) == b->getFieldCode(KyDbField::kAddMarkers);
+}
+
 }  // namespace
 
 KyDbMText* KyDbAttribute::getMTextAttribute() const {
   const KyDbMText* own = getMTextAttributeConst();
-  if (own == nullptr) return nullptr;
-  auto* copy = new KyDbMText(*own);
-  if (const KyDbField* field = fieldInternal(u"TEXT")) attachCopy(*copy, *field);
-  return copy;
+  return own != nullptr ? new KyDbMText(*own) : nullptr;
 }
 
+// The embedded text carries a copy of the attribute's field, so that every copy made of it
+// (the caller's own, for editing) shows the field too.
 const KyDbMText* KyDbAttribute::getMTextAttributeConst() const {
-  return m_attribute.isMText ? m_attribute.mtext.get() : nullptr;
+  KyDbMText* mtext = m_attribute.isMText ? m_attribute.mtext.mutableGet() : nullptr;
+  if (mtext == nullptr) return nullptr;
+  const KyDbField* field = fieldInternal(u"TEXT");
+  if (!sameCode(field, mtext->fieldInternal(u"TEXT"))) {
+    mtext->removeField(u"TEXT");
+    if (field != nullptr) attachCopy(*mtext, *field);
+  }
+  return mtext;
 }
 
 // The multi-line text's field becomes the attribute's; without one the attribute's goes.
@@ -85,9 +64,10 @@ Qarn::ErrorStatus KyDbAttribute::setMTextAttribute(const KyDbMText* mtext) {
   if (mtext == nullptr) return Qarn::eInvalidInput;
   m_attribute.mtext.set(mtext);
   m_attribute.isMText = true;
-  if (const KyDbField* given = mtext->fieldInternal(u"TEXT")) {
+  const KyDbField* given = mtext->fieldInternal(u"TEXT");
+  if (given != nullptr && !sameCode(given, fieldInternal(u"TEXT"))) {
     if (Qarn::ErrorStatus status = attachCopy(*this, *given); status != Qarn::eOk) return status;
-  } else if (fieldInternal(u"TEXT") != nullptr) {
+  } else if (given == nullptr && fieldInternal(u"TEXT") != nullptr) {
     removeField(u"TEXT");
   }
   return updateMTextAttribute();

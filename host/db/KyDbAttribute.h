@@ -20,6 +20,8 @@ class EmbeddedMText {
 
   const KyDbMText* get() const { return m_mtext.get(); }
   KyDbMText* get() { return m_mtext.get(); }
+  // The attribute keeps the embedded text's field in line with its own, even when read.
+  KyDbMText* mutableGet() const { return m_mtext.get(); }
   void set(const KyDbMText* mtext);
 
  private:
@@ -30,6 +32,8 @@ class EmbeddedMText {
 class AttributeData {
  public:
   enum Flag { kInvisible = 1, kConstant = 2, kVerifiable = 4, kPreset = 8 };
+  bool has(Flag flag) const { return (flags & flag) != 0; }
+  int with(Flag flag, bool on) const { return on ? (flags | flag) : (flags & ~flag); }
   std::u16string tag;
   int flags = 0;
   bool lockPosition = false;

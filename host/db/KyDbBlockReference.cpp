@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/db/CheckedSetter.h"
 #include "host/db/Internal.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbDatabase.h"
@@ -31,25 +32,12 @@ KyDbBlockReference::KyDbBlockReference(const KyGePoint3d& position, KyDbObjectId
   m_reference.block = blockTableRecord;
 }
 
-#define KYDB_REFERENCE_SETTER(Setter, Type, member, valid)                   \
-  Qarn::ErrorStatus KyDbBlockReference::Setter(Type value) {                 \
-    if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) {   \
-      return status;                                                         \
-    }                                                                        \
-    if (!(valid)) return Qarn::eInvalidInput;                                \
-    m_reference.member = value;                                              \
-    noteModified();                                                          \
-    return Qarn::eOk;                                                        \
-  }
-
-KYDB_REFERENCE_SETTER(setBlockTableRecord, KyDbObjectId, block, true)
-KYDB_REFERENCE_SETTER(setPosition, const KyGePoint3d&, position, true)
-KYDB_REFERENCE_SETTER(setScaleFactors, const KyGeScale3d&, scale, value.sx != 0.0 && value.sy != 0.0 && value.sz != 0.0)
-KYDB_REFERENCE_SETTER(setRotation, double, rotation, std::isfinite(value))
-KYDB_REFERENCE_SETTER(setNormal, const KyGeVector3d&, normal, true)
-KYDB_REFERENCE_SETTER(setSequenceEndTags, ky::db::RawTags, sequenceEnd, true)
-
-#undef KYDB_REFERENCE_SETTER
+KYDB_CHECKED_SETTER(KyDbBlockReference, setBlockTableRecord, KyDbObjectId, m_reference.block, true, true)
+KYDB_CHECKED_SETTER(KyDbBlockReference, setPosition, const KyGePoint3d&, m_reference.position, true, true)
+KYDB_CHECKED_SETTER(KyDbBlockReference, setScaleFactors, const KyGeScale3d&, m_reference.scale, value.sx != 0.0 && value.sy != 0.0 && value.sz != 0.0, true)
+KYDB_CHECKED_SETTER(KyDbBlockReference, setRotation, double, m_reference.rotation, std::isfinite(value), true)
+KYDB_CHECKED_SETTER(KyDbBlockReference, setNormal, const KyGeVector3d&, m_reference.normal, true, true)
+KYDB_CHECKED_SETTER(KyDbBlockReference, setSequenceEndTags, ky::db::RawTags, m_reference.sequenceEnd, true, true)
 
 KyDbObjectIterator* KyDbBlockReference::attributeIterator() const {
   return new KyDbObjectIterator(m_reference.attributes);
@@ -61,11 +49,16 @@ Qarn::ErrorStatus KyDbBlockReference::appendAttribute(KyDbAttribute* attribute) 
 }
 
 Qarn::ErrorStatus KyDbBlockReference::appendAttribute(KyDbObjectId& attributeId, KyDbAttribute* attribute) {
+  return appendAttribute(attributeId, attribute, KyDbHandle());
+}
+
+Qarn::ErrorStatus KyDbBlockReference::appendAttribute(KyDbObjectId& attributeId, KyDbAttribute* attribute,
+                                                      KyDbHandle handle) {
   attributeId = KyDbObjectId::kNull;
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (slot() == nullptr) return Qarn::eNotInDatabase;
   if (attribute == nullptr) return Qarn::eInvalidInput;
-  Qarn::ErrorStatus status = ky::db::addOwned(*this, attribute, attributeId, true);
+  Qarn::ErrorStatus status = ky::db::addOwned(*this, attribute, attributeId, true, handle);
   if (status != Qarn::eOk) return status;
   attribute->applyDatabaseDefaults(*database());
   m_reference.attributes.push_back(attributeId);

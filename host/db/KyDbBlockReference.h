@@ -54,6 +54,8 @@ class KyDbBlockReference : public KyDbEntity {
   // attribute stays open for write and the caller closes it.
   Qarn::ErrorStatus appendAttribute(KyDbObjectId& attributeId, KyDbAttribute* attribute);
   Qarn::ErrorStatus appendAttribute(KyDbAttribute* attribute);
+  // For a file reader: the attribute gets the file's handle (eDuplicateKey when it is taken).
+  Qarn::ErrorStatus appendAttribute(KyDbObjectId& attributeId, KyDbAttribute* attribute, KyDbHandle handle);
   const std::vector<KyDbObjectId>& attributeIds() const { return m_reference.attributes; }
 
   // The end-of-sequence marker after the attributes, as the file had it.

@@ -1,5 +1,6 @@
 #include "host/db/KyDbBlockTableRecord.h"
 
+#include "host/db/CheckedSetter.h"
 #include "host/db/FaultInjection.h"
 #include "host/db/Internal.h"
 #include "host/db/KyDbAttribute.h"
@@ -17,11 +18,15 @@ Qarn::ErrorStatus KyDbBlockTableRecord::appendKyDbEntity(KyDbEntity* entity) {
 }
 
 Qarn::ErrorStatus KyDbBlockTableRecord::appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity) {
+  return appendKyDbEntity(entityId, entity, KyDbHandle());
+}
+
+Qarn::ErrorStatus KyDbBlockTableRecord::appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity, KyDbHandle handle) {
   entityId = KyDbObjectId::kNull;
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (slot() == nullptr) return Qarn::eNotInDatabase;
   if (entity == nullptr) return Qarn::eInvalidInput;
-  Qarn::ErrorStatus status = ky::db::addOwned(*this, entity, entityId, true);
+  Qarn::ErrorStatus status = ky::db::addOwned(*this, entity, entityId, true, handle);
   if (status != Qarn::eOk) return status;
   entity->applyDatabaseDefaults(*database());
   m_block.entities.push_back(entityId);
@@ -38,23 +43,12 @@ Qarn::ErrorStatus KyDbBlockTableRecord::newIterator(KyDbBlockTableRecordIterator
   return Qarn::eOk;
 }
 
-#define KYDB_BLOCK_SETTER(Setter, Type, member)                              \
-  Qarn::ErrorStatus KyDbBlockTableRecord::Setter(Type value) {               \
-    if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) {   \
-      return status;                                                         \
-    }                                                                        \
-    m_block.member = value;                                                  \
-    return Qarn::eOk;                                                        \
-  }
-
-KYDB_BLOCK_SETTER(setOrigin, const KyGePoint3d&, origin)
-KYDB_BLOCK_SETTER(setIsDynamicDefinition, bool, dynamic)
-KYDB_BLOCK_SETTER(setDynamicDefinitionId, KyDbObjectId, dynamicDefinition)
-KYDB_BLOCK_SETTER(setLayoutId, KyDbObjectId, layout)
-KYDB_BLOCK_SETTER(setBlockBeginTags, ky::db::RawTags, beginTags)
-KYDB_BLOCK_SETTER(setBlockEndTags, ky::db::RawTags, endTags)
-
-#undef KYDB_BLOCK_SETTER
+KYDB_CHECKED_SETTER(KyDbBlockTableRecord, setOrigin, const KyGePoint3d&, m_block.origin, true, false)
+KYDB_CHECKED_SETTER(KyDbBlockTableRecord, setIsDynamicDefinition, bool, m_block.dynamic, true, false)
+KYDB_CHECKED_SETTER(KyDbBlockTableRecord, setDynamicDefinitionId, KyDbObjectId, m_block.dynamicDefinition, true, false)
+KYDB_CHECKED_SETTER(KyDbBlockTableRecord, setLayoutId, KyDbObjectId, m_block.layout, true, false)
+KYDB_CHECKED_SETTER(KyDbBlockTableRecord, setBlockBeginTags, ky::db::RawTags, m_block.beginTags, true, false)
+KYDB_CHECKED_SETTER(KyDbBlockTableRecord, setBlockEndTags, ky::db::RawTags, m_block.endTags, true, false)
 
 Qarn::ErrorStatus KyDbBlockTableRecord::setComments(const KyChar* comments) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
@@ -78,30 +72,8 @@ bool KyDbBlockTableRecord::hasAttributeDefinitions() const {
   return false;
 }
 
-KyDbBlockTableRecordIterator::KyDbBlockTableRecordIterator(std::vector<KyDbObjectId> ids, bool atBeginning,
-                                                           bool skipDeleted)
-    : m_ids(std::move(ids)) {
-  start(atBeginning, skipDeleted);
-}
-
-void KyDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
-  m_index = atBeginning ? 0 : static_cast<long>(m_ids.size()) - 1;
-  if (skipDeleted) skipErased(atBeginning);
-}
-
-bool KyDbBlockTableRecordIterator::done() const { return m_index < 0 || m_index >= static_cast<long>(m_ids.size()); }
-
-void KyDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
-  m_index += forward ? 1 : -1;
-  if (skipDeleted) skipErased(forward);
-}
-
-void KyDbBlockTableRecordIterator::skipErased(bool forward) {
-  while (!done() && m_ids[m_index].isErased()) m_index += forward ? 1 : -1;
-}
-
 Qarn::ErrorStatus KyDbBlockTableRecordIterator::getEntityId(KyDbObjectId& entityId) const {
-  entityId = done() ? KyDbObjectId::kNull : m_ids[m_index];
+  entityId = current();
   return done() ? Qarn::eInvalidInput : Qarn::eOk;
 }
 
@@ -109,5 +81,5 @@ Qarn::ErrorStatus KyDbBlockTableRecordIterator::getEntity(KyDbEntity*& entity, K
                                                           bool openErasedEntity) const {
   entity = nullptr;
   if (done()) return Qarn::eInvalidInput;
-  return kydbOpenKyDbEntity(entity, m_ids[m_index], mode, openErasedEntity);
+  return kydbOpenKyDbEntity(entity, current(), mode, openErasedEntity);
 }

@@ -21,6 +21,8 @@ class KyDbBlockTableRecord : public KyDbSymbolTableRecord {
   // for write. The entity stays open for write: the caller closes it.
   Qarn::ErrorStatus appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity);
   Qarn::ErrorStatus appendKyDbEntity(KyDbEntity* entity);
+  // For a file reader: the entity gets the file's handle (eDuplicateKey when it is taken).
+  Qarn::ErrorStatus appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity, KyDbHandle handle);
 
   // A new iterator over the entities in order (the caller deletes it).
   Qarn::ErrorStatus newIterator(KyDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
@@ -67,21 +69,12 @@ class KyDbBlockTableRecord : public KyDbSymbolTableRecord {
   Data m_block;
 };
 
-class KyDbBlockTableRecordIterator {
+class KyDbBlockTableRecordIterator : public ky::db::IdCursor {
  public:
-  KyDbBlockTableRecordIterator(std::vector<KyDbObjectId> ids, bool atBeginning, bool skipDeleted);
+  using IdCursor::IdCursor;
 
-  void start(bool atBeginning = true, bool skipDeleted = true);
-  bool done() const;
-  void step(bool forward = true, bool skipDeleted = true);
   Qarn::ErrorStatus getEntityId(KyDbObjectId& entityId) const;
   Qarn::ErrorStatus getEntity(KyDbEntity*& entity, KyDb::OpenMode mode, bool openErasedEntity = false) const;
-
- private:
-  void skipErased(bool forward);
-
-  std::vector<KyDbObjectId> m_ids;
-  long m_index = 0;
 };
 
 class KyDbBlockTable : public KyDbSymbolTableOf<KyDbBlockTableRecord> {

@@ -2,41 +2,30 @@
 
 #include <cmath>
 
+#include "host/db/CheckedSetter.h"
+
 KYDB_DEFINE_MEMBERS(KyDbLine, KyDbEntity)
 KYDB_DEFINE_MEMBERS(KyDbCircle, KyDbEntity)
 KYDB_DEFINE_MEMBERS(KyDbArc, KyDbCircle)
 KYDB_DEFINE_MEMBERS(KyDbPolyline, KyDbEntity)
 
-#define KYDB_CURVE_SETTER(Class, Setter, Type, member, valid)                \
-  Qarn::ErrorStatus Class::Setter(Type value) {                              \
-    if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) {   \
-      return status;                                                         \
-    }                                                                        \
-    if (!(valid)) return Qarn::eInvalidInput;                                \
-    member = value;                                                          \
-    noteModified();                                                          \
-    return Qarn::eOk;                                                        \
-  }
-
 KyDbLine::KyDbLine(const KyGePoint3d& start, const KyGePoint3d& end) : m_start(start), m_end(end) {}
-KYDB_CURVE_SETTER(KyDbLine, setStartPoint, const KyGePoint3d&, m_start, true)
-KYDB_CURVE_SETTER(KyDbLine, setEndPoint, const KyGePoint3d&, m_end, true)
+KYDB_CHECKED_SETTER(KyDbLine, setStartPoint, const KyGePoint3d&, m_start, true, true)
+KYDB_CHECKED_SETTER(KyDbLine, setEndPoint, const KyGePoint3d&, m_end, true, true)
 
 KyDbCircle::KyDbCircle(const KyGePoint3d& center, double radius) : m_center(center), m_radius(radius) {}
-KYDB_CURVE_SETTER(KyDbCircle, setCenter, const KyGePoint3d&, m_center, true)
-KYDB_CURVE_SETTER(KyDbCircle, setRadius, double, m_radius, std::isfinite(value) && value > 0.0)
-KYDB_CURVE_SETTER(KyDbCircle, setNormal, const KyGeVector3d&, m_normal, true)
+KYDB_CHECKED_SETTER(KyDbCircle, setCenter, const KyGePoint3d&, m_center, true, true)
+KYDB_CHECKED_SETTER(KyDbCircle, setRadius, double, m_radius, std::isfinite(value) && value > 0.0, true)
+KYDB_CHECKED_SETTER(KyDbCircle, setNormal, const KyGeVector3d&, m_normal, true, true)
 
 KyDbArc::KyDbArc(const KyGePoint3d& center, double radius, double startAngle, double endAngle)
     : KyDbCircle(center, radius), m_startAngle(startAngle), m_endAngle(endAngle) {}
-KYDB_CURVE_SETTER(KyDbArc, setStartAngle, double, m_startAngle, std::isfinite(value))
-KYDB_CURVE_SETTER(KyDbArc, setEndAngle, double, m_endAngle, std::isfinite(value))
+KYDB_CHECKED_SETTER(KyDbArc, setStartAngle, double, m_startAngle, std::isfinite(value), true)
+KYDB_CHECKED_SETTER(KyDbArc, setEndAngle, double, m_endAngle, std::isfinite(value), true)
 
-KYDB_CURVE_SETTER(KyDbPolyline, setVertices, std::vector<Vertex>, m_vertices, true)
-KYDB_CURVE_SETTER(KyDbPolyline, setClosed, bool, m_closed, true)
-KYDB_CURVE_SETTER(KyDbPolyline, setElevation, double, m_elevation, std::isfinite(value))
-
-#undef KYDB_CURVE_SETTER
+KYDB_CHECKED_SETTER(KyDbPolyline, setVertices, std::vector<Vertex>, m_vertices, true, true)
+KYDB_CHECKED_SETTER(KyDbPolyline, setClosed, bool, m_closed, true, true)
+KYDB_CHECKED_SETTER(KyDbPolyline, setElevation, double, m_elevation, std::isfinite(value), true)
 
 Qarn::ErrorStatus KyDbPolyline::addVertexAt(unsigned int index, const Vertex& vertex) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;

@@ -61,29 +61,27 @@ Qarn::ErrorStatus KyDbDatabase::setClayer(KyDbObjectId layerId) {
   return Qarn::eOk;
 }
 
-Qarn::ErrorStatus KyDbDatabase::setLunits(int units) {
-  if (units < KyDb::kUnitsScientific || units > KyDb::kUnitsFractional) return Qarn::eInvalidInput;
-  m_header.lunits = units;
+namespace {
+
+Qarn::ErrorStatus setWithin(int& setting, int value, int lowest, int highest) {
+  if (value < lowest || value > highest) return Qarn::eInvalidInput;
+  setting = value;
   return Qarn::eOk;
 }
 
-Qarn::ErrorStatus KyDbDatabase::setLuprec(int precision) {
-  if (precision < 0 || precision > 8) return Qarn::eInvalidInput;
-  m_header.luprec = precision;
-  return Qarn::eOk;
+}  // namespace
+
+Qarn::ErrorStatus KyDbDatabase::setLunits(int units) {
+  return setWithin(m_header.units.lunits, units, KyDb::kUnitsScientific, KyDb::kUnitsFractional);
 }
+
+Qarn::ErrorStatus KyDbDatabase::setLuprec(int precision) { return setWithin(m_header.units.luprec, precision, 0, 8); }
 
 Qarn::ErrorStatus KyDbDatabase::setAunits(int units) {
-  if (units < KyDb::kDegrees || units > KyDb::kSurveyors) return Qarn::eInvalidInput;
-  m_header.aunits = units;
-  return Qarn::eOk;
+  return setWithin(m_header.units.aunits, units, KyDb::kDegrees, KyDb::kSurveyors);
 }
 
-Qarn::ErrorStatus KyDbDatabase::setAuprec(int precision) {
-  if (precision < 0 || precision > 8) return Qarn::eInvalidInput;
-  m_header.auprec = precision;
-  return Qarn::eOk;
-}
+Qarn::ErrorStatus KyDbDatabase::setAuprec(int precision) { return setWithin(m_header.units.auprec, precision, 0, 8); }
 
 Qarn::ErrorStatus KyDbDatabase::getKyDbObjectId(KyDbObjectId& id, bool createIfNotFound, const KyDbHandle& handle) {
   id = KyDbObjectId::kNull;

@@ -10,8 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/db/GraphicsListener.h"
 #include "host/db/KyDbObject.h"
 #include "host/db/ObjectSlot.h"
+#include "host/db/RawSections.h"
+#include "host/db/UnitSettings.h"
 
 class KyDbBlockTable;
 class KyDbLayerTable;
@@ -22,31 +25,12 @@ class KyDbTransactionManager;
 
 namespace ky::db {
 
-// A header variable the database does not model ("$ACADVER" with its tags).
-struct HeaderVariable {
-  std::string name;
-  RawTags tags;
-};
-
-// A section the database does not model ("CLASSES", "THUMBNAILIMAGE") with its tags.
-struct RawSection {
-  std::string name;
-  RawTags tags;
-};
-
 // Where handle allocation stands, so that an aborted transaction can give back the handles of
 // the objects it created when nothing else took one since.
 struct HandleState {
   KyDbHandle seed;
   std::uint64_t highest = 0;
   std::uint64_t allocations = 0;
-};
-
-// Told when a transaction's graphics are flushed; a display listens.
-class GraphicsListener {
- public:
-  virtual ~GraphicsListener() = default;
-  virtual void graphicsFlushed(const std::vector<KyDbObjectId>& modified) = 0;
 };
 
 }  // namespace ky::db
@@ -90,18 +74,22 @@ class KyDbDatabase {
   // True for color-dependent plot styles, false for named ones.
   bool plotStyleMode() const { return m_header.colorDependentPlotStyles; }
   void setPlotStyleMode(bool colorDependent) { m_header.colorDependentPlotStyles = colorDependent; }
-  int lunits() const { return m_header.lunits; }
+  // The named plot styles a drawing offers: the entries of its plot style name dictionary in
+  // the named objects dictionary, or "Normal" alone without one.
+  std::vector<KyString> plotStyleNames() const;
+  int lunits() const { return m_header.units.lunits; }
   Qarn::ErrorStatus setLunits(int units);
-  int luprec() const { return m_header.luprec; }
+  int luprec() const { return m_header.units.luprec; }
   Qarn::ErrorStatus setLuprec(int precision);
-  int aunits() const { return m_header.aunits; }
+  int aunits() const { return m_header.units.aunits; }
   Qarn::ErrorStatus setAunits(int units);
-  int auprec() const { return m_header.auprec; }
+  int auprec() const { return m_header.units.auprec; }
   Qarn::ErrorStatus setAuprec(int precision);
-  double angbase() const { return m_header.angbase; }
-  void setAngbase(double radians) { m_header.angbase = radians; }
-  bool angdir() const { return m_header.angdir; }  // true: clockwise
-  void setAngdir(bool clockwise) { m_header.angdir = clockwise; }
+  double angbase() const { return m_header.units.angbase; }
+  void setAngbase(double radians) { m_header.units.angbase = radians; }
+  bool angdir() const { return m_header.units.angdir; }  // true: clockwise
+  void setAngdir(bool clockwise) { m_header.units.angdir = clockwise; }
+  const ky::db::UnitSettings& unitSettings() const { return m_header.units; }
   // The drawing's file name, for fields; set by whoever loads or saves it.
   const KyString& fileName() const { return m_fileName; }
   void setFileName(KyString name) { m_fileName = std::move(name); }
@@ -145,12 +133,7 @@ class KyDbDatabase {
     KyDbObjectId textStyle;
     KyDbObjectId layer;
     bool colorDependentPlotStyles = true;
-    int lunits = 2;
-    int luprec = 4;
-    int aunits = 0;
-    int auprec = 0;
-    double angbase = 0.0;
-    bool angdir = false;
+    ky::db::UnitSettings units;
   };
 
   ky::db::ObjectSlot& newSlot(KyDbHandle handle);

@@ -50,17 +50,21 @@ std::uint32_t KyDbDictionary::numEntries() const {
 }
 
 Qarn::ErrorStatus KyDbDictionary::setAt(const KyChar* name, KyDbObject* object, KyDbObjectId& id) {
+  return setAt(name, object, id, KyDbHandle());
+}
+
+Qarn::ErrorStatus KyDbDictionary::setAt(const KyChar* name, KyDbObject* object, KyDbObjectId& id, KyDbHandle handle) {
   id = KyDbObjectId::kNull;
   if (name == nullptr || *name == 0 || object == nullptr) return Qarn::eInvalidInput;
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (slot() == nullptr) return Qarn::eNotInDatabase;
-  long position = find(name);
-  if (position >= 0 && !m_entries[position].id.isErased()) {
-    ky::db::InternalWrite replaced(*this, m_entries[position].id);
-    replaced.object()->erase();
-  }
-  Qarn::ErrorStatus status = ky::db::addOwned(*this, object, id, true);
+  Qarn::ErrorStatus status = ky::db::addOwned(*this, object, id, true, handle);
   if (status != Qarn::eOk) return status;
+  long position = find(name);
+  if (position >= 0 && m_entries[position].id != id && !m_entries[position].id.isErased()) {
+    ky::db::InternalWrite replaced(*this, m_entries[position].id);
+    replaced.object()->setErasedInternal(true);
+  }
   if (position >= 0) {
     m_entries[position] = Entry{name, id};
   } else {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Dictionaries: named entries in order, each the id of an object the dictionary owns (the
-// named objects dictionary, extension dictionaries, the field dictionary "ACAD_FIELD").
+// named objects dictionary, extension dictionaries, the field dictionary).
 
 #include <string>
 #include <unordered_map>
@@ -29,6 +29,8 @@ class KyDbDictionary : public KyDbObject {
   // owned yet) to the dictionary's database under `name`, owned by the dictionary; an entry already there is replaced and its object erased. The dictionary
   // must be open for write; the object stays open for write: the caller closes it.
   Qarn::ErrorStatus setAt(const KyChar* name, KyDbObject* object, KyDbObjectId& id);
+  // For a file reader: the object gets the file's handle (eDuplicateKey when it is taken).
+  Qarn::ErrorStatus setAt(const KyChar* name, KyDbObject* object, KyDbObjectId& id, KyDbHandle handle);
   // For the file reader: an entry naming an object that is (or will be) in the database.
   Qarn::ErrorStatus setAt(const KyChar* name, KyDbObjectId id);
   // Removes the entry (the object stays, without this owner).

@@ -21,6 +21,7 @@
 class KyFdFieldValue {
  public:
   KyFdFieldValue() = default;
+  KyFdFieldValue(int value) : m_value(static_cast<long>(value)) {}
   KyFdFieldValue(long value) : m_value(value) {}
   KyFdFieldValue(double value) : m_value(value) {}
   KyFdFieldValue(const KyChar* value) : m_value(std::u16string(value)) {}
@@ -80,6 +81,7 @@ class KyDbField : public KyDbObject {
 
   // Data entries by key; a null value removes the entry.
   Qarn::ErrorStatus setData(const KyChar* key, const KyFdFieldValue* value);
+  Qarn::ErrorStatus setData(const KyChar* key, const KyFdFieldValue& value) { return setData(key, &value); }
   Qarn::ErrorStatus getData(const KyChar* key, KyFdFieldValue* value) const;
   bool hasData(const KyChar* key) const;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/db/CheckedSetter.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbField.h"
 #include "host/db/MTextFormatting.h"
@@ -10,27 +11,14 @@ KYDB_DEFINE_MEMBERS(KyDbMText, KyDbEntity)
 
 KyDbMText::KyDbMText() = default;
 
-#define KYDB_MTEXT_SETTER(Setter, Type, member, valid)                       \
-  Qarn::ErrorStatus KyDbMText::Setter(Type value) {                          \
-    if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) {   \
-      return status;                                                         \
-    }                                                                        \
-    if (!(valid)) return Qarn::eInvalidInput;                                \
-    m_mtext.member = value;                                                  \
-    noteModified();                                                          \
-    return Qarn::eOk;                                                        \
-  }
-
-KYDB_MTEXT_SETTER(setLocation, const KyGePoint3d&, location, true)
-KYDB_MTEXT_SETTER(setNormal, const KyGeVector3d&, normal, true)
-KYDB_MTEXT_SETTER(setDirection, const KyGeVector3d&, direction, value.x != 0.0 || value.y != 0.0)
-KYDB_MTEXT_SETTER(setWidth, double, width, std::isfinite(value) && value >= 0.0)
-KYDB_MTEXT_SETTER(setTextHeight, double, textHeight, std::isfinite(value) && value > 0.0)
-KYDB_MTEXT_SETTER(setAttachment, AttachmentPoint, attachment, value >= kTopLeft && value <= kBottomRight)
-KYDB_MTEXT_SETTER(setTextStyle, KyDbObjectId, style, true)
-KYDB_MTEXT_SETTER(setLineSpacingFactor, double, lineSpacingFactor, std::isfinite(value) && value > 0.0)
-
-#undef KYDB_MTEXT_SETTER
+KYDB_CHECKED_SETTER(KyDbMText, setLocation, const KyGePoint3d&, m_mtext.location, true, true)
+KYDB_CHECKED_SETTER(KyDbMText, setNormal, const KyGeVector3d&, m_mtext.normal, true, true)
+KYDB_CHECKED_SETTER(KyDbMText, setDirection, const KyGeVector3d&, m_mtext.direction, value.x != 0.0 || value.y != 0.0, true)
+KYDB_CHECKED_SETTER(KyDbMText, setWidth, double, m_mtext.width, std::isfinite(value) && value >= 0.0, true)
+KYDB_CHECKED_SETTER(KyDbMText, setTextHeight, double, m_mtext.textHeight, std::isfinite(value) && value > 0.0, true)
+KYDB_CHECKED_SETTER(KyDbMText, setAttachment, AttachmentPoint, m_mtext.attachment, value >= kTopLeft && value <= kBottomRight, true)
+KYDB_CHECKED_SETTER(KyDbMText, setTextStyle, KyDbObjectId, m_mtext.style, true, true)
+KYDB_CHECKED_SETTER(KyDbMText, setLineSpacingFactor, double, m_mtext.lineSpacingFactor, std::isfinite(value) && value > 0.0, true)
 
 KyChar* KyDbMText::contents() const { return kyutNewString(m_mtext.contents); }
 
@@ -60,6 +48,8 @@ void KyDbMText::applyDatabaseDefaults(KyDbDatabase& database) {
 void KyDbMText::fieldAttached(const KyChar* key, KyDbField& field) {
   if (KyString(key).compareNoCase(u"TEXT") != 0 || field.hasData(u"KYFD_FIELDTEXT_SKIPTEXTRESET")) return;
   field.evaluate(database());
+  // A field whose value is unknown (a foreign kind without a cached value) leaves the text.
+  if ((field.state() & (KyDbField::kEvaluated | KyDbField::kHasCache)) == 0) return;
   m_mtext.contents = field.getValue().str();
   noteModified();
 }

@@ -127,9 +127,14 @@ Qarn::ErrorStatus KyDbObject::createExtensionDictionary() {
   if (m_slot == nullptr) return Qarn::eNotInDatabase;
   if (!m_data.extensionDictionary.isNull() && !m_data.extensionDictionary.isErased()) return Qarn::eAlreadyInDb;
   KyDbObjectId id;
-  Qarn::ErrorStatus status = ky::db::addOwned(*this, new KyDbDictionary(), id, false);
-  if (status == Qarn::eOk) m_data.extensionDictionary = id;
-  return status;
+  auto* dictionary = new KyDbDictionary();
+  Qarn::ErrorStatus status = ky::db::addOwned(*this, dictionary, id, false);
+  if (status != Qarn::eOk) {
+    delete dictionary;
+    return status;
+  }
+  m_data.extensionDictionary = id;
+  return Qarn::eOk;
 }
 
 Qarn::ErrorStatus KyDbObject::setExtensionDictionary(KyDbObjectId dictionaryId) {

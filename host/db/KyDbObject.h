@@ -118,6 +118,7 @@ class KyDbObject : public KyRxObject {
   };
   friend class ky::db::InMemoryFields;
   ky::db::InMemoryFields& inMemoryFields() const;
+  Qarn::ErrorStatus ensureFieldDictionary(KyDbObjectId& fieldDictionaryId);
   Qarn::ErrorStatus reattachField(KyDbDictionary& fields, const KyChar* key, KyDbField& field, KyDbObjectId& fieldId);
 
   Data m_data;

@@ -1,3 +1,4 @@
+#include "host/db/DictionaryKeys.h"
 #include "host/db/FaultInjection.h"
 #include "host/db/InMemoryFields.h"
 #include "host/db/Internal.h"
@@ -5,14 +6,12 @@
 #include "host/db/KyDbField.h"
 #include "host/db/OpenObject.h"
 
-// A database object keeps its fields where files keep them: in the field dictionary
-// "ACAD_FIELD" of its extension dictionary, one entry per key.
+// A database object keeps its fields where files keep them: in the field dictionary of its
+// extension dictionary, one entry per key.
 
 using ky::db::HostCall;
 
 namespace {
-
-constexpr const KyChar* kFieldDictionaryName = u"ACAD_FIELD";
 
 KyDbObjectId findEntry(KyDbObjectId dictionaryId, const KyChar* name) {
   auto* dictionary = ky::db::peek<KyDbDictionary>(dictionaryId);
@@ -30,7 +29,7 @@ ky::db::InMemoryFields& KyDbObject::inMemoryFields() const {
 }
 
 KyDbObjectId KyDbObject::getFieldDictionary() const {
-  return findEntry(m_data.extensionDictionary, kFieldDictionaryName);
+  return findEntry(m_data.extensionDictionary, ky::db::kFieldDictionaryKey);
 }
 
 KyDbField* KyDbObject::fieldInternal(const KyChar* key) const {
@@ -64,6 +63,25 @@ Qarn::ErrorStatus KyDbObject::getField(const KyChar* key, KyDbField*& field, KyD
   return kydbOpenObject(field, fieldId, mode);
 }
 
+Qarn::ErrorStatus KyDbObject::ensureFieldDictionary(KyDbObjectId& fieldDictionaryId) {
+  if (m_data.extensionDictionary.isNull() || m_data.extensionDictionary.isErased()) {
+    if (Qarn::ErrorStatus status = createExtensionDictionary(); status != Qarn::eOk) return status;
+  }
+  fieldDictionaryId = getFieldDictionary();
+  if (!fieldDictionaryId.isNull()) return Qarn::eOk;
+  ky::db::InternalWrite extension(*this, m_data.extensionDictionary);
+  auto* dictionary = extension.as<KyDbDictionary>();
+  if (dictionary == nullptr) return Qarn::eNotThatKindOfClass;
+  auto* made = new KyDbDictionary();
+  Qarn::ErrorStatus status = dictionary->setAt(ky::db::kFieldDictionaryKey, made, fieldDictionaryId);
+  if (status != Qarn::eOk) {
+    delete made;
+    return status;
+  }
+  ky::db::closeInternally(fieldDictionaryId);
+  return Qarn::eOk;
+}
+
 Qarn::ErrorStatus KyDbObject::setField(const KyChar* key, KyDbField* field) {
   KyDbObjectId ignored;
   return setField(key, field, ignored);
@@ -80,18 +98,8 @@ Qarn::ErrorStatus KyDbObject::setField(const KyChar* key, KyDbField* field, KyDb
     fieldAttached(key, *field);
     return Qarn::eOk;
   }
-  if (m_data.extensionDictionary.isNull() || m_data.extensionDictionary.isErased()) {
-    if (Qarn::ErrorStatus status = createExtensionDictionary(); status != Qarn::eOk) return status;
-  }
-  KyDbObjectId fieldDictionaryId = getFieldDictionary();
-  if (fieldDictionaryId.isNull()) {
-    ky::db::InternalWrite extension(*this, m_data.extensionDictionary);
-    auto* dictionary = extension.as<KyDbDictionary>();
-    if (dictionary == nullptr) return Qarn::eNotThatKindOfClass;
-    Qarn::ErrorStatus status = dictionary->setAt(kFieldDictionaryName, new KyDbDictionary(), fieldDictionaryId);
-    if (status != Qarn::eOk) return status;
-    ky::db::closeInternally(fieldDictionaryId);
-  }
+  KyDbObjectId fieldDictionaryId;
+  if (Qarn::ErrorStatus status = ensureFieldDictionary(fieldDictionaryId); status != Qarn::eOk) return status;
   ky::db::InternalWrite fields(*this, fieldDictionaryId);
   auto* dictionary = fields.as<KyDbDictionary>();
   if (dictionary == nullptr) return Qarn::eNotThatKindOfClass;

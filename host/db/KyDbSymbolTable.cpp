@@ -78,13 +78,17 @@ Qarn::ErrorStatus KyDbSymbolTable::add(KyDbSymbolTableRecord* record) {
 }
 
 Qarn::ErrorStatus KyDbSymbolTable::add(KyDbObjectId& recordId, KyDbSymbolTableRecord* record) {
+  return add(recordId, record, KyDbHandle());
+}
+
+Qarn::ErrorStatus KyDbSymbolTable::add(KyDbObjectId& recordId, KyDbSymbolTableRecord* record, KyDbHandle handle) {
   recordId = KyDbObjectId::kNull;
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (slot() == nullptr) return Qarn::eNotInDatabase;
   if (record == nullptr || *record->nameConst() == 0) return Qarn::eInvalidInput;
   if (!record->isKindOf(recordClass())) return Qarn::eNotThatKindOfClass;
   if (has(record->nameConst())) return Qarn::eDuplicateKey;
-  Qarn::ErrorStatus status = ky::db::addOwned(*this, record, recordId, true);
+  Qarn::ErrorStatus status = ky::db::addOwned(*this, record, recordId, true, handle);
   if (status != Qarn::eOk) return status;
   m_records.push_back(recordId);
   m_index->add(record->nameConst(), recordId);
@@ -103,29 +107,8 @@ Qarn::ErrorStatus KyDbSymbolTable::newIterator(KyDbSymbolTableIterator*& iterato
   return Qarn::eOk;
 }
 
-KyDbSymbolTableIterator::KyDbSymbolTableIterator(std::vector<KyDbObjectId> ids, bool atBeginning, bool skipDeleted)
-    : m_ids(std::move(ids)) {
-  start(atBeginning, skipDeleted);
-}
-
-void KyDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) {
-  m_index = atBeginning ? 0 : static_cast<long>(m_ids.size()) - 1;
-  if (skipDeleted) skipErased(atBeginning);
-}
-
-bool KyDbSymbolTableIterator::done() const { return m_index < 0 || m_index >= static_cast<long>(m_ids.size()); }
-
-void KyDbSymbolTableIterator::step(bool forward, bool skipDeleted) {
-  m_index += forward ? 1 : -1;
-  if (skipDeleted) skipErased(forward);
-}
-
-void KyDbSymbolTableIterator::skipErased(bool forward) {
-  while (!done() && m_ids[m_index].isErased()) m_index += forward ? 1 : -1;
-}
-
 Qarn::ErrorStatus KyDbSymbolTableIterator::getRecordId(KyDbObjectId& id) const {
-  id = done() ? KyDbObjectId::kNull : m_ids[m_index];
+  id = current();
   return done() ? Qarn::eInvalidInput : Qarn::eOk;
 }
 
@@ -133,5 +116,5 @@ Qarn::ErrorStatus KyDbSymbolTableIterator::getRecord(KyDbSymbolTableRecord*& rec
                                                      bool openErasedRecord) const {
   record = nullptr;
   if (done()) return Qarn::eInvalidInput;
-  return kydbOpenObject(record, m_ids[m_index], mode, openErasedRecord);
+  return kydbOpenObject(record, current(), mode, openErasedRecord);
 }

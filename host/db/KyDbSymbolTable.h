@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/db/IdCursor.h"
 #include "host/db/KyDbObject.h"
 
 class KyDbSymbolTableRecord : public KyDbObject {
@@ -65,6 +66,8 @@ class KyDbSymbolTable : public KyDbObject {
   // closes it.
   Qarn::ErrorStatus add(KyDbObjectId& recordId, KyDbSymbolTableRecord* record);
   Qarn::ErrorStatus add(KyDbSymbolTableRecord* record);
+  // For a file reader: the record gets the file's handle (eDuplicateKey when it is taken).
+  Qarn::ErrorStatus add(KyDbObjectId& recordId, KyDbSymbolTableRecord* record, KyDbHandle handle);
 
   // A new iterator (the caller deletes it), from the start or the end.
   Qarn::ErrorStatus newIterator(KyDbSymbolTableIterator*& iterator, bool atBeginning = true,
@@ -86,23 +89,14 @@ class KyDbSymbolTable : public KyDbObject {
   std::shared_ptr<ky::db::NameIndex> m_index;
 };
 
-class KyDbSymbolTableIterator {
+class KyDbSymbolTableIterator : public ky::db::IdCursor {
  public:
-  KyDbSymbolTableIterator(std::vector<KyDbObjectId> ids, bool atBeginning, bool skipDeleted);
+  using IdCursor::IdCursor;
   virtual ~KyDbSymbolTableIterator() = default;
 
-  void start(bool atBeginning = true, bool skipDeleted = true);
-  bool done() const;
-  void step(bool forward = true, bool skipDeleted = true);
   Qarn::ErrorStatus getRecordId(KyDbObjectId& id) const;
   Qarn::ErrorStatus getRecord(KyDbSymbolTableRecord*& record, KyDb::OpenMode mode,
                               bool openErasedRecord = false) const;
-
- private:
-  void skipErased(bool forward);
-
-  std::vector<KyDbObjectId> m_ids;
-  long m_index = 0;
 };
 
 // The typed tables, records and iterators over them.

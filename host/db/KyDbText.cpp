@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/db/CheckedSetter.h"
 #include "host/db/Internal.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbField.h"
@@ -11,33 +12,20 @@ KYDB_DEFINE_MEMBERS(KyDbText, KyDbEntity)
 
 KyDbText::KyDbText() = default;
 
-#define KYDB_TEXT_SETTER(Setter, Type, member, valid)                        \
-  Qarn::ErrorStatus KyDbText::Setter(Type value) {                           \
-    if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) {   \
-      return status;                                                         \
-    }                                                                        \
-    if (!(valid)) return Qarn::eInvalidInput;                                \
-    m_text.member = value;                                                   \
-    noteModified();                                                          \
-    return Qarn::eOk;                                                        \
-  }
-
-KYDB_TEXT_SETTER(setPosition, const KyGePoint3d&, position, true)
-KYDB_TEXT_SETTER(setAlignmentPoint, const KyGePoint3d&, alignmentPoint, true)
-KYDB_TEXT_SETTER(setNormal, const KyGeVector3d&, normal, true)
-KYDB_TEXT_SETTER(setThickness, double, thickness, std::isfinite(value))
-KYDB_TEXT_SETTER(setHeight, double, height, std::isfinite(value) && value > 0.0)
-KYDB_TEXT_SETTER(setRotation, double, rotation, std::isfinite(value))
-KYDB_TEXT_SETTER(setOblique, double, oblique, std::isfinite(value))
-KYDB_TEXT_SETTER(setWidthFactor, double, widthFactor, std::isfinite(value) && value > 0.0)
-KYDB_TEXT_SETTER(mirrorInX, bool, mirroredInX, true)
-KYDB_TEXT_SETTER(mirrorInY, bool, mirroredInY, true)
-KYDB_TEXT_SETTER(setHorizontalMode, KyDb::TextHorzMode, horizontalMode,
-                 value >= KyDb::kTextLeft && value <= KyDb::kTextFit)
-KYDB_TEXT_SETTER(setVerticalMode, KyDb::TextVertMode, verticalMode,
-                 value >= KyDb::kTextBase && value <= KyDb::kTextTop)
-
-#undef KYDB_TEXT_SETTER
+KYDB_CHECKED_SETTER(KyDbText, setPosition, const KyGePoint3d&, m_text.position, true, true)
+KYDB_CHECKED_SETTER(KyDbText, setAlignmentPoint, const KyGePoint3d&, m_text.alignmentPoint, true, true)
+KYDB_CHECKED_SETTER(KyDbText, setNormal, const KyGeVector3d&, m_text.normal, true, true)
+KYDB_CHECKED_SETTER(KyDbText, setThickness, double, m_text.thickness, std::isfinite(value), true)
+KYDB_CHECKED_SETTER(KyDbText, setHeight, double, m_text.height, std::isfinite(value) && value > 0.0, true)
+KYDB_CHECKED_SETTER(KyDbText, setRotation, double, m_text.rotation, std::isfinite(value), true)
+KYDB_CHECKED_SETTER(KyDbText, setOblique, double, m_text.oblique, std::isfinite(value), true)
+KYDB_CHECKED_SETTER(KyDbText, setWidthFactor, double, m_text.widthFactor, std::isfinite(value) && value > 0.0, true)
+KYDB_CHECKED_SETTER(KyDbText, mirrorInX, bool, m_text.mirroredInX, true, true)
+KYDB_CHECKED_SETTER(KyDbText, mirrorInY, bool, m_text.mirroredInY, true, true)
+KYDB_CHECKED_SETTER(KyDbText, setHorizontalMode, KyDb::TextHorzMode, m_text.horizontalMode,
+                 value >= KyDb::kTextLeft && value <= KyDb::kTextFit, true)
+KYDB_CHECKED_SETTER(KyDbText, setVerticalMode, KyDb::TextVertMode, m_text.verticalMode,
+                 value >= KyDb::kTextBase && value <= KyDb::kTextTop, true)
 
 KyChar* KyDbText::textString() const { return kyutNewString(m_text.string); }
 
@@ -104,6 +92,8 @@ void KyDbText::applyDatabaseDefaults(KyDbDatabase& database) {
 void KyDbText::fieldAttached(const KyChar* key, KyDbField& field) {
   if (KyString(key).compareNoCase(u"TEXT") != 0 || field.hasData(u"KYFD_FIELDTEXT_SKIPTEXTRESET")) return;
   field.evaluate(database());
+  // A field whose value is unknown (a foreign kind without a cached value) leaves the text.
+  if ((field.state() & (KyDbField::kEvaluated | KyDbField::kHasCache)) == 0) return;
   m_text.string = field.getValue().str();
   noteModified();
 }

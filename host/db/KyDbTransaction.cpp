@@ -9,7 +9,11 @@ Qarn::ErrorStatus KyDbTransaction::getObject(KyDbObject*& object, KyDbObjectId i
   if (m_manager.topTransaction() != this) return Qarn::eNotTopTransaction;
   if (!id.isValid()) return Qarn::eNullObjectId;
   if (id.database() != &m_manager.database()) return Qarn::eWrongDatabase;
-  if (Qarn::ErrorStatus fault = ky::db::takeFault(ky::db::HostCall::GetObject, id); fault != Qarn::eOk) return fault;
+  ky::db::HostCall form =
+      mode == KyDb::kForWrite ? ky::db::HostCall::GetObjectForWrite : ky::db::HostCall::GetObjectForRead;
+  if (Qarn::ErrorStatus fault = ky::db::takeFault(ky::db::HostCall::GetObject, form, id); fault != Qarn::eOk) {
+    return fault;
+  }
   ky::db::ObjectSlot& slot = *id.slot();
   if (slot.object->isErased() && !openErasedObject) return Qarn::eWasErased;
   if (mode == KyDb::kForWrite) {

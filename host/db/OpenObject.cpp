@@ -14,7 +14,8 @@ constexpr int kMaxReaders = 256;
 Qarn::ErrorStatus kydbOpenKyDbObject(KyDbObject*& object, KyDbObjectId id, KyDb::OpenMode mode, bool openErasedObject) {
   object = nullptr;
   if (!id.isValid()) return Qarn::eNullObjectId;
-  if (Qarn::ErrorStatus fault = ky::db::takeFault(ky::db::HostCall::Open, id); fault != Qarn::eOk) return fault;
+  ky::db::HostCall form = mode == KyDb::kForWrite ? ky::db::HostCall::OpenForWrite : ky::db::HostCall::OpenForRead;
+  if (Qarn::ErrorStatus fault = ky::db::takeFault(ky::db::HostCall::Open, form, id); fault != Qarn::eOk) return fault;
   ky::db::ObjectSlot& slot = *id.slot();
   if (slot.object->isErased() && !openErasedObject) return Qarn::eWasErased;
   if (slot.writer) return Qarn::eWasOpenedForWrite;

@@ -9,9 +9,7 @@ namespace ky::db {
 
 UnitSettings currentUnits() {
   const KyDbDatabase* database = kydbHostApplicationServices()->workingDatabase();
-  if (database == nullptr) return {};
-  return {database->lunits(), database->luprec(), database->aunits(), database->auprec(), database->angbase(),
-          database->angdir()};
+  return database != nullptr ? database->unitSettings() : UnitSettings();
 }
 
 double normalizedAngle(double radians) {

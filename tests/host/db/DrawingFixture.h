@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/db/DictionaryKeys.h"
 #include "host/db/FaultInjection.h"
 #include "host/db/Internal.h"
 #include "host/db/KyDbAll.h"

@@ -35,7 +35,7 @@ TEST_F(FaultInjectionTest, HostWorkNeverUsesUpAPlan) {
 TEST_F(FaultInjectionTest, EveryNamedCallCanFail) {
   KyDbObjectId layer = ky::db::peek<KyDbEntity>(m_reference)->layerId();
   planFault(*hostCallFromName("name"), m_block.handle(), Qarn::eInvalidInput);
-  planFault(*hostCallFromName("getObject"), m_attributes[0].handle(), Qarn::eWasOpenedForRead);
+  planFault(*hostCallFromName("getObjectForWrite"), m_attributes[0].handle(), Qarn::eWasOpenedForRead);
   planFault(*hostCallFromName("close"), layer.handle(), Qarn::eNotOpen);
   planFault(*hostCallFromName("upgradeOpen"), m_attributes[1].handle(), Qarn::eHadMultipleReaders);
   EXPECT_FALSE(hostCallFromName("unknown").has_value());
@@ -49,6 +49,7 @@ TEST_F(FaultInjectionTest, EveryNamedCallCanFail) {
 
   transactions().startTransaction();
   KyDbObject* object = nullptr;
+  EXPECT_EQ(transactions().getObject(object, m_attributes[0], KyDb::kForRead), Qarn::eOk) << "read is another form";
   EXPECT_EQ(transactions().getObject(object, m_attributes[0], KyDb::kForWrite), Qarn::eWasOpenedForRead);
   EXPECT_EQ(transactions().getObject(object, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
   transactions().abortTransaction();

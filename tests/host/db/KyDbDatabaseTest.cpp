@@ -70,5 +70,49 @@ TEST(DatabaseFromFile, ObjectOrderKeepsWhatIsNotModelled) {
   EXPECT_EQ(copy->rawTags()[1].value, "kept");
 }
 
+TEST(DatabaseFromFile, OwnersTakeObjectsWithTheirFileHandles) {
+  HostWorkScope hostWork;
+  KyDbDatabase database;
+  KyDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(kydbOpenObject(space, database.modelSpaceId(), KyDb::kForWrite), Qarn::eOk);
+  auto* reference = new KyDbBlockReference();
+  KyDbObjectId referenceId;
+  ASSERT_EQ(space->appendKyDbEntity(referenceId, reference, KyDbHandle(0x2A0)), Qarn::eOk);
+  auto* attribute = new KyDbAttribute();
+  attribute->setTag(u"A");
+  KyDbObjectId attributeId;
+  ASSERT_EQ(reference->appendAttribute(attributeId, attribute, KyDbHandle(0x2A1)), Qarn::eOk);
+  attribute->close();
+  auto* clash = new KyDbLine();
+  KyDbObjectId clashId;
+  EXPECT_EQ(space->appendKyDbEntity(clashId, clash, KyDbHandle(0x2A0)), Qarn::eDuplicateKey);
+  EXPECT_EQ(clash->slot(), nullptr) << "a refused entity stays the caller's";
+  delete clash;
+  reference->close();
+  space->close();
+  EXPECT_EQ(referenceId.handle(), KyDbHandle(0x2A0));
+  EXPECT_EQ(attributeId.handle(), KyDbHandle(0x2A1));
+  EXPECT_EQ(ky::db::peek<KyDbBlockReference>(referenceId)->attributeIds(), std::vector<KyDbObjectId>{attributeId});
+  EXPECT_EQ(ky::db::peek<KyDbBlockTableRecord>(database.modelSpaceId())->entityIds().back(), referenceId);
+}
+
+TEST(DatabasePlotStyles, NamesComeFromTheDrawing) {
+  KyDbDatabase database;
+  EXPECT_EQ(database.plotStyleNames(), std::vector<KyString>{KyString(u"Normal")});
+  KyDbDictionary* root = nullptr;
+  ASSERT_EQ(kydbOpenObject(root, database.namedObjectsDictionaryId(), KyDb::kForWrite), Qarn::eOk);
+  KyDbObjectId stylesId;
+  ASSERT_EQ(root->setAt(kPlotStyleDictionaryKey, new KyDbDictionary(), stylesId), Qarn::eOk);
+  root->close();
+  auto* styles = ky::db::peek<KyDbDictionary>(stylesId);
+  for (const KyChar* name : {u"Normal", u"Thick"}) {
+    KyDbObjectId id;
+    ASSERT_EQ(styles->setAt(name, new KyDbUnknownObject("PLACEHOLDER"), id), Qarn::eOk);
+    ky::db::peekObject(id)->close();
+  }
+  styles->close();
+  EXPECT_EQ(database.plotStyleNames(), (std::vector<KyString>{KyString(u"Normal"), KyString(u"Thick")}));
+}
+
 }  // namespace
 }  // namespace ky::db::test

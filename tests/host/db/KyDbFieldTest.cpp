@@ -42,13 +42,19 @@ TEST(FieldCode, ObjectReferencesStayInTheCode) {
 
 TEST_F(FieldTest, CopyIsDeepAndEqual) {
   KyDbField source(u"A %<\\KyVar Filename>% B %<\\KyVar Date>%", true);
-  KyFdFieldValue one(1L);
-  source.setData(u"KYFD_FIELDTEXT_SKIPMODIFIED", &one);
+  source.setData(u"KYFD_FIELDTEXT_SKIPMODIFIED", KyFdFieldValue(1));
   KyDbField copy;
   ASSERT_EQ(kydbCopyField(&source, &copy), Qarn::eOk);
   EXPECT_EQ(code(copy, KyDbField::kAddMarkers), code(source, KyDbField::kAddMarkers));
   EXPECT_EQ(copy.childCount(), 2);
-  EXPECT_TRUE(copy.hasData(u"KYFD_FIELDTEXT_SKIPMODIFIED"));
+  KyFdFieldValue copied;
+  ASSERT_EQ(copy.getData(u"KYFD_FIELDTEXT_SKIPMODIFIED", &copied), Qarn::eOk);
+  long number = 0;
+  EXPECT_TRUE(copied.get(number));
+  EXPECT_EQ(number, 1);
+  copy.setData(u"KYFD_FIELDTEXT_SKIPMODIFIED", nullptr);
+  EXPECT_FALSE(copy.hasData(u"KYFD_FIELDTEXT_SKIPMODIFIED"));
+  copy.setData(u"KYFD_FIELDTEXT_SKIPMODIFIED", KyFdFieldValue(1));
   source.setFieldCode(u"changed", KyDbField::kTextField);
   EXPECT_EQ(copy.childCount(), 2) << "the copy owns its own children";
 
@@ -97,6 +103,22 @@ TEST_F(FieldTest, AttachingShowsTheValueUnlessAskedNotTo) {
   attribute->close();
 }
 
+TEST_F(FieldTest, ForeignFieldsShowOnlyTheValueTheyCarry) {
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
+  auto* unknown = new KyDbField(u"Sheet %<\\XyVar SheetNumber>%", true);
+  ASSERT_EQ(attribute->setField(u"TEXT", unknown), Qarn::eOk);
+  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"value NAME") << "nothing known, nothing shown";
+  KyDbField* child = nullptr;
+  ASSERT_EQ(unknown->getChild(0, child, KyDb::kForWrite), Qarn::eOk);
+  child->setValue(u"7");
+  child->close();
+  ASSERT_EQ(attribute->setField(u"TEXT", unknown), Qarn::eOk) << "attached again, as a source field is";
+  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"Sheet 7");
+  unknown->close();
+  attribute->close();
+}
+
 TEST_F(FieldTest, MultiLineAttributeCarriesItsFieldInItsCopy) {
   KyDbAttribute* attribute = nullptr;
   ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
@@ -115,6 +137,17 @@ TEST_F(FieldTest, MultiLineAttributeCarriesItsFieldInItsCopy) {
   KyDbField* carried = nullptr;
   ASSERT_EQ(copy->getField(u"TEXT", carried, KyDb::kForRead), Qarn::eOk);
   EXPECT_EQ(code(*carried, KyDbField::kAddMarkers), u"%<\\KyVar Filename>%");
+  KyDbMText plainCopy(*attribute->getMTextAttributeConst());
+  EXPECT_NE(plainCopy.fieldInternal(u"TEXT"), nullptr) << "a copy of the embedded text carries the field too";
+
+  KyDbObjectId fieldBefore;
+  attribute->getField(u"TEXT", fieldBefore);
+  copy->setWidth(40.0);
+  ASSERT_EQ(attribute->setMTextAttribute(copy), Qarn::eOk);
+  KyDbObjectId fieldAfter;
+  attribute->getField(u"TEXT", fieldAfter);
+  EXPECT_EQ(fieldAfter, fieldBefore) << "an unchanged field is kept, not replaced";
+  EXPECT_DOUBLE_EQ(attribute->getMTextAttributeConst()->width(), 40.0);
   delete copy;
   attribute->close();
 }

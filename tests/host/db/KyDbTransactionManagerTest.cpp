@@ -69,6 +69,31 @@ TEST_F(TransactionTest, HandlesStayTakenWhenOthersWereCreatedMeanwhile) {
   EXPECT_GT(db().handseed().value(), kept.handle().value());
 }
 
+TEST_F(TransactionTest, AbortBringsBackAReplacedFieldWithItsChildren) {
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
+  auto* original = new KyDbField(u"By %<\\KyVar Filename>%", true);
+  KyDbObjectId originalId;
+  ASSERT_EQ(attribute->setField(u"TEXT", original, originalId), Qarn::eOk);
+  original->close();
+  attribute->close();
+  std::string before = dumpDrawing(db());
+
+  KyDbTransaction* transaction = transactions().startTransaction();
+  KyDbAttribute* written = getForWrite(transaction, m_attributes[0]);
+  auto* replacement = new KyDbField(u"%<\\KyVar Date>% and %<\\KyVar Filename>%", true);
+  ASSERT_EQ(written->setField(u"TEXT", replacement), Qarn::eOk);
+  replacement->close();
+  EXPECT_TRUE(originalId.isErased());
+  transactions().abortTransaction();
+
+  KyDbObjectId current;
+  ASSERT_EQ(ky::db::peek<KyDbAttribute>(m_attributes[0])->getField(u"TEXT", current), Qarn::eOk);
+  EXPECT_EQ(current, originalId);
+  EXPECT_FALSE(ky::db::peek<KyDbField>(current)->childId(0).isErased());
+  EXPECT_EQ(dumpDrawing(db()), before);
+}
+
 TEST_F(TransactionTest, NestedTransactionsRollBackTheirOwnChanges) {
   KyDbTransaction* outer = transactions().startTransaction();
   getForWrite(outer, m_attributes[0])->setTextString(u"outer");

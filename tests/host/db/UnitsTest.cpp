@@ -68,6 +68,10 @@ TEST_F(UnitsTest, CurrentPrecisionAndSmallBuffers) {
   db().setLuprec(4);
   EXPECT_EQ(format([](double v, int u, KyChar* b, std::size_t n) { return kydbRToS(v, u, -1, b, n); }, 2.5, 2),
             u"2.5000");
+  EXPECT_EQ(format(kydbRToSHighPrecision, -1e-12, 4), u"0'-0\"") << "no sign on what rounds to zero";
+  EXPECT_EQ(format(kydbRToSHighPrecision, -1e-12, 5), u"0");
+  EXPECT_EQ(format([](double v, int u, KyChar* b, std::size_t n) { return kydbRToS(v, u, 4, b, n); }, -1e-9, 2),
+            u"0.0000");
   KyChar small[3] = {u'x', u'x', u'x'};
   EXPECT_EQ(kydbRToSHighPrecision(123.25, 2, small, 3), RTERROR);
   EXPECT_EQ(small[0], 0);
