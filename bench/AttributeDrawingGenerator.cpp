@@ -80,6 +80,29 @@ void emitReference(Emitter& out, const std::string& space, std::size_t n)
     out.group(8, "0");
 }
 
+void emitLayerTable(Emitter& out)
+{
+    out.group(0, "TABLE");
+    out.group(2, "LAYER");
+    out.group(5, "2");
+    out.group(330, "0");
+    out.group(100, "AcDbSymbolTable");
+    out.group(70, "2");
+    const char* layers[][2] = {{"0", "10"}, {"TITLE", "11"}};
+    for (const auto& [name, handle] : layers) {
+        out.group(0, "LAYER");
+        out.group(5, handle);
+        out.group(330, "2");
+        out.group(100, "AcDbSymbolTableRecord");
+        out.group(100, "AcDbLayerTableRecord");
+        out.group(2, name);
+        out.group(70, "0");
+        out.group(62, "7");
+        out.group(6, "Continuous");
+    }
+    out.group(0, "ENDTAB");
+}
+
 } // namespace
 
 std::string generateAttributeDrawing(std::size_t references)
@@ -105,6 +128,7 @@ std::string generateAttributeDrawing(std::size_t references)
     header.group(0, "ENDSEC");
     header.group(0, "SECTION");
     header.group(2, "TABLES");
+    emitLayerTable(header);
     header.group(0, "TABLE");
     header.group(2, "BLOCK_RECORD");
     header.group(5, "1");

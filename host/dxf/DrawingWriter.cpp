@@ -3,6 +3,8 @@
 #include "host/dxf/DxfFile.h"
 #include "host/dxf/GroupCode.h"
 
+#include <algorithm>
+
 namespace ky::dxf {
 
 namespace {
@@ -22,7 +24,7 @@ std::string versionOf(const KyDbDatabase& database)
 {
     if (database.rawSections().empty())
         return std::string(kNewDrawingVersion);
-    return headerValue(database, "$ACADVER");
+    return std::string(knownVersion(headerValue(database, "$ACADVER")));
 }
 
 const std::vector<db::RawSection>& newDrawingSections()
@@ -51,10 +53,28 @@ DrawingWriter::DrawingWriter(const KyDbDatabase& database)
 {
 }
 
+// A file of R13 or later that lacked a section the database models gets it back, in its usual
+// place, so that what the drawing holds (and what new objects point to) is written.
+std::vector<db::RawSection> DrawingWriter::sectionsToWrite() const
+{
+    if (m_database.rawSections().empty())
+        return newDrawingSections();
+    std::vector<db::RawSection> sections = m_database.rawSections();
+    if (isOlderThanR13())
+        return sections;
+    std::size_t next = 0;
+    for (const char* name : {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
+        auto found = std::find_if(sections.begin(), sections.end(), [&](const db::RawSection& s) { return s.name == name; });
+        if (found == sections.end())
+            found = sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(next), db::RawSection{name, {}});
+        next = static_cast<std::size_t>(found - sections.begin()) + 1;
+    }
+    return sections;
+}
+
 std::string DrawingWriter::write()
 {
-    const std::vector<db::RawSection>& sections =
-        m_database.rawSections().empty() ? newDrawingSections() : m_database.rawSections();
+    const std::vector<db::RawSection> sections = sectionsToWrite();
     std::vector<std::string> texts(sections.size());
     std::size_t headerIndex = sections.size();
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -168,7 +188,8 @@ std::string DrawingWriter::nameOf(KyDbObjectId id)
 }
 
 // Objects read from a file keep the handle the file gave them, so that what refers to them in
-// kept groups stays right; objects made since take the database's.
+// kept groups stays right; objects made since take the database's. An object the file gave no
+// handle can be referred to by none ("0").
 std::string DrawingWriter::handleOf(KyDbObjectId id)
 {
     if (id.isNull())
@@ -179,8 +200,8 @@ std::string DrawingWriter::handleOf(KyDbObjectId id)
     std::string handle = id.handle().text();
     KyDbObject* object = nullptr;
     if (kydbOpenKyDbObject(object, id, KyDb::kForRead, true) == Qarn::eOk) {
-        if (std::optional<std::string> kept = keptHandle(object->rawTags()))
-            handle = *kept;
+        if (!object->rawTags().empty())
+            handle = keptHandle(object->rawTags()).value_or("0");
         object->close();
     }
     return m_handles.emplace(id.slot(), handle).first->second;

@@ -20,6 +20,7 @@ public:
     std::string write();
 
 private:
+    std::vector<db::RawSection> sectionsToWrite() const;
     std::string sectionText(const db::RawSection& section);
     void writeRaw(const db::RawTags& tags);
     void writeHeader();
@@ -37,7 +38,7 @@ private:
     void writeRecord(const KyDbObject& object, TagList& tags);
 
     TagList recordTags(const KyDbObject& object);
-    TagList newRecord(const KyDbObject& object, std::string_view type, std::initializer_list<std::string_view> subclasses);
+    TagList newRecord(const KyDbObject& object, std::string_view type, const std::vector<std::string_view>& subclasses);
     TagList newTableRecord(const KyDbSymbolTableRecord& record);
     void linkExtensionDictionary(const KyDbObject& object, TagList& tags);
     void writeDictionaryEntries(const KyDbDictionary& dictionary, TagList& tags);

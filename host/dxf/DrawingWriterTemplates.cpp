@@ -9,7 +9,7 @@ namespace {
 
 struct EntityTemplate {
     std::string_view type;
-    std::initializer_list<std::string_view> subclasses;
+    std::vector<std::string_view> subclasses;
 };
 
 EntityTemplate entityTemplateOf(const KyDbEntity& entity)
@@ -89,7 +89,7 @@ std::string typeNameOf(const KyDbObject& object)
 }
 
 TagList DrawingWriter::newRecord(const KyDbObject& object, std::string_view type,
-                                 std::initializer_list<std::string_view> subclasses)
+                                 const std::vector<std::string_view>& subclasses)
 {
     bool ownRecord = type == typeNameOf(object);
     TagList tags{{0, 0, std::string(type)}, {5, 0, ownRecord ? handleOf(object.objectId()) : newHandle()}};

@@ -83,7 +83,7 @@ DxfResult<DxfFile> buildDxfFile(TagSource source)
         const Tag& start = tags[i];
         if (!isMarker(start, "SECTION"))
             return errorAt(start, file.encoding, "expected the start of a section (0/SECTION), found " + describe(start));
-        if (i + 1 >= tags.size() || tags[i + 1].code != 2)
+        if (i + 1 >= tags.size() || tags[i + 1].code != 2 || trimBlanks(tags[i + 1].value).empty())
             return errorAt(start, file.encoding, "a section must begin with its name (group 2)");
         DxfSection section{std::string(trimBlanks(tags[i + 1].value)), start.where, {}};
         std::size_t begin = i += 2;

@@ -20,7 +20,12 @@ public:
 
     std::optional<DxfError> run()
     {
-        for (const DxfSection& section : m_file.sections) {
+        for (std::size_t i = 0; i < m_file.sections.size(); ++i) {
+            const DxfSection& section = m_file.sections[i];
+            for (std::size_t j = 0; j < i; ++j) {
+                if (m_file.sections[j].name == section.name)
+                    return DxfError{m_file.positionKind(), section.where, "a second section " + section.name};
+            }
             if (section.name == "TABLES" && !checkPairs(section, "TABLE", "ENDTAB"))
                 return m_error;
             if (section.name == "BLOCKS" && !checkPairs(section, "BLOCK", "ENDBLK"))
@@ -68,6 +73,10 @@ private:
     bool collectHandles(const DxfSection& section)
     {
         for (RecordSpan record : splitRecords(section.tags)) {
+            const Tag& start = section.tags[record.begin];
+            if (start.code != 0)
+                return fail(start, "expected an object (group 0) in section " + section.name + ", found group "
+                                       + std::to_string(start.code));
             if (!collectHandle(section.tags, record))
                 return false;
         }

@@ -75,9 +75,16 @@ TextCodec TextCodec::forCodePage(std::string_view codePage)
     return codec;
 }
 
+std::string_view knownVersion(std::string_view version)
+{
+    bool known = version.size() == 6 && version.starts_with("AC10") && std::isdigit(static_cast<unsigned char>(version[4]))
+        && std::isdigit(static_cast<unsigned char>(version[5]));
+    return known ? version : std::string_view();
+}
+
 TextCodec TextCodec::forFile(std::string_view version, std::string_view codePage)
 {
-    if (version >= "AC1021")
+    if (knownVersion(version) >= "AC1021")
         return utf8();
     return forCodePage(codePage);
 }

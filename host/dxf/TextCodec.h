@@ -29,6 +29,10 @@ private:
     std::shared_ptr<UConverter> m_converter;
 };
 
+// The release a $ACADVER names ("AC1009" to "AC1032"), or empty for text that names none, which
+// is read like R12.
+std::string_view knownVersion(std::string_view version);
+
 // Replaces each \U+XXXX escape by its character: the text the user sees and edits.
 std::string decodeUnicodeEscapes(std::string_view text);
 

@@ -48,6 +48,14 @@ std::vector<std::string> ezdxfAttributes(const std::string& data)
     return view;
 }
 
+// Files without handles get them from each reader on its own; then only the rest compares.
+std::vector<std::string> withoutHandles(std::vector<std::string> view)
+{
+    for (std::string& line : view)
+        line = line.substr(line.find('\t', line.find('\t') + 1) + 1);
+    return view;
+}
+
 TEST(DxfDrawingTest, FixturesSaveWithEveryGroupTheyWereReadWith)
 {
     for (const char* name : {"r12_block_attribs.dxf", "no_header_mixed_endings.dxf", "r2018_features.dxf"}) {
@@ -61,14 +69,6 @@ TEST(DxfDrawingTest, FixturesSaveWithEveryGroupTheyWereReadWith)
 // Files the independent reader is known to misread: it takes a file without HEADER for R12 and
 // drops what its subclasses hold. There it must at least see the same before and after.
 bool ezdxfMisreads(const std::string& path) { return path.ends_with("attrib_no_header.dxf"); }
-
-// Files without handles get them from each reader on its own; then only the rest compares.
-std::vector<std::string> withoutHandles(std::vector<std::string> view)
-{
-    for (std::string& line : view)
-        line = line.substr(line.find('\t', line.find('\t') + 1) + 1);
-    return view;
-}
 
 TEST(DxfDrawingTest, CorpusDrawingsOpenAndSaveIntact)
 {
@@ -90,6 +90,20 @@ TEST(DxfDrawingTest, CorpusDrawingsOpenAndSaveIntact)
             continue;
         std::vector<std::string> ours = test::attributeView(*database);
         EXPECT_EQ(hasHandles ? before : withoutHandles(before), hasHandles ? ours : withoutHandles(ours)) << path;
+    }
+}
+
+TEST(DxfDrawingTest, BinaryDrawingsOpenWithTheSameAttributes)
+{
+    if (!test::hasEzdxf())
+        GTEST_SKIP() << "python3-ezdxf is missing: no binary drawings to read";
+    for (const char* name : {"r2018_features.dxf", "r12_block_attribs.dxf"}) {
+        std::string binary = test::scratchDir() + "/binary.dxf";
+        ASSERT_TRUE(test::ezdxfSaveBinary(test::fixturePath(name), binary)) << name;
+        std::string data = test::readBytes(binary);
+        std::unique_ptr<KyDbDatabase> database = open(data);
+        ASSERT_TRUE(database) << name;
+        EXPECT_EQ(withoutHandles(test::attributeView(*database)), withoutHandles(ezdxfAttributes(data))) << name;
     }
 }
 

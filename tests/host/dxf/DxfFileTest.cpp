@@ -62,6 +62,7 @@ TEST(DxfFileTest, MalformedSectionsNameTheirLine)
     const Case cases[] = {
         {dxfText({{0, "LINE"}}), "line 1: expected the start of a section (0/SECTION), found group 0 'LINE'"},
         {dxfText({{0, "SECTION"}, {8, "0"}}), "line 1: a section must begin with its name (group 2)"},
+        {dxfText({{0, "SECTION"}, {2, " "}}), "line 1: a section must begin with its name (group 2)"},
         {dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}}),
          "line 1: section ENTITIES has no end (truncated file)"},
         {dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "SECTION"}, {2, "OBJECTS"}}),

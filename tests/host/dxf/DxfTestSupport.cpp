@@ -108,6 +108,13 @@ std::string ezdxfView(const std::string& path, std::string* errors)
     return output;
 }
 
+bool ezdxfSaveBinary(const std::string& source, const std::string& target)
+{
+    std::string command = "/usr/bin/python3 -c 'import sys, ezdxf; ezdxf.readfile(sys.argv[1]).saveas(sys.argv[2], fmt=\"bin\")' '"
+        + source + "' '" + target + "'";
+    return std::system(command.c_str()) == 0;
+}
+
 std::vector<std::string> groupTexts(const TagList& tags)
 {
     std::vector<std::string> texts;

@@ -26,6 +26,9 @@ bool hasEzdxf();
 // Runs tests/host/dxf/ezdxf_view.py on a file; its output lists what ezdxf sees.
 std::string ezdxfView(const std::string& path, std::string* errors = nullptr);
 
+// Has ezdxf save `source` as binary DXF at `target`.
+bool ezdxfSaveBinary(const std::string& source, const std::string& target);
+
 // Code and value of each group, for comparing two files group by group.
 std::vector<std::string> groupTexts(const TagList& tags);
 
