@@ -10,7 +10,7 @@ namespace ky::rx {
 namespace {
 
 struct Conversion {
-  std::string spec = "%";  // flags, width, precision and length, as C's printf reads them
+  std::string directive = "%";  // flags, width, precision and length, as C's printf reads them
   std::string_view length;
   char kind = 0;
   int width = -1;  // -1: none, or taken from the arguments with '*'
@@ -18,9 +18,9 @@ struct Conversion {
 };
 
 template <class T>
-std::u16string formatNumber(const std::string& spec, T value) {
+std::u16string formatNumber(const std::string& directive, T value) {
   char buffer[512];
-  int written = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+  int written = std::snprintf(buffer, sizeof buffer, directive.c_str(), value);
   return written < 0 ? std::u16string() : fromUtf8(std::string_view(buffer, std::min<std::size_t>(written, sizeof buffer - 1)));
 }
 
@@ -28,23 +28,23 @@ std::u16string padded(std::u16string text, const Conversion& c) {
   if (c.precision >= 0 && text.size() > static_cast<std::size_t>(c.precision)) text.resize(c.precision);
   if (c.width > 0 && text.size() < static_cast<std::size_t>(c.width)) {
     std::u16string pad(c.width - text.size(), u' ');
-    text = c.spec.find('-') != std::string::npos ? text + pad : pad + text;
+    text = c.directive.find('-') != std::string::npos ? text + pad : pad + text;
   }
   return text;
 }
 
 std::u16string formatInteger(const Conversion& c, va_list& args) {
   bool isSigned = c.kind == 'd' || c.kind == 'i';
-  std::string spec = c.spec + (isSigned ? "lld" : std::string("ll") + c.kind);
+  std::string directive = c.directive + (isSigned ? "lld" : std::string("ll") + c.kind);
   if (c.length == "l" || c.length == "ll" || c.length == "z" || c.length == "j" || c.length == "t") {
     long long value = va_arg(args, long long);
-    return isSigned ? formatNumber(spec, value) : formatNumber(spec, static_cast<unsigned long long>(value));
+    return isSigned ? formatNumber(directive, value) : formatNumber(directive, static_cast<unsigned long long>(value));
   }
   int value = va_arg(args, int);
   if (c.length == "h") value = isSigned ? static_cast<short>(value) : static_cast<unsigned short>(value);
   if (c.length == "hh") value = isSigned ? static_cast<signed char>(value) : static_cast<unsigned char>(value);
-  return isSigned ? formatNumber(spec, static_cast<long long>(value))
-                  : formatNumber(spec, static_cast<unsigned long long>(static_cast<unsigned int>(value)));
+  return isSigned ? formatNumber(directive, static_cast<long long>(value))
+                  : formatNumber(directive, static_cast<unsigned long long>(static_cast<unsigned int>(value)));
 }
 
 std::u16string formatString(const Conversion& c, va_list& args) {
@@ -61,9 +61,9 @@ std::u16string formatOne(const Conversion& c, va_list& args) {
     case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
       return formatInteger(c, args);
     case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-      return formatNumber(c.spec + c.kind, va_arg(args, double));
+      return formatNumber(c.directive + c.kind, va_arg(args, double));
     case 'p':
-      return formatNumber(c.spec + 'p', va_arg(args, void*));
+      return formatNumber(c.directive + 'p', va_arg(args, void*));
     case 'c':
       return padded(std::u16string(1, static_cast<char16_t>(va_arg(args, int))), c);
     case 's':
@@ -79,23 +79,23 @@ std::u16string formatOne(const Conversion& c, va_list& args) {
 std::size_t parse(std::u16string_view format, std::size_t at, Conversion& c, va_list& args) {
   auto take = [&](std::string_view allowed) {
     while (at < format.size() && format[at] < 128 && allowed.find(static_cast<char>(format[at])) != std::string_view::npos)
-      c.spec += static_cast<char>(format[at++]);
+      c.directive += static_cast<char>(format[at++]);
   };
   auto number = [&](int& into) {
     if (at < format.size() && format[at] == u'*') {
       into = va_arg(args, int);
-      c.spec += std::to_string(into);
+      c.directive += std::to_string(into);
       ++at;
       return;
     }
-    std::size_t start = c.spec.size();
+    std::size_t start = c.directive.size();
     take("0123456789");
-    if (c.spec.size() > start) into = std::stoi(c.spec.substr(start));
+    if (c.directive.size() > start) into = std::stoi(c.directive.substr(start));
   };
   take("-+ #0");
   number(c.width);
   if (at < format.size() && format[at] == u'.') {
-    c.spec += '.';
+    c.directive += '.';
     ++at;
     c.precision = 0;
     number(c.precision);

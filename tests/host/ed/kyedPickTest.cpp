@@ -8,6 +8,7 @@
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/KyDbMText.h"
+#include "host/db/FaultInjection.h"
 #include "host/db/OpenObject.h"
 #include "host/ed/EditorTranscript.h"
 #include "host/ed/kyedEntGet.h"
@@ -121,6 +122,21 @@ TEST_F(kyedPickTest, BlockGeometryIsHitWhereTheReferencePlacesIt) {
     EXPECT_EQ(status, c.expected.isNull() ? RTERROR : RTNORM) << c.point.x << "," << c.point.y;
     EXPECT_EQ(ky::ed::idOfName(name), c.expected) << c.point.x << "," << c.point.y;
   }
+}
+
+TEST_F(kyedPickTest, PicksLeaveAFaultPlannedForTheModulesOwnOpen) {
+  ky::db::planFault(ky::db::HostCall::Open, drawing.reference.handle(), Qarn::eWasErased);
+  input.add(pickAt(102, 111));
+  ads_name name;
+  ads_point point;
+  ASSERT_EQ(kyedEntSel(nullptr, name, point), RTNORM);
+  ASSERT_EQ(kyedNEntSelP(nullptr, name, point, 1, nullptr, nullptr), RTNORM);
+  resbuf* list = kydbEntGet(name);
+  kyedRelRb(list);
+  EXPECT_EQ(ky::db::plannedFaultCount(), 1);
+  KyDbObject* opened = nullptr;
+  EXPECT_EQ(kydbOpenKyDbObject(opened, drawing.reference, KyDb::kForRead), Qarn::eWasErased);
+  ky::db::clearFaults();
 }
 
 TEST_F(kyedPickTest, PromptsGoToTheCommandLineAndAnEmptySourceCancels) {
