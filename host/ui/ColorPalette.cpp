@@ -13,8 +13,9 @@ constexpr std::array<int, 6> kGrays = {51, 91, 132, 173, 214, 255};
 std::uint32_t fromHue(int hueDegrees, int value, bool pastel) {
   int low = pastel ? value / 2 : 0;
   int sector = hueDegrees / 60;
-  int rising = low + (value - low) * (hueDegrees % 60) / 60;
-  int falling = value - (value - low) * (hueDegrees % 60) / 60;
+  int change = (value - low) * (hueDegrees % 60);
+  int rising = low + change / 60;
+  int falling = value - (change + 59) / 60;
   switch (sector) {
     case 0: return screenColor(value, rising, low);
     case 1: return screenColor(falling, value, low);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "host/ui/FieldCode.h"
+
 namespace {
 
 constexpr std::u16string_view kPlaceholderStart = u"%<\\_FldIdx ";
@@ -96,25 +98,19 @@ Qarn::ErrorStatus CKyFdUiEdit::ShowField(const KyDbField* field) {
 Qarn::ErrorStatus CKyFdUiEdit::StoreField(KyDbField* field) const {
   if (!field) return Qarn::eNullObjectId;
   std::u16string code;
-  std::vector<KyDbField*> children;
+  std::vector<std::unique_ptr<KyDbField>> children;
   for (const ky::ui::TextRun& run : m_content.runs()) {
-    if (!run.isField()) {
+    auto found = run.isField() ? m_fields.find(run.fieldKey) : m_fields.end();
+    if (found == m_fields.end()) {
       code += run.text;
       continue;
     }
-    auto found = m_fields.find(run.fieldKey);
-    if (found == m_fields.end()) continue;
     code += kPlaceholderStart;
     for (char c : std::to_string(children.size())) code += static_cast<char16_t>(c);
     code += kPlaceholderEnd;
-    children.push_back(copyOf(found->second.get()).release());
+    children.push_back(copyOf(found->second.get()));
   }
-  Qarn::ErrorStatus status = field->setFieldCode(code.c_str(), KyDbField::kTextField, &children);
-  if (status != Qarn::eOk) {
-    for (KyDbField* child : children) delete child;
-    return status;
-  }
-  return field->setValue(m_content.visibleText().c_str());
+  return ky::ui::setTextFieldCode(*field, code, children);
 }
 
 void CKyFdUiEdit::SetHighlightFields(BOOL highlight) {

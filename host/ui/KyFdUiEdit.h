@@ -24,8 +24,8 @@ class CKyFdUiEdit : public CRichEditCtrl {
   // Shows the content of a field: its text with its child fields as fields. A field that is not
   // a text field is shown as one field.
   Qarn::ErrorStatus ShowField(const KyDbField* field);
-  // Writes the content into `field` (not in a database): a text field whose children are
-  // copies of the fields shown, and whose value is the text shown.
+  // Writes the content into `field`: a text field whose children are copies of the fields
+  // shown, at their places in the text.
   Qarn::ErrorStatus StoreField(KyDbField* field) const;
 
   BOOL HasFields() const { return m_content.hasFields() ? TRUE : FALSE; }

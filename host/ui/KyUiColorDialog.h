@@ -17,7 +17,6 @@ class CKyUiColorDialog : public CVuUiDialog {
   INT_PTR DoModal() override;
   const KyCmColor& GetColor() const { return m_color; }
 
- protected:
   BOOL OnInitDialog() override;
   // Keeps the dialog open, with the text selected, while the box holds no color.
   void OnOK() override;

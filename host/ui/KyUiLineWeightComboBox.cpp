@@ -1,6 +1,5 @@
 #include "host/ui/KyUiLineWeightComboBox.h"
 
-#include "host/db/KyChar.h"
 #include "host/db/ReservedString.h"
 #include "host/ui/LineWeights.h"
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "host/db/KyChar.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbHostApplicationServices.h"
 #include "host/db/KyDbSymbolTables.h"

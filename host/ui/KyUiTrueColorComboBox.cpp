@@ -1,6 +1,5 @@
 #include "host/ui/KyUiTrueColorComboBox.h"
 
-#include "host/db/KyChar.h"
 #include "host/db/ReservedString.h"
 #include "host/ui/ColorPalette.h"
 #include "host/ui/ColorText.h"

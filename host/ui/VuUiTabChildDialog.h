@@ -24,7 +24,6 @@ class CVuUiTabChildDialog : public CVuUiDialog {
   // Creates the page's window from `templateId` as a child of `tabCtrl`.
   BOOL CreatePage(UINT templateId, CVuUiTabMainDialog* mainDialog, CWnd* tabCtrl);
 
- protected:
   void OnOK() override;
   void OnCancel() override;
 

@@ -26,7 +26,6 @@ class CVuUiTabMainDialog : public CVuUiDialog {
 
   INT_PTR DoModal() override;
 
- protected:
   void OnOK() override;
   void OnCancel() override;
 

@@ -6,12 +6,13 @@
 
 using namespace ky::win;
 
+HDC__::HDC__() = default;
+HDC__::~HDC__() = default;
+
 CDC* CDC::FromHandle(HDC dc) {
-  static std::map<HDC, std::unique_ptr<CDC>> wrappers;
-  auto& wrapper = wrappers[dc];
-  if (!wrapper) wrapper = std::make_unique<CDC>();
-  wrapper->m_hDC = dc;
-  return wrapper.get();
+  if (!dc) return nullptr;
+  if (!dc->wrapper) dc->wrapper = std::make_unique<CDC>(), dc->wrapper->m_hDC = dc;
+  return dc->wrapper.get();
 }
 
 BOOL CDC::Attach(HDC dc) {

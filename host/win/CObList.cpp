@@ -13,6 +13,13 @@ namespace {
 CObList::Node* node(POSITION position) { return reinterpret_cast<CObList::Node*>(position); }
 POSITION position(CObList::Node* n) { return reinterpret_cast<POSITION>(n); }
 
+// The element at the position; the position moves on to the next or the previous one.
+CObList::Node* step(POSITION& p, bool forward) {
+  CObList::Node* n = node(p);
+  p = position(forward ? n->next : n->prev);
+  return n;
+}
+
 }  // namespace
 
 CObList::~CObList() { RemoveAll(); }
@@ -63,29 +70,10 @@ void CObList::RemoveAll() {
 POSITION CObList::GetHeadPosition() const { return position(m_head); }
 POSITION CObList::GetTailPosition() const { return position(m_tail); }
 
-CObject*& CObList::GetNext(POSITION& p) {
-  Node* n = node(p);
-  p = position(n->next);
-  return n->element;
-}
-
-CObject* CObList::GetNext(POSITION& p) const {
-  Node* n = node(p);
-  p = position(n->next);
-  return n->element;
-}
-
-CObject*& CObList::GetPrev(POSITION& p) {
-  Node* n = node(p);
-  p = position(n->prev);
-  return n->element;
-}
-
-CObject* CObList::GetPrev(POSITION& p) const {
-  Node* n = node(p);
-  p = position(n->prev);
-  return n->element;
-}
+CObject*& CObList::GetNext(POSITION& p) { return step(p, true)->element; }
+CObject* CObList::GetNext(POSITION& p) const { return step(p, true)->element; }
+CObject*& CObList::GetPrev(POSITION& p) { return step(p, false)->element; }
+CObject* CObList::GetPrev(POSITION& p) const { return step(p, false)->element; }
 
 CObject*& CObList::GetAt(POSITION p) { return node(p)->element; }
 CObject* CObList::GetAt(POSITION p) const { return node(p)->element; }

@@ -3,6 +3,8 @@
 // Device contexts, brushes and fonts. A device context draws into the display list of its
 // window (see DisplayList.h) and measures text with the deterministic font metrics.
 
+#include <memory>
+
 #include "host/win/CObject.h"
 #include "host/win/CRect.h"
 #include "host/win/CString.h"
@@ -14,7 +16,14 @@ struct HBRUSH__ {
   bool stock = false;
 };
 
+class CDC;
+
 struct HDC__ {
+  HDC__();
+  ~HDC__();
+  HDC__(const HDC__&) = delete;
+  HDC__& operator=(const HDC__&) = delete;
+
   HWND window = nullptr;
   ky::win::DisplayList* target = nullptr;
   COLORREF textColor = 0;
@@ -22,6 +31,7 @@ struct HDC__ {
   int backMode = 2;  // OPAQUE
   HBRUSH brush = nullptr;
   POINT position;
+  std::unique_ptr<CDC> wrapper;  // CDC::FromHandle's object, living as long as the context
 };
 
 #define TRANSPARENT 1

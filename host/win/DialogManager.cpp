@@ -133,11 +133,16 @@ LRESULT CALLBACK DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   return defaultDialogProcessing(hwnd, message, wParam, lParam);
 }
 
+// As on the platform, the dialog takes the focus back from its controls and hides at once, so
+// the control that had the focus hears EN_KILLFOCUS (or its kind) inside the call.
 BOOL EndDialog(HWND dialog, INT_PTR result) {
   DialogData* data = dialogData(dialog);
   if (!data) return FALSE;
   data->ended = true;
   data->result = result;
+  if (HWND owner = GetParent(dialog); owner && !(dialog->style & WS_CHILD)) EnableWindow(owner, TRUE);
+  if (IsChild(dialog, GetFocus())) SetFocus(dialog);
+  if (IsWindow(dialog)) ShowWindow(dialog, SW_HIDE);
   return TRUE;
 }
 

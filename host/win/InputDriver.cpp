@@ -1,6 +1,8 @@
 #include "host/win/InputDriver.h"
 
 #include "host/win/Clock.h"
+#include "host/win/CRect.h"
+#include "host/win/CString.h"
 #include "host/win/CommCtrl.h"
 #include "host/win/MessageQueue.h"
 #include "host/win/WindowInternals.h"
@@ -19,8 +21,12 @@ bool isCheckBox(HWND hwnd) {
                                       type == BS_AUTO3STATE || type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
 }
 
-POINT centreOf(HWND hwnd, RECT client) {
-  POINT centre{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+// The centre of the part of `area` (client coordinates) that the window shows.
+POINT centreOf(HWND hwnd, RECT area) {
+  RECT client, shown;
+  GetClientRect(hwnd, &client);
+  if (!IntersectRect(&shown, &area, &client)) shown = area;
+  POINT centre{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
   ClientToScreen(hwnd, &centre);
   return centre;
 }
@@ -47,7 +53,7 @@ int entryIndex(const UserAction& action, int count, UINT findMessage, HWND contr
     item.pszText = buffer;
     item.cchTextMax = 1024;
     SendMessage(control, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-    if (std::u16string_view(buffer) == action.text) return i;
+    if (CString(buffer).CompareNoCase(action.text.c_str()) == 0) return i;
   }
   return -1;
 }

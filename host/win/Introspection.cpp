@@ -1,5 +1,7 @@
 #include "host/win/Introspection.h"
 
+#include <algorithm>
+
 #include "host/win/CommCtrl.h"
 #include "host/win/DialogData.h"
 #include "host/win/ListViewData.h"
@@ -145,10 +147,16 @@ ControlState controlState(HWND hwnd) {
   return state;
 }
 
+// Each window is painted once: one whose painting asks for painting again waits for the next
+// round instead of holding the caller here.
 void paintPending() {
+  std::vector<HWND> painted;
   MSG msg;
-  for (int guard = 0; guard < 10000 && PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++guard)
+  while (PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) {
+    if (std::find(painted.begin(), painted.end(), msg.hwnd) != painted.end()) break;
+    painted.push_back(msg.hwnd);
     DispatchMessage(&msg);
+  }
 }
 
 }  // namespace ky::win

@@ -1,48 +1,17 @@
 #include "host/win/MessageQueue.h"
 
 #include <algorithm>
-#include <array>
-#include <deque>
 
 #include "host/win/Clock.h"
+#include "host/win/MessageQueueState.h"
 #include "host/win/WindowInternals.h"
 
 using namespace ky::win;
 
 namespace {
 
-struct Timer {
-  HWND hwnd;
-  UINT_PTR id;
-  UINT elapse;
-  TIMERPROC proc;
-  uint64_t due;
-};
-
-struct Queue {
-  std::deque<MSG> posted;
-  std::deque<MSG> input;
-  std::vector<Timer> timers;
-  std::array<BYTE, 256> keys{};
-  bool quit = false;
-  int quitCode = 0;
-  POINT cursor;
-  MSG last;
-  UINT_PTR nextTimerId = 0x7FFF;
-  MessageRecorder recorder;
-};
-
-Queue& queue() {
-  static Queue q;
-  return q;
-}
-
 bool inRange(UINT message, UINT min, UINT max) {
   return (min == 0 && max == 0) || (message >= min && message <= max);
-}
-
-bool forWindow(HWND target, HWND filter) {
-  return !filter || target == filter || IsChild(filter, target);
 }
 
 // Mouse input finds its window when it is taken from the queue, as on the platform: the
@@ -102,21 +71,17 @@ HWND windowToPaint(HWND filter) {
   return nullptr;
 }
 
-bool takeTimer(LPMSG msg, HWND hwnd, bool remove) {
-  Queue& q = queue();
-  uint64_t now = ky::win::clock().now();
-  Timer* due = nullptr;
-  for (Timer& t : q.timers)
-    if (t.due <= now && forWindow(t.hwnd, hwnd) && (!due || t.due < due->due)) due = &t;
-  if (!due) return false;
-  *msg = MSG{due->hwnd, WM_TIMER, due->id, reinterpret_cast<LPARAM>(due->proc), static_cast<DWORD>(now), q.cursor, 0};
-  if (remove) due->due = now + due->elapse;
-  return true;
-}
 
 }  // namespace
 
 namespace ky::win {
+
+Queue& queue() {
+  static Queue q;
+  return q;
+}
+
+bool forWindow(HWND target, HWND filter) { return !filter || target == filter || IsChild(filter, target); }
 
 void setMessageRecorder(MessageRecorder recorder) { queue().recorder = std::move(recorder); }
 
@@ -126,12 +91,6 @@ void postInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT scre
                               screenPoint, character});
 }
 
-uint64_t nextTimerDue() {
-  uint64_t next = 0;
-  for (const Timer& t : queue().timers)
-    if (next == 0 || t.due < next) next = std::max<uint64_t>(t.due, 1);
-  return next;
-}
 
 void discardWindowMessages(HWND hwnd) {
   Queue& q = queue();
@@ -186,7 +145,7 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT min, UINT max, UINT removeFlags) {
       *msg = MSG{paint, WM_PAINT, 0, 0, static_cast<DWORD>(ky::win::clock().now()), q.cursor, 0};
       return TRUE;
     }
-  return inRange(WM_TIMER, min, max) && takeTimer(msg, hwnd, remove);
+  return inRange(WM_TIMER, min, max) && takeDueTimer(msg, hwnd, remove);
 }
 
 // Nothing blocks here: with an empty queue, the time until the next timer passes; without a
@@ -236,28 +195,6 @@ BOOL SetCursorPos(int x, int y) {
   return TRUE;
 }
 
-UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc) {
-  if (hwnd && !liveWindow(hwnd)) return 0;
-  Queue& q = queue();
-  if (!hwnd) id = ++q.nextTimerId;
-  elapse = std::max<UINT>(elapse, 10);
-  uint64_t due = ky::win::clock().now() + elapse;
-  for (Timer& t : q.timers)
-    if (t.hwnd == hwnd && t.id == id) {
-      t = Timer{hwnd, id, elapse, timerProc, due};
-      return hwnd ? 1 : id;
-    }
-  q.timers.push_back(Timer{hwnd, id, elapse, timerProc, due});
-  return hwnd ? 1 : id;
-}
-
-BOOL KillTimer(HWND hwnd, UINT_PTR id) {
-  auto& timers = queue().timers;
-  auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
-  if (it == timers.end()) return FALSE;
-  timers.erase(it);
-  return TRUE;
-}
 
 short GetKeyState(int virtualKey) {
   BYTE key = queue().keys[static_cast<size_t>(virtualKey) & 0xFF];

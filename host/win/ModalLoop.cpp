@@ -40,16 +40,18 @@ HWND activeModalDialog() { return modalStack().empty() ? nullptr : modalStack().
 
 }  // namespace ky::win
 
+namespace {
+
 // Without input the dialog ends the way Cancel ends it, through the dialog's own cancel
 // handling; a dialog that refuses to end then is ended anyway, so that nothing waits forever.
-static void giveUp(CWnd& dialog) {
+void giveUp(CWnd& dialog) {
   cancelWait();
   HWND hwnd = dialog.m_hWnd;
   ::SendMessage(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancelButton(hwnd)));
   if (dialog.ContinueModal()) dialog.EndModalLoop(IDCANCEL);
 }
 
-static void askForInput(CWnd& dialog) {
+void askForInput(CWnd& dialog) {
   ky::InputSource* source = ky::currentInputSource();
   std::optional<ky::UserAction> action = source ? source->next(ky::Waiting::Dialog) : std::nullopt;
   if (!action) return giveUp(dialog);
@@ -58,6 +60,8 @@ static void askForInput(CWnd& dialog) {
   source->unusable(*action, ky::Waiting::Dialog, expected);
   giveUp(dialog);
 }
+
+}  // namespace
 
 int CWnd::RunModalLoop(DWORD) {
   ModalScope scope(m_hWnd);

@@ -15,6 +15,7 @@ using namespace ky::win;
 namespace {
 
 DWORD g_lastError = ERROR_SUCCESS;
+std::string g_loaderMessage;
 
 std::vector<HINSTANCE>& loaded() {
   static std::vector<HINSTANCE> modules;
@@ -60,15 +61,23 @@ std::string findLibrary(const std::string& name) {
 HMODULE LoadLibrary(LPCTSTR fileName) {
   std::string name = toUtf8(fileName ? fileName : u"");
   std::string path = findLibrary(name);
-  if (path.empty()) return SetLastError(ERROR_MOD_NOT_FOUND), nullptr;
+  if (path.empty()) {
+    g_loaderMessage = name + ": not found beside the program or any loaded module";
+    return SetLastError(ERROR_MOD_NOT_FOUND), nullptr;
+  }
   path = fs::canonical(path).string();
   for (HINSTANCE module : loaded())
     if (module->path == path) return ++module->references, module;
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!library) return SetLastError(ERROR_MOD_NOT_FOUND), nullptr;
+  if (!library) {
+    const char* why = dlerror();
+    g_loaderMessage = why ? why : path + ": cannot be loaded";
+    return SetLastError(ERROR_BAD_EXE_FORMAT), nullptr;
+  }
   auto* module = new HINSTANCE__{path, fileName, library, nullptr, 1};
   if (auto table = reinterpret_cast<ResourceTableFunction>(dlsym(library, kResourceTableSymbol))) module->resources = table();
   loaded().push_back(module);
+  g_loaderMessage.clear();
   SetLastError(ERROR_SUCCESS);
   return module;
 }
@@ -107,6 +116,12 @@ DWORD GetModuleFileName(HMODULE module, LPTSTR buffer, DWORD size) {
   buffer[count] = 0;
   return static_cast<DWORD>(count);
 }
+
+namespace ky::win {
+
+std::string lastLoaderMessage() { return g_loaderMessage; }
+
+}  // namespace ky::win
 
 DWORD GetLastError() { return g_lastError; }
 void SetLastError(DWORD error) { g_lastError = error; }

@@ -9,6 +9,7 @@
 // module already loaded; on this platform "X.dll" is found as "X.dll", "libX.so" or "X.so".
 
 #include <cstddef>
+#include <string>
 
 #include "host/win/WinTypes.h"
 
@@ -61,6 +62,9 @@ HINSTANCE registerResourceModule(const ResourceTable* table, const char16_t* nam
 // The program's own module.
 HINSTANCE programModule();
 
+// Why the last LoadLibrary failed, in the dynamic loader's words (empty after a success).
+std::string lastLoaderMessage();
+
 }  // namespace ky::win
 
 HMODULE LoadLibrary(LPCTSTR fileName);
@@ -76,6 +80,8 @@ int LoadString(HINSTANCE instance, UINT id, LPTSTR buffer, int bufferMax);
 #define ERROR_FILE_NOT_FOUND 2
 #define ERROR_MOD_NOT_FOUND 126
 #define ERROR_PROC_NOT_FOUND 127
+#define ERROR_BAD_EXE_FORMAT 193
+#define ERROR_CANNOT_FIND_WND_CLASS 1407
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814
 #define RT_STRING MAKEINTRESOURCE(6)
 #define RT_DIALOG MAKEINTRESOURCE(5)

@@ -5,6 +5,7 @@
 
 #include "host/win/DisplayList.h"
 #include "host/win/MessageQueue.h"
+#include "host/win/ResourceModule.h"
 #include "host/win/WindowClass.h"
 #include "host/win/WindowInternals.h"
 
@@ -36,7 +37,8 @@ void unlink(HWND hwnd) {
 HWND createWindow(DWORD exStyle, LPCTSTR className, DWORD style, RECT rect,
                   HWND parent, HMENU menu, HINSTANCE instance) {
   WNDPROC proc = findClassProc(className ? className : u"");
-  if (!proc || ((style & WS_CHILD) && !liveWindow(parent))) return nullptr;
+  if (!proc) return SetLastError(ERROR_CANNOT_FIND_WND_CLASS), nullptr;
+  if ((style & WS_CHILD) && !liveWindow(parent)) return nullptr;
   auto* hwnd = new HWND__;
   hwnd->className = className;
   hwnd->proc = proc;
@@ -119,6 +121,8 @@ HWND CreateWindow(LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int
 BOOL DestroyWindow(HWND hwnd) {
   if (!liveWindow(hwnd)) return FALSE;
   if (hwnd->destroying) return TRUE;
+  if (hwnd->style & WS_VISIBLE) ShowWindow(hwnd, SW_HIDE);
+  if (!liveWindow(hwnd)) return TRUE;
   hwnd->destroying = true;
   forgetFocus(hwnd);
   if (GetCapture() == hwnd) ReleaseCapture();

@@ -15,6 +15,11 @@ BOOL ShowWindow(HWND hwnd, int command) {
   if (show) hwnd->style |= WS_VISIBLE;
   else hwnd->style &= ~WS_VISIBLE;
   InvalidateRect(hwnd, nullptr, TRUE);
+  // A hidden window cannot keep the focus: it goes to the parent (nowhere for a top-level
+  // window), and the window that had it hears WM_KILLFOCUS as usual.
+  HWND focus = GetFocus();
+  if (!show && focus && (focus == hwnd || IsChild(hwnd, focus)))
+    SetFocus((hwnd->style & WS_CHILD) ? hwnd->parent : nullptr);
   return wasVisible;
 }
 
@@ -154,46 +159,6 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
   if (sized) SendMessage(hwnd, WM_SIZE, 0, MAKELPARAM(r.right - r.left, r.bottom - r.top));
   if (!(flags & SWP_NOREDRAW)) InvalidateRect(hwnd, nullptr, TRUE);
   return TRUE;
-}
-
-namespace {
-
-bool transparentToMouse(HWND hwnd) {
-  return hwnd->className == u"Button" && (hwnd->style & BS_TYPEMASK) == BS_GROUPBOX;
-}
-
-bool contains(HWND hwnd, POINT screen) {
-  RECT r = screenRect(hwnd);
-  return screen.x >= r.left && screen.x < r.right && screen.y >= r.top && screen.y < r.bottom;
-}
-
-// Later siblings lie above earlier ones; hidden, disabled and transparent windows let the
-// mouse through to what lies below.
-HWND deepestAt(HWND hwnd, POINT screen) {
-  for (auto it = hwnd->children.rbegin(); it != hwnd->children.rend(); ++it) {
-    HWND child = *it;
-    if (!(child->style & WS_VISIBLE) || (child->style & WS_DISABLED) || transparentToMouse(child)) continue;
-    if (contains(child, screen)) return deepestAt(child, screen);
-  }
-  return hwnd;
-}
-
-}  // namespace
-
-HWND WindowFromPoint(POINT point) {
-  auto windows = topLevelWindows();
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-    if (((*it)->style & WS_VISIBLE) && !((*it)->style & WS_DISABLED) && contains(*it, point))
-      return deepestAt(*it, point);
-  return nullptr;
-}
-
-HWND ChildWindowFromPoint(HWND parent, POINT point) {
-  if (!liveWindow(parent)) return nullptr;
-  ClientToScreen(parent, &point);
-  for (auto it = parent->children.rbegin(); it != parent->children.rend(); ++it)
-    if (contains(*it, point)) return *it;
-  return contains(parent, point) ? parent : nullptr;
 }
 
 BOOL InvalidateRect(HWND hwnd, LPCRECT, BOOL) {

@@ -1,5 +1,8 @@
 #include "host/ui/KyFdUiEdit.h"
 
+#include "host/ui/FieldCode.h"
+#include "host/win/DisplayList.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/host/ui/UiTestSupport.h"
@@ -9,8 +12,8 @@ namespace {
 
 using FieldDialog = test::DialogWith<CKyFdUiEdit, 1029>;
 
-KyDbField* childWithValue(const char16_t* code, const char16_t* value) {
-  auto* child = new KyDbField(code);
+std::unique_ptr<KyDbField> childWithValue(const char16_t* code, const char16_t* value) {
+  auto child = std::make_unique<KyDbField>(code);
   child->setValue(value);
   return child;
 }
@@ -18,10 +21,10 @@ KyDbField* childWithValue(const char16_t* code, const char16_t* value) {
 // "Rev " [B] " of " [2026-12-22]
 std::unique_ptr<KyDbField> twoFieldValue() {
   auto field = std::make_unique<KyDbField>();
-  std::vector<KyDbField*> children = {childWithValue(u"\\KyVar Revision", u"B"),
-                                      childWithValue(u"\\KyVar Date \\f \"yyyy-MM-dd\"", u"2026-12-22")};
-  EXPECT_EQ(field->setFieldCode(u"Rev %<\\_FldIdx 0>% of %<\\_FldIdx 1>%", KyDbField::kTextField, &children),
-            Qarn::eOk);
+  std::vector<std::unique_ptr<KyDbField>> children;
+  children.push_back(childWithValue(u"\\KyVar Revision", u"B"));
+  children.push_back(childWithValue(u"\\KyVar IssueDate", u"2026-12-22"));
+  EXPECT_EQ(setTextFieldCode(*field, u"Rev %<\\_FldIdx 0>% of %<\\_FldIdx 1>%", children), Qarn::eOk);
   return field;
 }
 
@@ -64,9 +67,8 @@ TEST_F(KyFdUiEditTest, TextWithTwoFieldsSurvivesStoreFieldAndShowField) {
   KyDbField stored;
   ASSERT_EQ(edit().StoreField(&stored), Qarn::eOk);
   EXPECT_EQ(stored.getFieldCode(KyDbField::kFieldCode),
-            KyString(u"Rev %<\\KyVar Revision>%! of %<\\KyVar Date \\f \"yyyy-MM-dd\">%"));
+            KyString(u"Rev %<\\KyVar Revision>%! of %<\\KyVar IssueDate>%"));
   EXPECT_EQ(childCodes(stored), childCodes(*source));
-  EXPECT_EQ(stored.getValue(), KyString(u"Rev B! of 2026-12-22"));
 
   edit().ShowText(_T("plain"), 0);
   EXPECT_FALSE(edit().HasFields());
@@ -119,6 +121,22 @@ TEST_F(KyFdUiEditTest, TextReplacedByCodeCutsWholeFields) {
   edit().ReplaceSel(_T("..."));
   EXPECT_EQ(text(), CString(_T("Rev B of ...")));
   EXPECT_EQ(edit().content().fieldKeys().size(), 1u);
+}
+
+TEST_F(KyFdUiEditTest, HighlightedFieldsArePaintedOnTheirOwnBackground) {
+  std::unique_ptr<KyDbField> source = twoFieldValue();
+  edit().ShowField(source.get());
+  edit().SetHighlightFields(TRUE);
+  m_dialog.ShowWindow(SW_SHOW);
+  edit().UpdateWindow();
+  ASSERT_TRUE(edit().GetSafeHwnd()->painted);
+  std::vector<std::u16string> highlighted;
+  const std::vector<win::DrawOp>& ops = edit().GetSafeHwnd()->painted->ops();
+  for (std::size_t i = 0; i + 1 < ops.size(); ++i)
+    if (ops[i].kind == win::DrawKind::Fill && ops[i + 1].kind == win::DrawKind::Text &&
+        ops[i].rect.left == ops[i + 1].rect.left && ops[i].rect.right == ops[i + 1].rect.right)
+      highlighted.push_back(ops[i + 1].text);
+  EXPECT_EQ(highlighted, (std::vector<std::u16string>{u"B", u"2026-12-22"}));
 }
 
 }  // namespace

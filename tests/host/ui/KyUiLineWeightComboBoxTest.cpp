@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "host/db/KyChar.h"
 #include "host/db/ReservedString.h"
 #include "tests/host/ui/UiTestSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/db/KyChar.h"
 #include "host/db/ReservedString.h"
+#include "host/win/DisplayList.h"
 #include "tests/host/ui/UiTestSupport.h"
 
 namespace ky::ui {
@@ -100,26 +100,34 @@ class LayerSwatchList : public CKyUiTrueColorComboBox {
   std::vector<DWORD_PTR> drawn;
 };
 
+const win::DrawOp* findOp(HWND hwnd, win::DrawKind kind, COLORREF color) {
+  if (!hwnd->painted) return nullptr;
+  for (const win::DrawOp& op : hwnd->painted->ops())
+    if (op.kind == kind && op.color == color) return &op;
+  return nullptr;
+}
+
 TEST(KyUiTrueColorComboBox, EachEntryIsDrawnThroughTheImageHook) {
   test::DialogWith<LayerSwatchList, 1016> dialog;
   test::Modeless window(dialog);
   ASSERT_TRUE(window.created());
-  CClientDC dc(&dialog.control);
-  for (int index : {0, 1, 4}) {
-    DRAWITEMSTRUCT draw;
-    draw.CtlType = ODT_COMBOBOX;
-    draw.itemID = static_cast<UINT>(index);
-    draw.itemAction = ODA_DRAWENTIRE;
-    draw.hDC = dc.GetSafeHdc();
-    draw.rcItem = CRect(0, 0, 120, 16);
-    draw.itemData = dialog.control.GetItemData(index);
-    dialog.control.DrawItem(&draw);
+  LayerSwatchList& list = dialog.control;
+  list.SetBlockColor(indexColor(3));
+  dialog.ShowWindow(SW_SHOW);
+  for (int index : {0, 4, 1}) {
+    list.SetCurSel(index);
+    list.Invalidate();
+    list.UpdateWindow();
   }
-  EXPECT_EQ(dialog.control.drawn, (std::vector<DWORD_PTR>{0, 1, 4}));
+  EXPECT_EQ(list.drawn, (std::vector<DWORD_PTR>{0, 4, 1}));
 
-  CRect swatch(0, 0, 120, 16);
-  dialog.control.CKyUiTrueColorComboBox::DrawItemImage(dc, swatch, 1);
-  EXPECT_EQ(swatch, CRect(2, 2, 14, 14));
+  // The ByBlock entry, painted last: a swatch in the block color inside a black frame.
+  const win::DrawOp* swatch = findOp(list.GetSafeHwnd(), win::DrawKind::Fill, RGB(0, 255, 0));
+  const win::DrawOp* frame = findOp(list.GetSafeHwnd(), win::DrawKind::Frame, RGB(0, 0, 0));
+  ASSERT_TRUE(swatch && frame);
+  EXPECT_EQ(CRect(frame->rect), CRect(swatch->rect.left - 1, swatch->rect.top - 1, swatch->rect.right + 1,
+                                      swatch->rect.bottom + 1));
+  EXPECT_EQ(swatch->rect.right - swatch->rect.left, swatch->rect.bottom - swatch->rect.top);
 }
 
 }  // namespace

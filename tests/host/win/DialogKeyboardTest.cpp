@@ -74,5 +74,23 @@ TEST_F(DialogKeyboardTest, DisablingTheFocusedControlTakesTheFocusAway) {
   EXPECT_EQ(GetFocus(), nullptr);
 }
 
+TEST_F(DialogKeyboardTest, ChildPageTakesPartInItsDialogsKeyboardInterface) {
+  class Page : public CDialog {
+   public:
+    void OnOK() override { commands.push_back(IDOK); }
+    std::vector<int> commands;
+  } page;
+  ASSERT_TRUE(page.Create(kPageTemplate, &m_dialog));
+  HWND pageEdit = ::GetDlgItem(page.m_hWnd, kPageEdit);
+  EXPECT_EQ(GetFocus(), item(kEditA)) << "a page created later does not take the focus";
+  EXPECT_EQ(GetNextDlgTabItem(m_form, item(IDCANCEL), FALSE), pageEdit);
+  EXPECT_EQ(GetNextDlgTabItem(m_form, pageEdit, FALSE), item(kEditA));
+  SetFocus(pageEdit);
+  performDialogAction(m_form, key("ENTER"));
+  pump();
+  EXPECT_EQ(m_dialog.commands, std::vector<int>{IDOK}) << "Enter in a page presses the dialog's default button";
+  EXPECT_TRUE(page.commands.empty());
+}
+
 }  // namespace
 }  // namespace ky::win::test

@@ -24,6 +24,7 @@ class ValueDialog : public CDialog {
   }
   void OnOK() override { calls.push_back("OnOK"), CDialog::OnOK(); }
   void OnCancel() override {
+    editFocusedAtCancel = ::GetFocus() == ::GetDlgItem(m_hWnd, kEditA);
     calls.push_back("OnCancel");
     if (m_endOnCancel) CDialog::OnCancel();
   }
@@ -49,6 +50,7 @@ class ValueDialog : public CDialog {
 
   std::vector<std::string> calls;
   std::vector<CString> applied;
+  bool editFocusedAtCancel = false;
   bool m_endOnCancel = true;
 
  private:
@@ -131,12 +133,15 @@ struct CancelPressCase {
   const char* name;
   bool catchCancelPress;
   std::vector<Msg> expected;
+  bool editFocusedAtCancel;
 };
 
+// Either way the edit loses the focus: to the button when the press reaches it, or to the
+// dialog inside EndDialog when the dialog cancels on the press itself.
 const CancelPressCase kCancelPressCases[] = {
     {"the press reaches the button", false,
-     {{WM_COMMAND, kDialog, EN_KILLFOCUS, kEditA}, {WM_COMMAND, kDialog, BN_CLICKED, IDCANCEL}}},
-    {"the dialog catches the press first", true, {}},
+     {{WM_COMMAND, kDialog, EN_KILLFOCUS, kEditA}, {WM_COMMAND, kDialog, BN_CLICKED, IDCANCEL}}, false},
+    {"the dialog catches the press first", true, {{WM_COMMAND, kDialog, EN_KILLFOCUS, kEditA}}, true},
 };
 
 TEST_F(ScriptedModalTest, CancelPressedWhileAnEditHasTheFocus) {
@@ -149,6 +154,7 @@ TEST_F(ScriptedModalTest, CancelPressedWhileAnEditHasTheFocus) {
     EXPECT_EQ(run(dialog, {onControl(click(nullptr), IDCANCEL)}), IDCANCEL) << c.name;
     EXPECT_TRUE(ExpectSequence(log, c.expected, c.name));
     EXPECT_EQ(dialog.calls, std::vector<std::string>{"OnCancel"}) << c.name;
+    EXPECT_EQ(dialog.editFocusedAtCancel, c.editFocusedAtCancel) << c.name;
   }
 }
 

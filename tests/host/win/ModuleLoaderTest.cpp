@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "tests/host/win/WinTestFixture.h"
 
 namespace ky::win::test {
@@ -23,7 +26,14 @@ TEST_F(ModuleLoaderTest, BareDllNameIsFoundBesideTheProgram) {
 TEST_F(ModuleLoaderTest, MissingModuleIsAnErrorNotACrash) {
   EXPECT_EQ(LoadLibrary(u"KyNoSuchRes.dll"), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+  EXPECT_NE(lastLoaderMessage().find("KyNoSuchRes.dll"), std::string::npos);
   EXPECT_EQ(LoadLibrary(u"/no/such/dir/KyTestRes.dll"), nullptr);
+  std::filesystem::path notALibrary = std::filesystem::temp_directory_path() / "ky-not-a-library.dll";
+  std::ofstream(notALibrary) << "text, not a library";
+  EXPECT_EQ(LoadLibrary(fromUtf8(notALibrary.string()).c_str()), nullptr);
+  std::filesystem::remove(notALibrary);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_EXE_FORMAT));
+  EXPECT_FALSE(lastLoaderMessage().empty());
   EXPECT_FALSE(FreeLibrary(nullptr));
 }
 

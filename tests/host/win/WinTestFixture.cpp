@@ -19,9 +19,14 @@ const ControlTemplate kFormControls[] = {
     {u"Button", IDCANCEL, 220, 220, 60, 24, kTab, 0, u"Cancel"},
 };
 
+const ControlTemplate kPageControls[] = {
+    {u"Edit", kPageEdit, 0, 0, 100, 20, kTab, 0, u"page"},
+};
+
 const DialogTemplate kDialogs[] = {
     {kFormTemplate, WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 100, 100, 400, 260, u"Form", kFormControls,
      std::size(kFormControls)},
+    {kPageTemplate, WS_CHILD | DS_CONTROL | WS_VISIBLE, 0, 10, 190, 130, 30, u"", kPageControls, std::size(kPageControls)},
 };
 
 const StringResource kStrings[] = {

@@ -20,9 +20,10 @@ namespace ky::win::test {
 // Controls of the test form.
 enum FormControl {
   kEditA = 1001, kEditB = 1002, kCombo = 1003, kList = 1004, kCheck = 1005, kTabs = 1006,
-  kRich = 1007, kDisabledButton = 1010, kHiddenEdit = 1011
+  kRich = 1007, kDisabledButton = 1010, kHiddenEdit = 1011, kPageEdit = 2001
 };
 inline constexpr UINT kFormTemplate = 100;
+inline constexpr UINT kPageTemplate = 101;  // a child page (DS_CONTROL), as the tabs of a tabbed dialog
 inline constexpr UINT kGreetingString = 1;
 inline constexpr UINT kFormatString = 2;
 
