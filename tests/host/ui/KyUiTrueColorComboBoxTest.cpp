@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "host/db/ReservedString.h"
-#include "host/win/DisplayList.h"
 #include "tests/host/ui/UiTestSupport.h"
 
 namespace ky::ui {
@@ -100,11 +99,10 @@ class LayerSwatchList : public CKyUiTrueColorComboBox {
   std::vector<DWORD_PTR> drawn;
 };
 
-const win::DrawOp* findOp(HWND hwnd, win::DrawKind kind, COLORREF color) {
-  if (!hwnd->painted) return nullptr;
-  for (const win::DrawOp& op : hwnd->painted->ops())
-    if (op.kind == kind && op.color == color) return &op;
-  return nullptr;
+std::optional<win::DrawOp> paintedIn(HWND hwnd, win::DrawKind kind, COLORREF color) {
+  for (const win::DrawOp& op : test::paintedOps(hwnd, kind))
+    if (op.color == color) return op;
+  return std::nullopt;
 }
 
 TEST(KyUiTrueColorComboBox, EachEntryIsDrawnThroughTheImageHook) {
@@ -122,8 +120,8 @@ TEST(KyUiTrueColorComboBox, EachEntryIsDrawnThroughTheImageHook) {
   EXPECT_EQ(list.drawn, (std::vector<DWORD_PTR>{0, 4, 1}));
 
   // The ByBlock entry, painted last: a swatch in the block color inside a black frame.
-  const win::DrawOp* swatch = findOp(list.GetSafeHwnd(), win::DrawKind::Fill, RGB(0, 255, 0));
-  const win::DrawOp* frame = findOp(list.GetSafeHwnd(), win::DrawKind::Frame, RGB(0, 0, 0));
+  std::optional<win::DrawOp> swatch = paintedIn(list.GetSafeHwnd(), win::DrawKind::Fill, RGB(0, 255, 0));
+  std::optional<win::DrawOp> frame = paintedIn(list.GetSafeHwnd(), win::DrawKind::Frame, RGB(0, 0, 0));
   ASSERT_TRUE(swatch && frame);
   EXPECT_EQ(CRect(frame->rect), CRect(swatch->rect.left - 1, swatch->rect.top - 1, swatch->rect.right + 1,
                                       swatch->rect.bottom + 1));

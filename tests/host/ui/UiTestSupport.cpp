@@ -52,6 +52,14 @@ KyCmColor indexColor(int index) {
   return color;
 }
 
+std::vector<win::DrawOp> paintedOps(HWND hwnd, win::DrawKind kind) {
+  std::vector<win::DrawOp> ops;
+  if (!hwnd || !hwnd->painted) return ops;
+  for (const win::DrawOp& op : hwnd->painted->ops())
+    if (op.kind == kind) ops.push_back(op);
+  return ops;
+}
+
 WorkingDatabase::WorkingDatabase() : m_database(std::make_unique<KyDbDatabase>()) {
   m_previous = kydbHostApplicationServices()->workingDatabase();
   kydbHostApplicationServices()->setWorkingDatabase(m_database.get());

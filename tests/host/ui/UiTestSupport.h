@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "host/db/KyCmColor.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/ui/VuUiDialog.h"
+#include "host/win/DisplayList.h"
 #include "host/win/Afx.h"
 
 namespace ky::ui::test {
@@ -67,6 +69,9 @@ class DialogWith : public CVuUiDialog {
 };
 
 KyCmColor indexColor(int index);
+
+// What the window's last painting drew of one kind, in order.
+std::vector<win::DrawOp> paintedOps(HWND hwnd, win::DrawKind kind);
 
 }  // namespace ky::ui::test
 

@@ -2,17 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/win/DisplayList.h"
 #include "tests/host/ui/UiTestSupport.h"
 
 namespace ky::ui {
 namespace {
-
-int count(HWND hwnd, win::DrawKind kind) {
-  int found = 0;
-  for (const win::DrawOp& op : hwnd->painted->ops()) found += op.kind == kind;
-  return found;
-}
 
 TEST(CKyUiSelectButton, AutoLoadMakesItDrawItsPickImage) {
   test::DialogWith<CKyUiSelectButton, 57670> dialog;
@@ -24,10 +17,9 @@ TEST(CKyUiSelectButton, AutoLoadMakesItDrawItsPickImage) {
   dialog.ShowWindow(SW_SHOW);
   button.UpdateWindow();
   HWND hwnd = button.GetSafeHwnd();
-  ASSERT_TRUE(hwnd->painted);
-  EXPECT_EQ(count(hwnd, win::DrawKind::Frame), 1);
-  EXPECT_GE(count(hwnd, win::DrawKind::Line), 3);
-  for (const win::DrawOp& op : hwnd->painted->ops()) EXPECT_NE(op.kind, win::DrawKind::Text);
+  EXPECT_EQ(test::paintedOps(hwnd, win::DrawKind::Frame).size(), 1u);
+  EXPECT_GE(test::paintedOps(hwnd, win::DrawKind::Line).size(), 3u);
+  EXPECT_TRUE(test::paintedOps(hwnd, win::DrawKind::Text).empty());
 }
 
 }  // namespace
