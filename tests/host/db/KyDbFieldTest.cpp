@@ -7,7 +7,18 @@
 namespace ky::db::test {
 namespace {
 
-using FieldTest = DrawingTest;
+class FieldTest : public DrawingTest {
+ protected:
+  // Opens the first attribute for write and attaches a text field of `fieldCode`, left open.
+  KyDbField* attachToFirstAttribute(const KyChar* fieldCode) {
+    EXPECT_EQ(kydbOpenObject(m_attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
+    auto* field = new KyDbField(fieldCode, true);
+    EXPECT_EQ(m_attribute->setField(u"TEXT", field), Qarn::eOk);
+    return field;
+  }
+
+  KyDbAttribute* m_attribute = nullptr;
+};
 
 std::u16string code(const KyDbField& field, int flags) { return field.getFieldCode(flags).str(); }
 
@@ -83,10 +94,7 @@ TEST_F(FieldTest, GivenChildrenAreTakenOverInMemoryAndInTheDatabase) {
   EXPECT_EQ(childrenOf(inMemory), given) << "the field keeps the very fields it was given";
   EXPECT_EQ(code(inMemory, 0), u"%<\\KyVar Filename>% on %<\\KyVar Date>%");
 
-  KyDbAttribute* attribute = nullptr;
-  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
-  auto* attached = new KyDbField(u"plain", true);
-  ASSERT_EQ(attribute->setField(u"TEXT", attached), Qarn::eOk);
+  KyDbField* attached = attachToFirstAttribute(u"plain");
   children = newChildren({u"\\KyVar Filename", u"\\KyVar Date"});
   given = {children[0].get(), children[1].get()};
   ASSERT_EQ(storeChildren(*attached, u"%<\\_FldIdx 0>% on %<\\_FldIdx 1>%", std::move(children)), Qarn::eOk);
@@ -105,14 +113,11 @@ TEST_F(FieldTest, GivenChildrenAreTakenOverInMemoryAndInTheDatabase) {
   EXPECT_TRUE(dropped.isErased());
   EXPECT_EQ(code(*attached, 0), u"file %<\\KyVar Filename>%");
   attached->close();
-  attribute->close();
+  m_attribute->close();
 }
 
 TEST_F(FieldTest, RefusedChildListsTakeNothing) {
-  KyDbAttribute* attribute = nullptr;
-  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
-  auto* elsewhere = new KyDbField(u"%<\\KyVar Date>%", true);
-  ASSERT_EQ(attribute->setField(u"TEXT", elsewhere), Qarn::eOk);
+  KyDbField* elsewhere = attachToFirstAttribute(u"%<\\KyVar Date>%");
   KyDbField* otherChild = nullptr;
   ASSERT_EQ(elsewhere->getChild(0, otherChild, KyDb::kForRead), Qarn::eOk);
 
@@ -138,7 +143,7 @@ TEST_F(FieldTest, RefusedChildListsTakeNothing) {
   }
   otherChild->close();
   elsewhere->close();
-  attribute->close();
+  m_attribute->close();
 }
 
 TEST_F(FieldTest, CopyIsDeepAndEqual) {
@@ -205,19 +210,16 @@ TEST_F(FieldTest, AttachingShowsTheValueUnlessAskedNotTo) {
 }
 
 TEST_F(FieldTest, ForeignFieldsShowOnlyTheValueTheyCarry) {
-  KyDbAttribute* attribute = nullptr;
-  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
-  auto* unknown = new KyDbField(u"Sheet %<\\XyVar SheetNumber>%", true);
-  ASSERT_EQ(attribute->setField(u"TEXT", unknown), Qarn::eOk);
-  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"value NAME") << "nothing known, nothing shown";
+  KyDbField* unknown = attachToFirstAttribute(u"Sheet %<\\XyVar SheetNumber>%");
+  EXPECT_EQ(std::u16string(m_attribute->textStringConst()), u"value NAME") << "nothing known, nothing shown";
   KyDbField* child = nullptr;
   ASSERT_EQ(unknown->getChild(0, child, KyDb::kForWrite), Qarn::eOk);
   child->setValue(u"7");
   child->close();
-  ASSERT_EQ(attribute->setField(u"TEXT", unknown), Qarn::eOk) << "attached again, as a source field is";
-  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"Sheet 7");
+  ASSERT_EQ(m_attribute->setField(u"TEXT", unknown), Qarn::eOk) << "attached again, as a source field is";
+  EXPECT_EQ(std::u16string(m_attribute->textStringConst()), u"Sheet 7");
   unknown->close();
-  attribute->close();
+  m_attribute->close();
 }
 
 TEST_F(FieldTest, MultiLineAttributeCarriesItsFieldInItsCopy) {
