@@ -203,7 +203,8 @@ TEST(ScriptParser, NamesWhatWasReadAndWhatWasExpected) {
 }
 
 // The example scripts and the scenarios are read by people and run only where their module is:
-// each of their lines must at least be a line of the language.
+// each of their lines must at least be a line of the language. The exit-code scripts, which
+// begin with "# exit:", may be wrong on purpose.
 TEST(ScriptParser, ReadsEveryLineOfTheShippedScripts) {
   const char* source = std::getenv("KY_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
@@ -212,10 +213,11 @@ TEST(ScriptParser, ReadsEveryLineOfTheShippedScripts) {
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(std::filesystem::path(source) / folder)) {
       if (entry.path().extension() != ".kys") continue;
-      ++scripts;
       std::ifstream in(entry.path());
       std::string text;
-      for (int number = 1; std::getline(in, text); ++number) {
+      if (!std::getline(in, text) || text.starts_with("# exit:")) continue;
+      ++scripts;
+      for (int number = 1; number == 1 || std::getline(in, text); ++number) {
         auto result = parseLine(text);
         EXPECT_TRUE(std::holds_alternative<ScriptLine>(result))
             << entry.path().string() << ":" << number << ": " << text;
