@@ -53,28 +53,48 @@ DrawingWriter::DrawingWriter(const KyDbDatabase& database)
 {
 }
 
-// A file of R13 or later that lacked a section the database models gets it back, in its usual
-// place, so that what the drawing holds (and what new objects point to) is written.
+// A file that lacked a section the database models gets it back, in its usual place, when the
+// drawing has something for it (from R13 on, always: new objects point into every one).
 std::vector<db::RawSection> DrawingWriter::sectionsToWrite() const
 {
     if (m_database.rawSections().empty())
         return newDrawingSections();
     std::vector<db::RawSection> sections = m_database.rawSections();
-    if (isOlderThanR13())
-        return sections;
     std::size_t next = 0;
     for (const char* name : {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
         auto found = std::find_if(sections.begin(), sections.end(), [&](const db::RawSection& s) { return s.name == name; });
-        if (found == sections.end())
+        if (found == sections.end() && (!isOlderThanR13() || hasContentFor(name)))
             found = sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(next), db::RawSection{name, {}});
-        next = static_cast<std::size_t>(found - sections.begin()) + 1;
+        if (found != sections.end())
+            next = static_cast<std::size_t>(found - sections.begin()) + 1;
     }
     return sections;
+}
+
+// Whether blocks other than the spaces, or the spaces, hold entities (what old files must keep).
+bool DrawingWriter::hasContentFor(std::string_view section) const
+{
+    KyDbBlockTable* blocks = nullptr;
+    if ((section != "BLOCKS" && section != "ENTITIES") || m_database.blockTableId().isNull()
+        || kydbOpenObject(blocks, m_database.blockTableId(), KyDb::kForRead) != Qarn::eOk)
+        return false;
+    bool found = false;
+    for (KyDbObjectId id : blocks->recordIds()) {
+        bool isSpace = id == m_database.modelSpaceId() || id == m_database.paperSpaceId();
+        KyDbBlockTableRecord* block = nullptr;
+        if (isSpace != (section == "ENTITIES") || kydbOpenObject(block, id, KyDb::kForRead) != Qarn::eOk)
+            continue;
+        found = found || !block->entityIds().empty();
+        block->close();
+    }
+    blocks->close();
+    return found;
 }
 
 std::string DrawingWriter::write()
 {
     const std::vector<db::RawSection> sections = sectionsToWrite();
+    m_plotStyles = plotStyleNames(m_database);
     std::vector<std::string> texts(sections.size());
     std::size_t headerIndex = sections.size();
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -125,56 +145,6 @@ void DrawingWriter::writeRaw(const db::RawTags& tags)
 {
     for (const db::RawTag& tag : tags)
         m_writer->write(tag.code, tag.value);
-}
-
-void DrawingWriter::writeHeader()
-{
-    const std::vector<db::HeaderVariable>& variables = m_database.headerVariables();
-    if (variables.empty()) {
-        writeNewHeader();
-        return;
-    }
-    for (const db::HeaderVariable& variable : variables) {
-        if (!variable.name.empty())
-            m_writer->write(9, variable.name);
-        if (variable.name == "$HANDSEED" && variable.tags.size() == 1)
-            m_writer->write(variable.tags.front().code, nextHandleText());
-        else if (variable.name == "$TEXTSTYLE" && variable.tags.size() == 1 && !m_database.textstyle().isNull())
-            m_writer->write(variable.tags.front().code, keptOrNewName(variable.tags.front().value, m_database.textstyle()));
-        else if (variable.name == "$CLAYER" && variable.tags.size() == 1 && !m_database.clayer().isNull())
-            m_writer->write(variable.tags.front().code, keptOrNewName(variable.tags.front().value, m_database.clayer()));
-        else
-            writeRaw(variable.tags);
-    }
-}
-
-void DrawingWriter::writeNewHeader()
-{
-    m_writer->write(9, "$ACADVER");
-    m_writer->write(1, m_version);
-    m_writer->write(9, "$DWGCODEPAGE");
-    m_writer->write(3, "ANSI_1252");
-    m_writer->write(9, "$HANDSEED");
-    m_writer->write(5, nextHandleText());
-    if (!m_database.textstyle().isNull()) {
-        m_writer->write(9, "$TEXTSTYLE");
-        m_writer->write(7, nameOf(m_database.textstyle()));
-    }
-    if (!m_database.clayer().isNull()) {
-        m_writer->write(9, "$CLAYER");
-        m_writer->write(8, nameOf(m_database.clayer()));
-    }
-}
-
-std::string DrawingWriter::keptOrNewName(std::string_view kept, KyDbObjectId id)
-{
-    std::string name = nameOf(id);
-    return foldCase(toUtf16(trimBlanks(kept))) == foldCase(toUtf16(name)) ? std::string(kept) : name;
-}
-
-std::string DrawingWriter::nextHandleText() const
-{
-    return formatHandle(std::max<std::uint64_t>(m_database.handseed().value(), m_nextHandle));
 }
 
 std::string DrawingWriter::nameOf(KyDbObjectId id)
