@@ -17,6 +17,21 @@ namespace {
 DWORD g_lastError = ERROR_SUCCESS;
 std::string g_loaderMessage;
 
+// A module's notification entry, called on attach and detach as the platform's loader does.
+using DllMainFunction = BOOL (*)(HINSTANCE, DWORD, LPVOID);
+constexpr DWORD kProcessDetach = 0;
+constexpr DWORD kProcessAttach = 1;
+
+// Only the library's own entry counts: dlsym would also find one in a library it depends on.
+DllMainFunction ownDllMain(void* library, const std::string& path) {
+  void* symbol = dlsym(library, "DllMain");
+  Dl_info info{};
+  if (!symbol || !dladdr(symbol, &info) || !info.dli_fname) return nullptr;
+  std::error_code error;
+  if (fs::canonical(info.dli_fname, error).string() != path) return nullptr;
+  return reinterpret_cast<DllMainFunction>(symbol);
+}
+
 std::vector<HINSTANCE>& loaded() {
   static std::vector<HINSTANCE> modules;
   return modules;
@@ -76,6 +91,12 @@ HMODULE LoadLibrary(LPCTSTR fileName) {
   }
   auto* module = new HINSTANCE__{path, fileName, library, nullptr, 1};
   if (auto table = reinterpret_cast<ResourceTableFunction>(dlsym(library, kResourceTableSymbol))) module->resources = table();
+  if (DllMainFunction entry = ownDllMain(library, path); entry && !entry(module, kProcessAttach, nullptr)) {
+    g_loaderMessage = path + ": its initialisation failed";
+    dlclose(library);
+    delete module;
+    return SetLastError(ERROR_DLL_INIT_FAILED), nullptr;
+  }
   loaded().push_back(module);
   g_loaderMessage.clear();
   SetLastError(ERROR_SUCCESS);
@@ -87,6 +108,8 @@ BOOL FreeLibrary(HMODULE module) {
   if (--module->references > 0) return TRUE;
   auto& modules = loaded();
   modules.erase(std::remove(modules.begin(), modules.end(), module), modules.end());
+  if (DllMainFunction entry = module->library ? ownDllMain(module->library, module->path) : nullptr)
+    entry(module, kProcessDetach, nullptr);
   if (module->library) dlclose(module->library);
   delete module;
   return TRUE;

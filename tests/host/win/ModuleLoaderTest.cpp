@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,6 +25,20 @@ TEST_F(ModuleLoaderTest, BareDllNameIsFoundBesideTheProgram) {
   EXPECT_TRUE(FreeLibrary(module));
   EXPECT_EQ(LoadString(module, 7, text, 32), 13) << "still loaded after the first free";
   EXPECT_TRUE(FreeLibrary(module));
+}
+
+TEST_F(ModuleLoaderTest, TheModuleHearsOfItsAttachOnceAndOfItsDetachAtTheLastFree) {
+  unsetenv("KY_TEST_RES_DETACHED");
+  HMODULE module = LoadLibrary(u"KyTestRes.dll");
+  ASSERT_NE(module, nullptr);
+  ASSERT_EQ(LoadLibrary(u"KyTestRes.dll"), module);
+  FARPROC attachCount = GetProcAddress(module, "kyTestAttachCount");
+  ASSERT_NE(attachCount, nullptr);
+  EXPECT_EQ(attachCount(), 1);
+  EXPECT_TRUE(FreeLibrary(module));
+  EXPECT_EQ(std::getenv("KY_TEST_RES_DETACHED"), nullptr) << "still referenced";
+  EXPECT_TRUE(FreeLibrary(module));
+  EXPECT_NE(std::getenv("KY_TEST_RES_DETACHED"), nullptr);
 }
 
 TEST_F(ModuleLoaderTest, MissingModuleIsAnErrorNotACrash) {

@@ -1,5 +1,6 @@
 // A resource module as the build produces them: a shared library that exports its table.
 
+#include <cstdlib>
 #include <iterator>
 
 #include "host/win/ResourceModule.h"
@@ -24,3 +25,17 @@ const ky::win::ResourceTable kTable{kStrings, std::size(kStrings), kDialogs, std
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const ky::win::ResourceTable* kyResourceTable() { return &kTable; }
+
+namespace {
+int g_attachCount = 0;
+}  // namespace
+
+// The loader's attach and detach notifications; detach leaves a mark in the environment, which
+// outlives the library.
+extern "C" __attribute__((visibility("default"))) BOOL DllMain(HINSTANCE, DWORD reason, LPVOID) {
+  if (reason == 1) ++g_attachCount;
+  if (reason == 0) setenv("KY_TEST_RES_DETACHED", "1", 1);
+  return TRUE;
+}
+
+extern "C" __attribute__((visibility("default"))) INT_PTR kyTestAttachCount() { return g_attachCount; }
