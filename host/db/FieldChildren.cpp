@@ -17,10 +17,14 @@ std::unique_ptr<KyDbField> detachedCopy(const KyDbField& source) {
   return copy;
 }
 
-void eraseInternally(const KyDbObject& cause, KyDbObjectId id) {
+void setErasedInternally(const KyDbObject& cause, KyDbObjectId id, bool erased) {
   ky::db::InternalWrite write(cause, id);
-  if (write.object() != nullptr) write.object()->setErasedInternal(true);
+  if (write.object() == nullptr) return;
+  write.object()->setErasedInternal(erased);
+  if (auto* field = write.as<KyDbField>()) field->setChildrenErased(erased);
 }
+
+void eraseInternally(const KyDbObject& cause, KyDbObjectId id) { setErasedInternally(cause, id, true); }
 
 }  // namespace
 
@@ -42,6 +46,10 @@ void KyDbField::dropChildren() {
   for (KyDbObjectId id : m_field.children) eraseInternally(*this, id);
   m_field.children.clear();
   m_memoryChildren.clear();
+}
+
+void KyDbField::setChildrenErased(bool erased) {
+  for (KyDbObjectId id : m_field.children) setErasedInternally(*this, id, erased);
 }
 
 void KyDbField::adoptChildren(std::vector<std::unique_ptr<KyDbField>> children) {

@@ -2,6 +2,7 @@
 
 #include "host/db/FaultInjection.h"
 #include "host/db/Internal.h"
+#include "host/db/KyDbField.h"
 #include "host/db/OpenObject.h"
 
 KYDB_DEFINE_MEMBERS(KyDbDictionary, KyDbObject)
@@ -64,6 +65,7 @@ Qarn::ErrorStatus KyDbDictionary::setAt(const KyChar* name, KyDbObject* object, 
   if (position >= 0 && m_entries[position].id != id && !m_entries[position].id.isErased()) {
     ky::db::InternalWrite replaced(*this, m_entries[position].id);
     replaced.object()->setErasedInternal(true);
+    if (auto* field = replaced.as<KyDbField>()) field->setChildrenErased(true);
   }
   if (position >= 0) {
     m_entries[position] = Entry{name, id};

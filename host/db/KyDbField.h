@@ -99,6 +99,9 @@ class KyDbField : public KyDbObject {
 
   // Internal: in-memory children become database objects when the field enters a database.
   void moveChildrenIntoDatabase();
+  // Internal: the children (and theirs) are erased with the field and come back with it, so
+  // that no child is left whose owner is gone.
+  void setChildrenErased(bool erased);
   const std::vector<KyDbObjectId>& childIds() const { return m_field.children; }
   Qarn::ErrorStatus setChildIds(std::vector<KyDbObjectId> ids);
   Qarn::ErrorStatus copyFrom(const KyDbField& source);

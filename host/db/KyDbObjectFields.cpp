@@ -119,11 +119,13 @@ Qarn::ErrorStatus KyDbObject::reattachField(KyDbDictionary& fields, const KyChar
   KyDbObjectId current;
   if (fields.findEntry(key, current) == Qarn::eOk && current != fieldId) {
     ky::db::InternalWrite replaced(*this, current);
-    replaced.object()->erase();
+    auto* previous = replaced.as<KyDbField>();
+    if (replaced.object()->erase() == Qarn::eOk && previous != nullptr) previous->setChildrenErased(true);
   }
   {
     ky::db::InternalWrite attached(*this, fieldId);
     field.setErasedInternal(false);
+    field.setChildrenErased(false);
     field.setOwnerId(fields.objectId());
   }
   fields.setAt(key, fieldId);
@@ -142,7 +144,9 @@ Qarn::ErrorStatus KyDbObject::removeField(const KyChar* key) {
     fields.as<KyDbDictionary>()->remove(key);
   }
   ky::db::InternalWrite removed(*this, fieldId);
-  if (!removed.object()->isErased()) removed.object()->erase();
+  if (removed.object()->isErased()) return Qarn::eOk;
+  bool erased = removed.object()->erase() == Qarn::eOk;
+  if (auto* field = removed.as<KyDbField>(); field != nullptr && erased) field->setChildrenErased(true);
   return Qarn::eOk;
 }
 

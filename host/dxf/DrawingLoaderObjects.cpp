@@ -6,17 +6,24 @@ namespace ky::dxf {
 namespace {
 
 // A field's code is its group 2 continued by groups 3; its cached value the last group 301.
+// A text field (evaluator "_text" in group 1) keeps its children at "%<\_FldIdx N>%"
+// placeholders. The code is kept as the file has it and the children are the FIELD objects its
+// 360 groups name; parsing the code would turn each placeholder into a child of its own.
 void readField(KyDbField& field, std::span<const Tag> tags, const std::vector<KyDbObjectId>& children)
 {
     std::string code;
     std::string value;
+    std::optional<bool> textField;
     for (const Tag& tag : tags) {
-        if (tag.code == 2 || tag.code == 3)
+        if (tag.code == 1 && !textField)
+            textField = trimBlanks(tag.value) == "_text";
+        else if (tag.code == 2 || tag.code == 3)
             code += tag.value;
         else if (tag.code == 301)
             value = tag.value;
     }
-    field.setFieldCode(textOf(code).c_str());
+    std::vector<KyDbField*> noChildrenYet;
+    field.setFieldCode(textOf(code).c_str(), textField.value_or(false) ? KyDbField::kTextField : 0, &noChildrenYet);
     field.setChildIds(children);
     field.setValue(textOf(value).c_str());
 }

@@ -16,6 +16,18 @@ std::string evaluatorOf(const KyDbField& field, const std::string& code)
     return begin == std::string::npos ? "_text" : code.substr(begin + 1, end - begin - 1);
 }
 
+// The children are FIELD objects of their own, so the code keeps their placeholders.
+std::u16string codeWithPlaceholders(const KyDbField& field)
+{
+    KyString code;
+    std::vector<KyDbField*> children;
+    if (field.getFieldCode(code, 0, &children, KyDb::kForRead) != Qarn::eOk)
+        return field.getFieldCode(0).str();
+    for (KyDbField* child : children)
+        child->close();
+    return code.str();
+}
+
 void appendChunked(TagList& tags, int firstCode, int restCode, std::string_view text)
 {
     constexpr std::size_t kChunk = 250;
@@ -61,7 +73,7 @@ void DrawingWriter::writeDictionaryEntries(const KyDbDictionary& dictionary, Tag
 // The groups of a field made since the file was read: its code, children and cached value.
 void DrawingWriter::writeFieldGroups(const KyDbField& field, TagList& tags)
 {
-    std::string code = fileText(field.getFieldCode(0).str());
+    std::string code = fileText(codeWithPlaceholders(field));
     tags.push_back({1, 0, evaluatorOf(field, code)});
     appendChunked(tags, 2, 3, code);
     tags.push_back({90, 0, std::to_string(field.childIds().size())});

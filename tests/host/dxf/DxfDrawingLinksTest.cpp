@@ -1,5 +1,6 @@
 #include "host/dxf/DxfDrawing.h"
 
+#include "host/dxf/DxfFile.h"
 #include "tests/host/dxf/DrawingView.h"
 #include "tests/host/dxf/DxfTestSupport.h"
 
@@ -40,6 +41,91 @@ TEST(DxfDrawingLinksTest, AnAttributeReachesItsFieldThroughItsExtensionDictionar
     EXPECT_EQ(field->getFieldCode(0).str(), u"\\AcVar Filename");
     EXPECT_EQ(field->getValue().str(), u"Caf\u00e9 \u0416 plan");
     field->close();
+}
+
+KyDbField* openField(KyDbDatabase& database, const std::u16string& tag, KyDb::OpenMode mode)
+{
+    KyDbAttribute* attribute = nullptr;
+    if (kydbOpenObject(attribute, test::findAttribute(database, tag), KyDb::kForRead) != Qarn::eOk)
+        return nullptr;
+    KyDbField* field = nullptr;
+    attribute->getField(u"TEXT", field, mode);
+    attribute->close();
+    return field;
+}
+
+constexpr std::u16string_view kStampCode = u"%<\\KyVar Filename>% / %<\\KyVar Date \\f \"yyyy-MM-dd\">%";
+
+// The code of a text field read with its children in place, and as stored: placeholders, with
+// the children handed out in order.
+void expectStampField(KyDbDatabase& database)
+{
+    KyDbField* field = openField(database, u"STAMP", KyDb::kForRead);
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->isTextField());
+    EXPECT_EQ(field->childCount(), 2);
+    EXPECT_EQ(field->getFieldCode(KyDbField::kAddMarkers).str(), kStampCode);
+    KyString code;
+    std::vector<KyDbField*> children;
+    ASSERT_EQ(field->getFieldCode(code, 0, &children), Qarn::eOk);
+    EXPECT_EQ(code.str(), u"%<\\_FldIdx 0>% / %<\\_FldIdx 1>%");
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0]->getFieldCode(0).str(), u"\\KyVar Filename");
+    EXPECT_EQ(children[1]->getFieldCode(0).str(), u"\\KyVar Date \\f \"yyyy-MM-dd\"");
+    for (KyDbField* child : children)
+        child->close();
+    field->close();
+}
+
+std::vector<std::string> groupsOf(const std::string& data)
+{
+    DxfResult<DxfFile> file = readDxfFile(data);
+    EXPECT_TRUE(file) << file.error().text();
+    return file ? test::groupTexts(file.value().groups) : std::vector<std::string>{};
+}
+
+TEST(DxfDrawingLinksTest, ATextFieldKeepsItsChildFieldsAndSavesAsItWasRead)
+{
+    std::string data = test::readBytes(test::fixturePath("text_field_children.dxf"));
+    std::unique_ptr<KyDbDatabase> database = open(test::fixturePath("text_field_children.dxf"));
+    ASSERT_TRUE(database);
+    expectStampField(*database);
+    std::string written = writeDxfDrawing(*database);
+    EXPECT_EQ(groupsOf(written), groupsOf(data));
+    std::string path = test::scratchDir() + "/text_field_children.dxf";
+    test::writeBytes(path, written);
+    std::unique_ptr<KyDbDatabase> reread = open(path);
+    ASSERT_TRUE(reread);
+    expectStampField(*reread);
+    if (!test::hasEzdxf())
+        GTEST_SKIP() << "python3-ezdxf is missing: the saved drawing was not opened there";
+    EXPECT_EQ(test::ezdxfView(path), test::ezdxfView(test::fixturePath("text_field_children.dxf")));
+}
+
+// A text field made in a session is saved with its placeholders; its children follow as FIELD
+// objects of their own.
+TEST(DxfDrawingLinksTest, ANewTextFieldSavesWithItsChildrenAtTheirPlaceholders)
+{
+    std::unique_ptr<KyDbDatabase> database = open(test::fixturePath("text_field_children.dxf"));
+    ASSERT_TRUE(database);
+    KyDbField* field = openField(*database, u"STAMP", KyDb::kForWrite);
+    ASSERT_TRUE(field);
+    KyDbObjectId stampId = field->objectId();
+    field->close();
+    KyDbAttribute* attribute = nullptr;
+    ASSERT_EQ(kydbOpenObject(attribute, test::findAttribute(*database, u"STAMP"), KyDb::kForWrite), Qarn::eOk);
+    ASSERT_EQ(attribute->removeField(stampId), Qarn::eOk);
+    auto* made = new KyDbField(std::u16string(kStampCode).c_str(), true);
+    ASSERT_EQ(attribute->setField(u"TEXT", made), Qarn::eOk);
+    made->close();
+    attribute->close();
+    std::string written = writeDxfDrawing(*database);
+    EXPECT_NE(written.find("%<\\_FldIdx 0>% / %<\\_FldIdx 1>%"), std::string::npos);
+    std::string path = test::scratchDir() + "/new_text_field.dxf";
+    test::writeBytes(path, written);
+    std::unique_ptr<KyDbDatabase> reread = open(path);
+    ASSERT_TRUE(reread);
+    expectStampField(*reread);
 }
 
 TEST(DxfDrawingLinksTest, ReferencesToDynamicBlocksReachTheirDefinition)
