@@ -41,7 +41,11 @@ HostBinding::HostBinding(std::string defaultModule) : m_defaultModule(std::move(
       [this](const ky::win::MessageBoxRecord& record) { m_messages.push_back(record.text); });
 }
 
-HostBinding::~HostBinding() { ky::win::removeMessageBoxObserver(m_messageObserver); }
+// The module hears of its unload before the program ends, as when the host closes.
+HostBinding::~HostBinding() {
+  if (!m_loadedModule.empty()) unloadModule();
+  ky::win::removeMessageBoxObserver(m_messageObserver);
+}
 
 Problem HostBinding::runCommand(std::string_view name) {
   std::u16string command = wide(name);
