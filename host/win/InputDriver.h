@@ -19,6 +19,16 @@ inline constexpr UINT kUserChooseMessage = 0x7F00;
 // what would have fitted.
 std::string performDialogAction(HWND dialog, const UserAction& action);
 
+// The parts of performDialogAction that pick an entry: Choose in a combo box (a click that
+// drops the list, then the choice), a list view (a click on the row) or a tab control (a click
+// on the tab), and SelectTab on the dialog's tab control.
+std::string chooseEntry(const UserAction& action);
+std::string selectTab(HWND dialog, const UserAction& action);
+// The centre, in screen coordinates, of the part of `area` (client coordinates) that the
+// window shows, or of the whole window.
+POINT centreOf(HWND hwnd, RECT area);
+POINT centreOf(HWND hwnd);
+
 // A Wait action in progress lets time pass up to the next due timer or to the end of the wait;
 // answers false once the wait is over.
 bool continueWait();

@@ -158,12 +158,26 @@ TEST_F(ScriptedModalTest, CancelPressedWhileAnEditHasTheFocus) {
   }
 }
 
-TEST_F(ScriptedModalTest, ClickOnAHiddenOrForeignControlIsRefused) {
-  ValueDialog dialog(false);
-  run(dialog, {onControl(click(nullptr), kHiddenEdit)});
-  ASSERT_EQ(m_script.refused.size(), 1u);
-  EXPECT_EQ(m_script.refused[0], "a visible control");
-  EXPECT_EQ(dialog.calls, std::vector<std::string>{"OnCancel"});
+TEST_F(ScriptedModalTest, ActionsThatDoNotFitAreRefusedAndTheDialogCancels) {
+  UserAction badWait = wait(-5);
+  const std::pair<UserAction, const char*> cases[] = {
+      {onControl(click(nullptr), kHiddenEdit), "a visible control"},
+      {onControl(type(nullptr, u"x"), kDisabledButton), "an enabled control"},
+      {onControl(choose(nullptr, 0), kEditA), "a combo box, list or tab control to choose in"},
+      {onControl(choose(nullptr, 9), kCombo), "an entry of the combo box"},
+      {onControl(action(ActionKind::Check, nullptr), IDOK), "a check box"},
+      {key("F13"), "a key: ENTER, ESC, TAB, CTRL+ENTER, BACKSPACE, DELETE or CTRL+A"},
+      {badWait, "a time to wait of 0 milliseconds or more"},
+      {click(nullptr), "a control of the open dialog"},
+  };
+  for (const auto& [bad, expected] : cases) {
+    m_script.refused.clear();
+    ValueDialog dialog(false);
+    EXPECT_EQ(run(dialog, {bad}), IDCANCEL) << expected;
+    ASSERT_EQ(m_script.refused.size(), 1u) << expected;
+    EXPECT_EQ(m_script.refused[0], expected);
+    EXPECT_EQ(dialog.calls, std::vector<std::string>{"OnCancel"}) << expected;
+  }
 }
 
 }  // namespace
