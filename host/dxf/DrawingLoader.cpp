@@ -1,5 +1,6 @@
 #include "host/dxf/DrawingLoader.h"
 
+#include "host/dxf/AnnotativeData.h"
 #include "host/dxf/DatabaseInsertion.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/RecordLayout.h"
@@ -158,9 +159,23 @@ void DrawingLoader::applyHeader()
     }
 }
 
+// Where the database could not give an object the file's handle, references to that handle are
+// made to the object all the same.
+void DrawingLoader::rememberFileHandle(Record record, KyDbObjectId id)
+{
+    std::optional<KyDbHandle> handle = handleOf(record);
+    if (handle && !id.isNull() && id.handle() != *handle)
+        m_renumbered.emplace(handle->value(), id);
+}
+
 KyDbObjectId DrawingLoader::idOf(std::string_view handleText)
 {
     std::optional<KyDbHandle> handle = KyDbHandle::fromText(trimBlanks(handleText));
+    if (handle) {
+        auto renumbered = m_renumbered.find(handle->value());
+        if (renumbered != m_renumbered.end())
+            return renumbered->second;
+    }
     KyDbObjectId id;
     if (handle && !handle->isNull())
         m_database->getKyDbObjectId(id, true, *handle);
@@ -196,6 +211,12 @@ void DrawingLoader::keepTags(KyDbObject& object, Record record)
     linkExtensionDictionary(object, record);
     std::size_t xdata = RecordLayout(record.tags).xdataBegin();
     object.setXData(takeRawTags(record.tags.subspan(xdata)));
+    if (annotativeIn(object.xData()).value_or(false)) {
+        if (auto* entity = KyDbEntity::cast(&object))
+            entity->setAnnotativeFlag(true);
+        if (auto* style = KyDbTextStyleTableRecord::cast(&object))
+            style->setAnnotative(true);
+    }
     object.setRawTags(takeRawTags(record.tags.first(xdata)));
 }
 

@@ -45,7 +45,7 @@ private:
     std::optional<DxfError> loadAttributes(KyDbBlockReference& reference, Record owner, std::span<const Record> records,
                                            std::size_t& next);
     KyDbObjectId blockOfTopLevel(Record record);
-    void noteIncomplete(const KyDbEntity& entity);
+    void noteIncomplete(const KyDbEntity& entity, Record record);
     KyDbEntity* newEntity(Record record);
     void collectStyles();
 
@@ -61,6 +61,7 @@ private:
 
     // Handles of the file, as ids (made on first mention).
     KyDbObjectId idOf(std::string_view handleText);
+    void rememberFileHandle(Record record, KyDbObjectId id);
     KyDbObjectId ownerOf(Record record);
     std::optional<KyDbHandle> handleOf(Record record) const;
     Qarn::ErrorStatus add(KyDbObject* object, Record record, KyDbObjectId& id);
@@ -74,6 +75,7 @@ private:
     StyleIds m_styles;
     std::vector<std::pair<KyDbObjectId, std::u16string>> m_referencesToResolve;
     std::vector<KyDbObjectId> m_entitiesToComplete;
+    std::unordered_map<std::uint64_t, KyDbObjectId> m_renumbered;
     int m_unnamedRecords = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/DrawingWriter.h"
 #include "host/dxf/GroupCode.h"
+#include "host/dxf/PlotStyleNames.h"
 
 namespace ky::dxf {
 
@@ -144,12 +145,13 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
     KyDbObjectId id;
     Qarn::ErrorStatus status = appendBlockEntity(*block, entity, handleOf(record).value_or(KyDbHandle()), id);
     block->close();
+    rememberFileHandle(record, id);
     if (status != Qarn::eOk) {
         delete entity;
         return errorAt(record, "cannot be added to its block: " + toUtf8(qarnErrorStatusText(status)));
     }
     readEntityProperties(*entity, record.tags, m_styles);
-    noteIncomplete(*entity);
+    noteIncomplete(*entity, record);
     std::optional<DxfError> error;
     if (auto* reference = KyDbBlockReference::cast(entity)) {
         m_referencesToResolve.emplace_back(id, textOf(readText(record.tags, Field::BlockName).value_or("")));
@@ -170,12 +172,13 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
         KyDbObjectId id;
         Qarn::ErrorStatus status =
             appendReferenceAttribute(reference, attribute, handleOf(record).value_or(KyDbHandle()), id);
+        rememberFileHandle(record, id);
         if (status != Qarn::eOk) {
             delete attribute;
             return errorAt(record, "cannot be added to its block reference: " + toUtf8(qarnErrorStatusText(status)));
         }
         readEntityProperties(*attribute, record.tags, m_styles);
-        noteIncomplete(*attribute);
+        noteIncomplete(*attribute, record);
         keepTags(*attribute, record);
         attribute->close();
     }
@@ -185,22 +188,28 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
     return std::nullopt;
 }
 
-void DrawingLoader::noteIncomplete(const KyDbEntity& entity)
+void DrawingLoader::noteIncomplete(const KyDbEntity& entity, Record record)
 {
-    if (entity.layerId().isNull() || entity.linetypeId().isNull())
+    if (entity.layerId().isNull() || entity.linetypeId().isNull() || readText(record.tags, Field::PlotStyle))
         m_entitiesToComplete.push_back(entity.objectId());
 }
 
 // Files without a layer or linetype table (R12) name records that only completing the drawing
-// makes; their entities take them now.
+// makes, and plot style names are known once the objects are read: entities take them now.
 void DrawingLoader::completeEntities()
 {
+    std::vector<PlotStyleName> plotStyles = plotStyleNames(*m_database);
     for (KyDbObjectId id : m_entitiesToComplete) {
         KyDbEntity* entity = nullptr;
         if (kydbOpenObject(entity, id, KyDb::kForWrite) != Qarn::eOk)
             continue;
         TagList tags = tagsOf(entity->rawTags());
-        readLayerAndLinetype(*entity, tags);
+        if (entity->layerId().isNull() || entity->linetypeId().isNull())
+            readLayerAndLinetype(*entity, tags);
+        if (std::optional<std::string_view> handle = readText(tags, Field::PlotStyle)) {
+            if (const PlotStyleName* style = findPlotStyleByHandle(plotStyles, *handle))
+                entity->setPlotStyleName(style->name.c_str(), false);
+        }
         entity->close();
     }
 }

@@ -119,6 +119,7 @@ std::optional<DxfError> DrawingLoader::loadTable(const std::vector<Record>& reco
             table->close();
             return errorAt(entry, "cannot be added to its table: " + toUtf8(qarnErrorStatusText(status)));
         }
+        rememberFileHandle(entry, recordId);
         if (auto* block = KyDbBlockTableRecord::cast(record))
             m_blocksByName[foldCase(block->nameConst())] = recordId;
         keepTags(*record, entry);

@@ -75,6 +75,7 @@ std::vector<db::RawSection> DrawingWriter::sectionsToWrite() const
 std::string DrawingWriter::write()
 {
     const std::vector<db::RawSection> sections = sectionsToWrite();
+    m_plotStyles = plotStyleNames(m_database);
     std::vector<std::string> texts(sections.size());
     std::size_t headerIndex = sections.size();
     for (std::size_t i = 0; i < sections.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "host/dxf/DrawingWriter.h"
 
+#include "host/dxf/AnnotativeData.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/RecordLayout.h"
 
@@ -117,7 +118,7 @@ void DrawingWriter::writeEntity(KyDbObjectId id)
     if (!entity.get() || entity->isErased())
         return;
     TagList tags = recordTags(*entity.get());
-    patchEntity(*entity.get(), tags, PatchContext{[this](KyDbObjectId named) { return nameOf(named); }});
+    patchEntity(*entity.get(), tags, PatchContext{[this](KyDbObjectId named) { return nameOf(named); }, m_plotStyles});
     writeRecord(*entity.get(), tags);
     auto* reference = KyDbBlockReference::cast(entity.get());
     if (!reference || reference->attributeIds().empty())
@@ -167,7 +168,12 @@ void DrawingWriter::writeRecord(const KyDbObject& object, TagList& tags)
 {
     linkExtensionDictionary(object, tags);
     m_writer->write(tags);
-    writeRaw(object.xData());
+    std::optional<bool> annotative;
+    if (auto* entity = KyDbEntity::cast(&object))
+        annotative = entity->annotativeFlag();
+    if (auto* style = KyDbTextStyleTableRecord::cast(&object))
+        annotative = style->annotative();
+    writeRaw(annotative ? withAnnotative(object.xData(), *annotative) : object.xData());
 }
 
 } // namespace ky::dxf

@@ -81,8 +81,24 @@ void patchColor(Patcher& patch, const KyCmColor& color)
     eraseField(patch.tags, Field::ColorName);
 }
 
+// Named plot styles are written as the handle of their dictionary entry; a name the drawing's
+// dictionary lacks keeps what the file had.
+void patchPlotStyle(Patcher& patch, const KyDbEntity& entity)
+{
+    KyChar* allocated = entity.plotStyleName();
+    std::u16string name = allocated ? allocated : u"";
+    kyutDelString(allocated);
+    std::optional<std::string_view> kept = readText(patch.tags, Field::PlotStyle);
+    const PlotStyleName* keptStyle = kept ? findPlotStyleByHandle(patch.context.plotStyles, *kept) : nullptr;
+    if (keptStyle ? equalsNoCase(keptStyle->name, name) : equalsNoCase(name, u"ByLayer"))
+        return;
+    if (const PlotStyleName* style = findPlotStyleByName(patch.context.plotStyles, name))
+        writeText(patch.tags, Field::PlotStyle, style->handle);
+}
+
 void patchCommon(Patcher& patch, const KyDbEntity& entity)
 {
+    patchPlotStyle(patch, entity);
     patch.name(Field::Layer, entity.layerId(), nullptr);
     patch.name(Field::Linetype, entity.linetypeId(), "ByLayer");
     patchColor(patch, entity.color());
