@@ -61,7 +61,6 @@ private:
 
     // Handles of the file, as ids (made on first mention).
     KyDbObjectId idOf(std::string_view handleText);
-    void rememberFileHandle(Record record, KyDbObjectId id);
     KyDbObjectId ownerOf(Record record);
     std::optional<KyDbHandle> handleOf(Record record) const;
     Qarn::ErrorStatus add(KyDbObject* object, Record record, KyDbObjectId& id);
@@ -75,12 +74,20 @@ private:
     StyleIds m_styles;
     std::vector<std::pair<KyDbObjectId, std::u16string>> m_referencesToResolve;
     std::vector<KyDbObjectId> m_entitiesToComplete;
-    std::unordered_map<std::uint64_t, KyDbObjectId> m_renumbered;
     int m_unnamedRecords = 0;
 };
 
 // An entity's properties from its groups; the entity is in the database and open for write.
 void readEntityProperties(KyDbEntity& entity, std::span<const Tag> tags, const StyleIds& styles);
+void readShapeProperties(KyDbEntity& entity, std::span<const Tag> tags);
+inline KyGePoint3d toPoint(const std::optional<Point3>& point, const KyGePoint3d& fallback = {})
+{
+    return point ? KyGePoint3d{point->x, point->y, point->z} : fallback;
+}
+inline KyGeVector3d toVector(const std::optional<Point3>& point, const KyGeVector3d& fallback)
+{
+    return point ? KyGeVector3d{point->x, point->y, point->z} : fallback;
+}
 // Layer and linetype only, for entities read before their table records existed.
 void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags);
 

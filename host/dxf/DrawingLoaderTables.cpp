@@ -1,4 +1,3 @@
-#include "host/dxf/DatabaseInsertion.h"
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/GroupCode.h"
 
@@ -113,13 +112,12 @@ std::optional<DxfError> DrawingLoader::loadTable(const std::vector<Record>& reco
         Record entry = records[next];
         KyDbSymbolTableRecord* record = newTableRecord(*table, entry);
         KyDbObjectId recordId;
-        if (Qarn::ErrorStatus status = addTableRecord(*table, record, handleOf(entry).value_or(KyDbHandle()), recordId);
+        if (Qarn::ErrorStatus status = table->add(recordId, record, handleOf(entry).value_or(KyDbHandle()));
             status != Qarn::eOk) {
             delete record;
             table->close();
             return errorAt(entry, "cannot be added to its table: " + toUtf8(qarnErrorStatusText(status)));
         }
-        rememberFileHandle(entry, recordId);
         if (auto* block = KyDbBlockTableRecord::cast(record))
             m_blocksByName[foldCase(block->nameConst())] = recordId;
         keepTags(*record, entry);
