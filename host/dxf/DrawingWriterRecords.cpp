@@ -77,7 +77,11 @@ void DrawingWriter::writeBlocks()
 void DrawingWriter::writeBlock(KyDbObjectId blockId)
 {
     ReadOpen<KyDbBlockTableRecord> block(blockId);
-    if (!block.get() || block->isErased() || (block->blockBeginTags().empty() && isOlderThanR13()))
+    if (!block.get() || block->isErased())
+        return;
+    // Old files have no BLOCK for the spaces; a block with entities is always written.
+    bool isSpace = blockId == m_database.modelSpaceId() || blockId == m_database.paperSpaceId();
+    if (block->blockBeginTags().empty() && isOlderThanR13() && (isSpace || block->entityIds().empty()))
         return;
     bool isNew = block->blockBeginTags().empty();
     TagList begin = isNew ? newRecord(*block.get(), "BLOCK", {"AcDbEntity", "AcDbBlockBegin"})
@@ -90,7 +94,7 @@ void DrawingWriter::writeBlock(KyDbObjectId blockId)
     if (isNew)
         writePoint(begin, Field::Position, {block->origin().x, block->origin().y, block->origin().z});
     m_writer->write(begin);
-    if (blockId != m_database.modelSpaceId() && blockId != m_database.paperSpaceId())
+    if (!isSpace)
         writeEntities(block->entityIds());
     TagList end = block->blockEndTags().empty() ? newRecord(*block.get(), "ENDBLK", {"AcDbEntity", "AcDbBlockEnd"})
                                                 : tagsOf(block->blockEndTags());
