@@ -65,9 +65,17 @@ bool ReadIsMultiLine(const CAttRcd& record, bool& multiLine) {
   return true;
 }
 
-// The source field becomes a copy of the working field while that holds fields.
+// Equal codes with the children written in: nothing was edited in the field.
+bool SameFieldContent(const KyDbField& working, const KyDbField& source) {
+  return working.getFieldCode(KyDbField::kAddMarkers) == source.getFieldCode(KyDbField::kAddMarkers);
+}
+
+// The source field becomes a copy of the working field while that holds fields. A source field
+// whose content the working field still has is kept as it is, so that an Apply without edits
+// does not renumber or re-evaluate the drawing's fields.
 void ApplyRecordFields(CAttRcd& record) {
   if (HasChildFields(record.m_pField)) {
+    if (record.m_pSourceField != nullptr && SameFieldContent(*record.m_pField, *record.m_pSourceField)) return;
     KyDbField* pTarget = record.m_pSourceField;
     if (pTarget != nullptr) {
       pTarget->setFieldCode(u"", KyDbField::kTextField);
