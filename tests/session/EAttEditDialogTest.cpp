@@ -76,6 +76,7 @@ class EditorDialogTest : public testing::Test {
   EditorDialogTest() : m_pDocument(kyDocManagerPtr()->addDocument(ReadEditorFixture())) {
     Database().getKyDbObjectId(m_referenceId, false, KyDbHandle(0x100));
     Database().getKyDbObjectId(m_titleId, false, KyDbHandle(0x101));
+    Database().getKyDbObjectId(m_fileId, false, KyDbHandle(0x103));
   }
   ~EditorDialogTest() override { kyDocManagerPtr()->closeDocument(m_pDocument); }
 
@@ -112,10 +113,20 @@ class EditorDialogTest : public testing::Test {
     return value;
   }
 
+  // The FILE attribute's field, which every way out of the dialog must leave in the drawing.
+  bool FileHasField() const {
+    KyDbAttribute* pAttribute = nullptr;
+    if (kydbOpenKyDbObject(pAttribute, m_fileId, KyDb::kForRead) != Qarn::eOk) return false;
+    bool hasField = pAttribute->hasFields();
+    pAttribute->close();
+    return hasField;
+  }
+
   LoadedModule m_module;
   KyApDocument* m_pDocument;
   KyDbObjectId m_referenceId;
   KyDbObjectId m_titleId;
+  KyDbObjectId m_fileId;
 };
 
 TEST_F(EditorDialogTest, TheDialogLoadsFromTheResourceModuleAndPutsTheHandleBack) {
@@ -158,6 +169,7 @@ TEST_F(EditorDialogTest, CancelTakesBackWhatWasWrittenSinceTheLastApply) {
 
   Run({WriteTitle(u"Kept"), [] { return Click(IDOK); }});
   EXPECT_EQ(Title(), u"Kept");
+  EXPECT_TRUE(FileHasField());
   EXPECT_EQ(m_pDocument->transactionManager()->numActiveTransactions(), 0);
 }
 
@@ -185,6 +197,7 @@ TEST_F(EditorDialogTest, SelectBlockAsksAboutPendingChanges) {
     });
     Run(steps);
     EXPECT_EQ(Title(), c.titleAfterCancel);
+    EXPECT_TRUE(FileHasField());
     KyDbAttribute* pAttribute = nullptr;
     ASSERT_EQ(kydbOpenKyDbObject(pAttribute, m_titleId, KyDb::kForWrite), Qarn::eOk);
     pAttribute->setTextString(u"Site plan");
