@@ -32,6 +32,14 @@ constexpr int kTextEditWidthFactor = 4;
 constexpr int kTextEditOblique = 8;
 constexpr int kTextEditBoundaryWidth = 16;
 
+// The main dialog's controls.
+inline constexpr int kTabControlId = 1023;
+inline constexpr int kBlockNameId = 1025;
+inline constexpr int kCurrentTagId = 1026;
+inline constexpr int kApplyButtonId = 1031;
+inline constexpr int kSelectButtonId = 1032;
+inline constexpr int kHelpButtonId = 57670;
+
 // Whether discarding the field edits also frees the records' field objects.
 enum class FieldRelease { Keep, Release };
 

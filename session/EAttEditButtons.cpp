@@ -1,15 +1,10 @@
 #include "host/db/KyDbField.h"
 #include "records/AttRcd.h"
 #include "session/EAttEdit.h"
+#include "session/winRoutesValue.h"
 
 // OK, Cancel and Apply: what each does to the drawing through the session's transaction and to
 // the records' field objects.
-
-namespace {
-
-bool HasChildFields(const KyDbField* pField) { return pField != nullptr && pField->childCount() > 0; }
-
-}  // namespace
 
 void CEAttEdit::OnOK() {
   if (m_attTab.m_valuePending) {

@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr int kBlockNameId = 1025;
-constexpr int kTabControlId = 1023;
-constexpr int kSelectButtonId = 1032;
-constexpr int kApplyButtonId = 1031;
-constexpr int kHelpButtonId = 57670;
 constexpr int kValueTextLimit = 255;
 constexpr std::size_t kHelpTopicSize = 260;
 

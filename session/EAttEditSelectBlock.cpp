@@ -4,13 +4,12 @@
 #include "records/AttRcd.h"
 #include "resources/KyEAtteditRes.h"
 #include "session/EAttEdit.h"
+#include "session/winRoutesValue.h"
 
 // Select block: the dialog steps aside while the user picks another block, and shows that
 // block's attributes afterwards, or the same block again when the pick ends without one.
 
 namespace {
-
-constexpr int kBlockNameId = 1025;
 
 enum class PendingAnswer { Cancel, Yes, No };
 
@@ -26,8 +25,6 @@ PendingAnswer AskAboutPendingChanges(CWnd& dialog) {
       return PendingAnswer::Cancel;
   }
 }
-
-bool HasChildFields(const KyDbField* pField) { return pField != nullptr && pField->childCount() > 0; }
 
 }  // namespace
 
@@ -77,11 +74,7 @@ void CEAttEdit::RebuildAttributeList() {
   m_attTab.m_attList.DeleteAllItems();
   m_attTab.InsertRecordRows();
   if (m_pCurrentRecord != nullptr && m_pCurrentRecord->m_isMText != 0) {
-    if (HasChildFields(m_pCurrentRecord->m_pField)) {
-      m_attTab.m_valueEdit.ShowField(m_pCurrentRecord->m_pField);
-    } else {
-      m_attTab.m_valueEdit.ShowText(m_pCurrentRecord->m_value, 0);
-    }
+    ShowRecordValue(m_attTab.m_valueEdit, *m_pCurrentRecord);
     if (m_modified) SetModified(false);
   }
   m_attTab.m_attList.SetFocus();

@@ -6,6 +6,7 @@
 #include "host/ed/kyedSysVar.h"
 #include "records/AttRcd.h"
 #include "session/EAttEdit.h"
+#include "session/winRoutesValue.h"
 
 // The life of the field objects in single-line values: each record's working field, which the
 // value box edits, and its source field, the attribute's own field held open since loading.
@@ -18,8 +19,6 @@ constexpr int kLineOpenAttribute = 140;
 constexpr const TCHAR* kTextFieldKey = u"TEXT";
 constexpr const TCHAR* kSkipModified = u"KYFD_FIELDTEXT_SKIPMODIFIED";
 constexpr const TCHAR* kSkipTextReset = u"KYFD_FIELDTEXT_SKIPTEXTRESET";
-
-bool HasChildFields(const KyDbField* pField) { return pField != nullptr && pField->childCount() > 0; }
 
 // A field of the drawing is erased and closed; one in memory is deleted.
 void ReleaseField(KyDbField* pField) {
@@ -121,11 +120,7 @@ void CEAttEdit::ApplyFieldEdits() {
   if (m_pCurrentRecord == nullptr) return;
   int liveApply = m_liveApply;
   m_liveApply = 0;
-  if (HasChildFields(m_pCurrentRecord->m_pField)) {
-    m_attTab.m_valueEdit.ShowField(m_pCurrentRecord->m_pField);
-  } else {
-    m_attTab.m_valueEdit.ShowText(m_pCurrentRecord->m_value, 0);
-  }
+  ShowRecordValue(m_attTab.m_valueEdit, *m_pCurrentRecord);
   m_attTab.m_valueEdit.SetModify(FALSE);
   m_liveApply = liveApply;
 }

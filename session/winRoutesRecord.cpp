@@ -1,28 +1,27 @@
 #include "host/db/KyDbField.h"
 #include "records/AttRcd.h"
 #include "session/EAttEdit.h"
+#include "session/winRoutesValue.h"
 
 // Moving the current record's tag and value between the record and the dialog. The text and
 // properties tabs keep what they show until they take part.
 
-namespace {
-
-constexpr int kCurrentTagId = 1026;
-
 bool HasChildFields(const KyDbField* pField) { return pField != nullptr && pField->childCount() > 0; }
 
-}  // namespace
+void ShowRecordValue(CKyFdUiEdit& valueEdit, const CAttRcd& record) {
+  if (HasChildFields(record.m_pField)) {
+    valueEdit.ShowField(record.m_pField);
+  } else {
+    valueEdit.ShowText(record.m_value, 0);
+  }
+}
 
 void CEAttEdit::ShowCurrentRecord() {
   if (m_pCurrentRecord == nullptr) return;
   const CAttRcd& record = *m_pCurrentRecord;
   SetDlgItemText(kCurrentTagId, record.m_tag);
   CKyFdUiEdit& valueEdit = m_attTab.m_valueEdit;
-  if (HasChildFields(record.m_pField)) {
-    valueEdit.ShowField(record.m_pField);
-  } else {
-    valueEdit.ShowText(record.m_value, 0);
-  }
+  ShowRecordValue(valueEdit, record);
   valueEdit.SetModify(FALSE);
   if (record.m_isMText == 0) {
     valueEdit.SetSel(0, -1);
