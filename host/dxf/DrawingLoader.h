@@ -97,6 +97,12 @@ db::RawTags takeRawTags(std::span<Tag> tags);
 // The vertices of a lightweight polyline, in order.
 std::vector<KyDbPolyline::Vertex> polylineVertices(std::span<const Tag> tags);
 
+// Values of the file turned into the host's enumerations; out of their range, nothing (the
+// database keeps its default).
+std::optional<KyDb::LineWeight> lineWeightOf(std::optional<std::int64_t> value);
+std::optional<KyDb::TextHorzMode> horizontalModeOf(std::optional<std::int64_t> value);
+std::optional<KyDb::TextVertMode> verticalModeOf(std::optional<std::int64_t> value);
+
 // Text of a file value as the database holds it: UTF-16, \U+XXXX escapes resolved.
 std::u16string textOf(std::string_view value);
 double radiansOf(double degrees);

@@ -67,8 +67,8 @@ void readLayer(KyDbLayerTableRecord& layer, std::span<const Tag> tags)
     layer.setColor(color);
     layer.setIsOff(index < 0);
     layer.setIsPlottable(groupInteger(tags, 290).value_or(1) != 0);
-    if (std::optional<std::int64_t> weight = groupInteger(tags, 370))
-        layer.setLineWeight(static_cast<KyDb::LineWeight>(*weight));
+    if (std::optional<KyDb::LineWeight> weight = lineWeightOf(groupInteger(tags, 370)))
+        layer.setLineWeight(*weight);
 }
 
 void readTextStyle(KyDbTextStyleTableRecord& style, std::span<const Tag> tags)

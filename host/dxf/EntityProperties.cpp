@@ -43,8 +43,8 @@ void readCommon(KyDbEntity& entity, std::span<const Tag> tags)
 {
     readLayerAndLinetype(entity, tags);
     readColor(entity, tags);
-    if (std::optional<std::int64_t> weight = readInteger(tags, Field::Lineweight))
-        entity.setLineWeight(static_cast<KyDb::LineWeight>(*weight), false);
+    if (std::optional<KyDb::LineWeight> weight = lineWeightOf(readInteger(tags, Field::Lineweight)))
+        entity.setLineWeight(*weight, false);
     if (readInteger(tags, Field::Visibility).value_or(0) == 1)
         entity.setVisibility(KyDb::kInvisible, false);
 }
@@ -63,8 +63,8 @@ void readText(KyDbText& text, std::span<const Tag> tags, const StyleIds& styles)
     std::int64_t generation = readInteger(tags, Field::Generation).value_or(0);
     text.mirrorInX((generation & 2) != 0);
     text.mirrorInY((generation & 4) != 0);
-    text.setHorizontalMode(static_cast<KyDb::TextHorzMode>(readInteger(tags, Field::Horizontal).value_or(0)));
-    text.setVerticalMode(static_cast<KyDb::TextVertMode>(readInteger(tags, Field::Vertical).value_or(0)));
+    text.setHorizontalMode(horizontalModeOf(readInteger(tags, Field::Horizontal)).value_or(KyDb::kTextLeft));
+    text.setVerticalMode(verticalModeOf(readInteger(tags, Field::Vertical)).value_or(KyDb::kTextBase));
     text.setTextString(textOf(readText(tags, Field::Text).value_or("")).c_str());
 }
 
@@ -108,6 +108,27 @@ void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags)
     if (std::optional<std::string_view> layer = readText(tags, Field::Layer))
         entity.setLayer(textOf(*layer).c_str(), false, true);
     entity.setLinetype(textOf(readText(tags, Field::Linetype).value_or("ByLayer")).c_str(), false);
+}
+
+std::optional<KyDb::LineWeight> lineWeightOf(std::optional<std::int64_t> value)
+{
+    if (!value || *value < KyDb::kLnWtByLwDefault || *value > KyDb::kLnWt211)
+        return std::nullopt;
+    return static_cast<KyDb::LineWeight>(*value);
+}
+
+std::optional<KyDb::TextHorzMode> horizontalModeOf(std::optional<std::int64_t> value)
+{
+    if (!value || *value < KyDb::kTextLeft || *value > KyDb::kTextFit)
+        return std::nullopt;
+    return static_cast<KyDb::TextHorzMode>(*value);
+}
+
+std::optional<KyDb::TextVertMode> verticalModeOf(std::optional<std::int64_t> value)
+{
+    if (!value || *value < KyDb::kTextBase || *value > KyDb::kTextTop)
+        return std::nullopt;
+    return static_cast<KyDb::TextVertMode>(*value);
 }
 
 std::u16string textOf(std::string_view value) { return toUtf16(decodeUnicodeEscapes(value)); }

@@ -76,6 +76,8 @@ TEST(DxfDrawingEditTest, EditedAttributesAreWrittenWhereOtherProgramsReadThem)
         view.erase(view.begin());
         EXPECT_EQ(view, test::attributeView(*database.value())) << edit.fixture;
     }
+    if (!test::hasEzdxf())
+        GTEST_SKIP() << "python3-ezdxf is missing: the saved groups were checked, not what ezdxf sees";
 }
 
 TEST(DxfDrawingEditTest, MultiLineValuesPlotStylesAndKeptDataSurviveAnEdit)

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 namespace ky::shell {
 namespace {
 
@@ -196,6 +200,31 @@ TEST(ScriptParser, NamesWhatWasReadAndWhatWasExpected) {
     EXPECT_EQ(error.read, c.read) << c.text;
     EXPECT_TRUE(error.expected.starts_with(c.expected)) << c.text << ": " << error.expected;
   }
+}
+
+// The example scripts and the scenarios are read by people and run only where their module is:
+// each of their lines must at least be a line of the language. The exit-code scripts, which
+// begin with "# exit:", may be wrong on purpose.
+TEST(ScriptParser, ReadsEveryLineOfTheShippedScripts) {
+  const char* source = std::getenv("KY_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  int scripts = 0;
+  for (const char* folder : {"samples", "tests"}) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(source) / folder)) {
+      if (entry.path().extension() != ".kys") continue;
+      std::ifstream in(entry.path());
+      std::string text;
+      if (!std::getline(in, text) || text.starts_with("# exit:")) continue;
+      ++scripts;
+      for (int number = 1; number == 1 || std::getline(in, text); ++number) {
+        auto result = parseLine(text);
+        EXPECT_TRUE(std::holds_alternative<ScriptLine>(result))
+            << entry.path().string() << ":" << number << ": " << text;
+      }
+    }
+  }
+  EXPECT_GT(scripts, 0);
 }
 
 }  // namespace
