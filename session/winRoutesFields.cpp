@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "etlib/Utility/Utility.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbField.h"
@@ -64,9 +66,25 @@ bool ReadIsMultiLine(const CAttRcd& record, bool& multiLine) {
   return true;
 }
 
-// Equal codes with the children written in: nothing was edited in the field.
+void CloseAll(const std::vector<KyDbField*>& fields) {
+  for (KyDbField* pField : fields) pField->close();
+}
+
+// Equal codes and, in order, equal children: nothing was edited in the field.
 bool SameFieldContent(const KyDbField& working, const KyDbField& source) {
-  return working.getFieldCode(KyDbField::kAddMarkers) == source.getFieldCode(KyDbField::kAddMarkers);
+  KyString workingCode;
+  KyString sourceCode;
+  std::vector<KyDbField*> workingChildren;
+  std::vector<KyDbField*> sourceChildren;
+  bool same = working.getFieldCode(workingCode, 0, &workingChildren) == Qarn::eOk &&
+              source.getFieldCode(sourceCode, 0, &sourceChildren) == Qarn::eOk && workingCode == sourceCode &&
+              workingChildren.size() == sourceChildren.size();
+  for (std::size_t i = 0; same && i < workingChildren.size(); ++i) {
+    same = SameFieldContent(*workingChildren[i], *sourceChildren[i]);
+  }
+  CloseAll(workingChildren);
+  CloseAll(sourceChildren);
+  return same;
 }
 
 // The source field becomes a copy of the working field while that holds fields. A source field

@@ -8,6 +8,7 @@
 
 #include "host/db/KyApDocManager.h"
 #include "host/db/KyDbAttribute.h"
+#include "host/db/KyDbField.h"
 #include "host/db/KyDbTransactionManager.h"
 #include "host/db/OpenObject.h"
 #include "host/dxf/DxfDrawing.h"
@@ -16,6 +17,7 @@
 #include "host/win/Introspection.h"
 #include "host/win/ModuleState.h"
 #include "module/Resources.h"
+#include "records/AttRcd.h"
 #include "session/EAttEdit.h"
 #include "session/winRoutesOpen.h"
 #include "tests/module/ModuleTestSupport.h"
@@ -123,6 +125,25 @@ class EditorDialogTest : public testing::Test {
     return hasField;
   }
 
+  // The code of the FILE field's first child, or "none".
+  std::u16string FileFieldChildCode() const {
+    KyDbAttribute* pAttribute = nullptr;
+    if (kydbOpenKyDbObject(pAttribute, m_fileId, KyDb::kForRead) != Qarn::eOk) return u"none";
+    KyDbField* pField = nullptr;
+    std::u16string code = u"none";
+    if (pAttribute->getField(u"TEXT", pField, KyDb::kForRead) == Qarn::eOk) {
+      KyString text;
+      std::vector<KyDbField*> children;
+      if (pField->getFieldCode(text, 0, &children) == Qarn::eOk && !children.empty()) {
+        code = children.front()->getFieldCode(0).str();
+      }
+      for (KyDbField* pChild : children) pChild->close();
+      pField->close();
+    }
+    pAttribute->close();
+    return code;
+  }
+
   LoadedModule m_module;
   KyApDocument* m_pDocument;
   KyDbObjectId m_referenceId;
@@ -204,6 +225,22 @@ TEST_F(EditorDialogTest, CancelTakesBackWhatWasWrittenSinceTheLastApply) {
   EXPECT_EQ(Title(), u"Kept");
   EXPECT_TRUE(FileHasField());
   EXPECT_EQ(m_pDocument->transactionManager()->numActiveTransactions(), 0);
+}
+
+// An edited field reaches the drawing at Apply, and Cancel afterwards keeps it.
+TEST_F(EditorDialogTest, ApplyPutsAnEditedFieldIntoTheDrawing) {
+  EXPECT_EQ(FileFieldChildCode(), u"\\KyVar Filename");
+  Run({[] {
+         CEAttEdit& dialog = OpenDialog();
+         for (POSITION position = dialog.m_records.GetHeadPosition(); position != nullptr;) {
+           auto* pRecord = static_cast<CAttRcd*>(dialog.m_records.GetNext(position));
+           if (pRecord->m_tag == u"FILE") pRecord->m_pField->setFieldCode(u"%<\\KyVar Date>%", KyDbField::kTextField);
+         }
+         dialog.m_modified = true;
+         dialog.OnApply();
+         return Click(IDCANCEL);
+       }});
+  EXPECT_EQ(FileFieldChildCode(), u"\\KyVar Date");
 }
 
 // Select block with a change pending asks first: Cancel leaves everything, Yes keeps the change
