@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/rx/ModuleLibrary.h"
-#include "host/rx/RxText.h"
+#include "host/win/CString.h"
 #include "host/win/ResourceModule.h"
 
 namespace {
@@ -80,7 +80,7 @@ bool KyRxDynamicLinker::loadModule(const KyChar* fileName) {
 
 bool KyRxDynamicLinker::unloadModule(const KyChar* fileName) {
   auto found = find(fileName);
-  if (found == m_modules.end()) return fail(ky::rx::toUtf8(fileName == nullptr ? u"" : fileName) + ": module not loaded");
+  if (found == m_modules.end()) return fail(ky::win::toUtf8(fileName == nullptr ? u"" : fileName) + ": module not loaded");
   HMODULE module = found->module;
   std::string path = found->path;
   ky::rx::ModuleLibrary library(module);

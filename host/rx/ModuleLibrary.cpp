@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/rx/RxText.h"
+#include "host/win/CString.h"
 #include "host/win/ResourceModule.h"
 
 namespace ky::rx {
@@ -21,7 +21,7 @@ std::string canonical(const std::string& path) {
 
 }  // namespace
 
-std::string canonicalModulePath(const KyChar* fileName) { return canonical(toUtf8(fileName)); }
+std::string canonicalModulePath(const KyChar* fileName) { return canonical(win::toUtf8(fileName)); }
 
 ModuleLibrary::~ModuleLibrary() {
   if (m_module != nullptr) FreeLibrary(m_module);
@@ -32,7 +32,7 @@ bool ModuleLibrary::open(const KyChar* fileName) {
   m_module = LoadLibrary(fileName);
   if (m_module != nullptr) return true;
   const char* reason = dlerror();
-  std::string name = toUtf8(fileName);
+  std::string name = win::toUtf8(fileName);
   std::error_code error;
   bool isPath = name.find('/') != std::string::npos;
   if (isPath ? !std::filesystem::exists(name, error) : reason == nullptr) {
@@ -46,7 +46,7 @@ bool ModuleLibrary::open(const KyChar* fileName) {
 std::string ModuleLibrary::path() const {
   KyChar buffer[4096];
   DWORD length = GetModuleFileName(m_module, buffer, DWORD(std::size(buffer)));
-  return canonical(toUtf8(std::u16string_view(buffer, length)));
+  return canonical(win::toUtf8(std::u16string_view(buffer, length)));
 }
 
 void* ModuleLibrary::symbol(const char* name) const {

@@ -5,13 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/rx/PrintfFormat.h"
-#include "host/rx/RxText.h"
+#include "host/win/CString.h"
 
 void kyrx_abort(const KyChar* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string message = ky::rx::toUtf8(ky::rx::formatPrintfV(format, args));
+  std::string message = ky::win::toUtf8(ky::win::formatV(format, args));
   va_end(args);
   std::fprintf(stderr, "host aborted: %s\n", message.c_str());
   std::fflush(stdout);

@@ -37,7 +37,7 @@ BOOL CVuUiTabMainDialog::AddTab(int index, UINT captionStringId, UINT templateId
 CVuUiTab* CVuUiTabMainDialog::GetTab() {
   if (m_ownTab && m_ownTab->GetSafeHwnd()) return m_ownTab.get();
   if (!GetSafeHwnd()) return nullptr;
-  for (HWND child : GetSafeHwnd()->children) {
+  for (HWND child = ::GetWindow(GetSafeHwnd(), GW_CHILD); child; child = ::GetNextWindow(child, GW_HWNDNEXT)) {
     if (!isTabControl(child)) continue;
     if (auto* bound = dynamic_cast<CVuUiTab*>(CWnd::FromHandlePermanent(child))) return bound;
     m_ownTab = std::make_unique<CVuUiTab>();

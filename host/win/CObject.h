@@ -2,6 +2,7 @@
 
 // The root of MFC's classes, and the object list with its POSITION cursor.
 
+#include <cassert>
 #include <cstddef>
 #include <list>
 
@@ -22,7 +23,11 @@ typedef __POSITION* POSITION;
 // its own element is removed.
 class CObList : public CObject {
  public:
-  CObList() = default;
+  // The block size is how many nodes MFC allocates at a time; nodes here are allocated one by
+  // one, so it only keeps the constructor's signature.
+  explicit CObList([[maybe_unused]] INT_PTR nBlockSize = 10) {
+    assert(nBlockSize > 0 && "a block holds at least one node");
+  }
   ~CObList() override;
 
   INT_PTR GetCount() const { return static_cast<INT_PTR>(m_size); }

@@ -99,7 +99,9 @@ namespace ky::win {
 std::string toUtf8(std::u16string_view text);
 std::u16string fromUtf8(std::string_view text);
 
-// The printf-like formatting behind CString::Format.
+// The printf-like formatting behind CString::Format, kyutPrintf and kyrx_abort: %s takes a wide
+// string, %hs and %S a UTF-8 one, %c a wide character; flags, width, precision and the lengths
+// h, hh, l, ll, I64, z, j and t are those of C. A directive it does not know is copied as written.
 std::u16string formatV(const char16_t* format, va_list args);
 
 }  // namespace ky::win

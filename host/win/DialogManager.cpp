@@ -140,7 +140,7 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
   if (!data) return FALSE;
   data->ended = true;
   data->result = result;
-  if (HWND owner = GetParent(dialog); owner && !(dialog->style & WS_CHILD)) EnableWindow(owner, TRUE);
+  if (HWND owner = GetWindow(dialog, GW_OWNER)) EnableWindow(owner, TRUE);
   if (IsChild(dialog, GetFocus())) SetFocus(dialog);
   if (IsWindow(dialog)) ShowWindow(dialog, SW_HIDE);
   return TRUE;

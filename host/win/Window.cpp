@@ -30,7 +30,7 @@ void* g_creationContext = nullptr;
 DestroyHook g_destroyHook = nullptr;
 
 void unlink(HWND hwnd) {
-  auto& siblings = (hwnd->style & WS_CHILD) && hwnd->parent ? hwnd->parent->children : topLevels();
+  std::vector<HWND>& siblings = siblingsOf(hwnd);
   siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
 }
 
@@ -57,6 +57,10 @@ HWND createWindow(DWORD exStyle, LPCTSTR className, DWORD style, RECT rect,
 }  // namespace
 
 HWND liveWindow(HWND hwnd) { return hwnd && liveWindows().count(hwnd) ? hwnd : nullptr; }
+
+std::vector<HWND>& siblingsOf(HWND hwnd) {
+  return (hwnd->style & WS_CHILD) && hwnd->parent ? hwnd->parent->children : topLevels();
+}
 
 std::vector<HWND> topLevelWindows() { return topLevels(); }
 
@@ -140,22 +144,6 @@ BOOL DestroyWindow(HWND hwnd) {
 }
 
 BOOL IsWindow(HWND hwnd) { return liveWindow(hwnd) != nullptr; }
-
-HWND GetParent(HWND hwnd) { return liveWindow(hwnd) ? hwnd->parent : nullptr; }
-
-HWND GetAncestor(HWND hwnd, UINT flags) {
-  if (!liveWindow(hwnd)) return nullptr;
-  if (flags == GA_PARENT) return (hwnd->style & WS_CHILD) ? hwnd->parent : nullptr;
-  while ((hwnd->style & WS_CHILD) && hwnd->parent) hwnd = hwnd->parent;
-  return hwnd;
-}
-
-BOOL IsChild(HWND parent, HWND hwnd) {
-  if (!liveWindow(parent) || !liveWindow(hwnd)) return FALSE;
-  for (HWND up = hwnd; (up->style & WS_CHILD) && up->parent; up = up->parent)
-    if (up->parent == parent) return TRUE;
-  return FALSE;
-}
 
 HWND GetDlgItem(HWND dialog, int id) {
   if (!liveWindow(dialog)) return nullptr;

@@ -58,11 +58,28 @@ HWND CreateWindow(LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int
                   int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
+
+// Walking the tree (WindowTree.cpp). Siblings follow creation order, as a dialog's controls
+// follow their tab order: GW_CHILD answers the first child, GW_HWNDNEXT the one created after.
+// GetParent answers a child's parent and a pop-up's owner; GW_OWNER answers a top-level
+// window's owner and nothing for a child.
 HWND GetParent(HWND hwnd);
 #define GA_PARENT 1
 #define GA_ROOT 2
 HWND GetAncestor(HWND hwnd, UINT flags);
 BOOL IsChild(HWND parent, HWND hwnd);
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_OWNER 4
+#define GW_CHILD 5
+HWND GetWindow(HWND hwnd, UINT command);
+HWND GetNextWindow(HWND hwnd, UINT command);
+// Visits every descendant depth-first (a child, then its own children, then the next child)
+// until the callback answers FALSE.
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam);
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND hwnd);
 int GetClassName(HWND hwnd, LPTSTR buffer, int size);

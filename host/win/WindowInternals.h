@@ -3,6 +3,7 @@
 // Calls between the parts of the window layer that are not part of its interface.
 
 #include <cassert>
+#include <vector>
 
 #include "host/win/Window.h"
 #include "host/win/WindowClass.h"
@@ -17,6 +18,9 @@ void forgetFocus(HWND hwnd);
 // objects there).
 using DestroyHook = void (*)(HWND hwnd);
 void setDestroyHook(DestroyHook hook);
+
+// The window's parent's children for a child, the top-level windows otherwise; in creation order.
+std::vector<HWND>& siblingsOf(HWND hwnd);
 
 // Whether the window and all its ancestors are visible.
 bool isShown(HWND hwnd);

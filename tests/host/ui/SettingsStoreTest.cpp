@@ -4,24 +4,21 @@
 
 #include <fstream>
 
+#include "tests/host/ui/UiTestSupport.h"
+
 namespace ky::ui {
 namespace {
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_folder = std::filesystem::temp_directory_path() /
-               ("ky-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(m_folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(m_folder); }
-  std::filesystem::path file() const { return m_folder / "config" / "dialogs.ini"; }
+  void SetUp() override { ASSERT_FALSE(m_folder.path().empty()) << "no temporary folder"; }
+  std::filesystem::path file() const { return m_folder.path() / "config" / "dialogs.ini"; }
   void writeFile(const std::string& text) {
     std::filesystem::create_directories(file().parent_path());
     std::ofstream(file(), std::ios::binary) << text;
   }
 
-  std::filesystem::path m_folder;
+  test::TemporaryFolder m_folder;
 };
 
 TEST_F(SettingsStoreTest, ValuesSurviveANewStoreOnTheSameFile) {

@@ -1,5 +1,9 @@
 #include "tests/host/ui/UiTestSupport.h"
 
+#include <stdlib.h>
+
+#include <system_error>
+
 #include "host/db/KyDbHostApplicationServices.h"
 #include "host/win/ResourceModule.h"
 
@@ -58,6 +62,17 @@ std::vector<win::DrawOp> paintedOps(HWND hwnd, win::DrawKind kind) {
   for (const win::DrawOp& op : hwnd->painted->ops())
     if (op.kind == kind) ops.push_back(op);
   return ops;
+}
+
+TemporaryFolder::TemporaryFolder() {
+  std::error_code error;
+  std::string pattern = (std::filesystem::temp_directory_path(error) / "ky-ui-XXXXXX").string();
+  if (!error && ::mkdtemp(pattern.data())) m_path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code error;
+  if (!m_path.empty()) std::filesystem::remove_all(m_path, error);
 }
 
 WorkingDatabase::WorkingDatabase() : m_database(std::make_unique<KyDbDatabase>()) {

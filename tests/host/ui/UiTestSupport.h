@@ -1,8 +1,9 @@
 #pragma once
 
-// What the framework's tests share: a resource module with the dialogs they create, and a
-// working database for the length of a test.
+// What the framework's tests share: a resource module with the dialogs they create, a working
+// database and a temporary folder for the length of a test.
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -34,6 +35,21 @@ class WorkingDatabase {
  private:
   std::unique_ptr<KyDbDatabase> m_database;
   KyDbDatabase* m_previous = nullptr;
+};
+
+// A new folder of its own under the system's temporary folder, so that tests of builds that
+// run at the same time never share a file; removed with its contents. The path is empty when
+// no folder could be made.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::filesystem::path& path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
 };
 
 // Creates a framework dialog of `templateId` modeless, from the test resources, and destroys it.

@@ -34,15 +34,13 @@ class ListDialog : public CVuUiBaseDialog {
 class SavedSettings : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_FALSE(m_folder.path().empty()) << "no temporary folder";
     m_saved = SettingsStore::currentPath();
-    m_file = std::filesystem::temp_directory_path() / "ky-ui-dialog-settings" / "dialogs.ini";
-    std::filesystem::remove_all(m_file.parent_path());
+    m_file = m_folder.path() / "dialogs.ini";
     SettingsStore::currentPath() = m_file;
   }
-  void TearDown() override {
-    SettingsStore::currentPath() = m_saved;
-    std::filesystem::remove_all(m_file.parent_path());
-  }
+  void TearDown() override { SettingsStore::currentPath() = m_saved; }
+  test::TemporaryFolder m_folder;
   std::filesystem::path m_file;
   std::filesystem::path m_saved;
 };

@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "tests/host/win/WinTestFixture.h"
 
@@ -28,7 +31,9 @@ TEST_F(ModuleLoaderTest, MissingModuleIsAnErrorNotACrash) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
   EXPECT_NE(lastLoaderMessage().find("KyNoSuchRes.dll"), std::string::npos);
   EXPECT_EQ(LoadLibrary(u"/no/such/dir/KyTestRes.dll"), nullptr);
-  std::filesystem::path notALibrary = std::filesystem::temp_directory_path() / "ky-not-a-library.dll";
+  // Named after the process, so that builds running their tests at once do not share it.
+  std::filesystem::path notALibrary =
+      std::filesystem::temp_directory_path() / ("ky-not-a-library-" + std::to_string(::getpid()) + ".dll");
   std::ofstream(notALibrary) << "text, not a library";
   EXPECT_EQ(LoadLibrary(fromUtf8(notALibrary.string()).c_str()), nullptr);
   std::filesystem::remove(notALibrary);
