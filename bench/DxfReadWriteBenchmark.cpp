@@ -24,57 +24,54 @@ void setThroughput(benchmark::State& state, std::size_t bytes)
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 
-void BM_ReadSections(benchmark::State& state)
+// What `read` makes of the drawing, or the end of the benchmark program.
+template <class Read>
+auto readOrAbort(Read read)
+{
+    auto result = read(drawing());
+    if (!result)
+        std::abort();
+    return result;
+}
+
+template <class Read>
+void benchmarkRead(benchmark::State& state, Read read)
 {
     drawing();
-    for (auto _ : state) {
-        auto file = ky::dxf::readDxfFile(drawing());
-        if (!file)
-            std::abort();
-        benchmark::DoNotOptimize(file.value().sections.size());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readOrAbort(read));
     setThroughput(state, drawing().size());
 }
 
-void BM_WriteSections(benchmark::State& state)
+template <class Read, class Write>
+void benchmarkWrite(benchmark::State& state, Read read, Write write)
 {
-    auto file = ky::dxf::readDxfFile(drawing());
-    if (!file)
-        std::abort();
+    auto source = readOrAbort(read);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string written = ky::dxf::writeDxfFile(file.value());
+        std::string written = write(source.value());
         bytes = written.size();
         benchmark::DoNotOptimize(written.data());
     }
     setThroughput(state, bytes);
+}
+
+auto readSections = [](std::string_view data) { return ky::dxf::readDxfFile(data); };
+auto readDrawing = [](std::string_view data) { return ky::dxf::readDxfDrawing(data); };
+
+// The tag and section layers alone.
+void BM_ReadSections(benchmark::State& state) { benchmarkRead(state, readSections); }
+void BM_WriteSections(benchmark::State& state)
+{
+    benchmarkWrite(state, readSections, [](const ky::dxf::DxfFile& file) { return ky::dxf::writeDxfFile(file); });
 }
 
 // Opening into the database: tags, sections, checks and every object with its properties.
-void BM_OpenDrawing(benchmark::State& state)
-{
-    drawing();
-    for (auto _ : state) {
-        auto database = ky::dxf::readDxfDrawing(drawing());
-        if (!database)
-            std::abort();
-        benchmark::DoNotOptimize(database.value()->objectCount());
-    }
-    setThroughput(state, drawing().size());
-}
-
+void BM_OpenDrawing(benchmark::State& state) { benchmarkRead(state, readDrawing); }
 void BM_SaveDrawing(benchmark::State& state)
 {
-    auto database = ky::dxf::readDxfDrawing(drawing());
-    if (!database)
-        std::abort();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::string written = ky::dxf::writeDxfDrawing(*database.value());
-        bytes = written.size();
-        benchmark::DoNotOptimize(written.data());
-    }
-    setThroughput(state, bytes);
+    benchmarkWrite(state, readDrawing,
+                   [](const std::unique_ptr<KyDbDatabase>& database) { return ky::dxf::writeDxfDrawing(*database); });
 }
 
 } // namespace

@@ -32,6 +32,17 @@ constexpr int kTextEditWidthFactor = 4;
 constexpr int kTextEditOblique = 8;
 constexpr int kTextEditBoundaryWidth = 16;
 
+// The main dialog's controls.
+inline constexpr int kTabControlId = 1023;
+inline constexpr int kBlockNameId = 1025;
+inline constexpr int kCurrentTagId = 1026;
+inline constexpr int kApplyButtonId = 1031;
+inline constexpr int kSelectButtonId = 1032;
+inline constexpr int kHelpButtonId = 57670;
+
+// Whether discarding the field edits also frees the records' field objects.
+enum class FieldRelease { Keep, Release };
+
 class CEAttEdit : public CKyUiTabMainDialog {
  public:
   CEAttEdit();
@@ -43,6 +54,35 @@ class CEAttEdit : public CKyUiTabMainDialog {
   Qarn::ErrorStatus BeginTransaction();
   Qarn::ErrorStatus EndTransaction();
   Qarn::ErrorStatus AbortTransaction();
+
+  // The dialog (EAttEditDialog.cpp, EAttEditButtons.cpp, EAttEditSelectBlock.cpp).
+  static const AFX_MSGMAP* GetThisMessageMap();
+  const AFX_MSGMAP* GetMessageMap() const override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL PreTranslateMessage(MSG* message) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  void ShowDialogHelp() override;
+  int OnCreate(LPCREATESTRUCT create);
+  void OnClose();
+  void OnApply();
+  void OnSelectBlock();
+  void OnSelChangeTab(NMHDR* header, LRESULT* result);
+
+  // Writes the active tab's values into the current record's attribute (winRoutesChange.cpp).
+  void ApplyToDrawing();
+
+  // Between the tabs and the current record (winRoutesRecord.cpp).
+  void ShowCurrentRecord();
+  void SaveCurrentRecord();
+
+  // The records' working and source fields at Apply, OK, Cancel and Select block
+  // (winRoutesFields.cpp).
+  void ApplyFieldEdits();
+  void CommitFields();
+  void ReattachSourceFields();
+  void DiscardFieldEdits(FieldRelease release);
 
   KyDbObjectId m_blockRefId;
   CString m_blockName;
@@ -61,4 +101,11 @@ class CEAttEdit : public CKyUiTabMainDialog {
   CPropTab m_propTab;
   KyDbTransaction* m_pTransaction;
   CObList m_records;
+
+ private:
+  void RegisterResizeTables();
+  void SetModified(bool modified);
+  void RebuildAttributeList();
+  void ReloadBlock();
+  bool IsOverButton(int buttonId, POINT screenPoint) const;
 };

@@ -2,11 +2,60 @@
 
 #include <cassert>
 
+#include "module/Resources.h"
 #include "records/AttRcdLoader.h"
+#include "resources/KyEAtteditRes.h"
 #include "session/EAttEdit.h"
+#include "tabs/TabHelp.h"
+
+namespace {
+
+struct Column {
+  UINT header;
+  int width;
+};
+
+constexpr Column kColumns[] = {{kStrTagHeader, 80}, {kStrPromptHeader, 120}, {kStrValueHeader, 104}};
+
+}  // namespace
 
 // The main dialog sets the pointer back to itself during its initialisation.
-CAttTab::CAttTab() : CKyUiTabChildDialog(nullptr, nullptr), m_pMainDialog(nullptr) {}
+CAttTab::CAttTab()
+    : CKyUiTabChildDialog(nullptr, nullptr), m_pMainDialog(nullptr), m_filling(false), m_valuePending(false) {}
+
+const AFX_MSGMAP* CAttTab::GetThisMessageMap() {
+  using namespace ky::win;
+  static const AFX_MSGMAP map = messageMap<CAttTab, CKyUiTabChildDialog>(
+      onNotify(LVN_ITEMCHANGED, kAttListId, &CAttTab::OnItemChangedAttList),
+      onNotify(NM_CUSTOMDRAW, kAttListId, &CAttTab::OnCustomDrawAttList));
+  return &map;
+}
+
+const AFX_MSGMAP* CAttTab::GetMessageMap() const { return GetThisMessageMap(); }
+
+void CAttTab::DoDataExchange(CDataExchange* dx) {
+  CKyUiTabChildDialog::DoDataExchange(dx);
+  DDX_Control(dx, kAttListId, m_attList);
+  DDX_Control(dx, kValueEditId, m_valueEdit);
+}
+
+BOOL CAttTab::OnInitDialog() {
+  SetDialogName(kEAttEditDialogName);
+  CKyUiTabChildDialog::OnInitDialog();
+  PrepareTabHelp(*this);
+  for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column) {
+    m_attList.InsertColumn(column, LoadResourceText(kColumns[column].header), LVCFMT_LEFT, kColumns[column].width);
+  }
+  m_attList.SetExtendedStyle(m_attList.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+  SetUseTips(1);
+  if (CToolTipCtrl* pTips = GetToolTipCtrl()) {
+    pTips->SetMaxTipWidth(32767);
+    if (CWnd* pButton = GetDlgItem(kEditMTextId)) pTips->AddTool(pButton, kStrEditMTextTip);
+  }
+  return TRUE;
+}
+
+void CAttTab::ShowDialogHelp() { m_pMainDialog->ShowDialogHelp(); }
 
 Qarn::ErrorStatus CAttTab::LoadRecords() {
   assert(m_pMainDialog != nullptr && "the main dialog links its tabs before loading");

@@ -4,16 +4,59 @@
 // the block's attributes into the session's records.
 
 #include "host/db/Qarn.h"
+#include "host/ui/KyFdUiEdit.h"
 #include "host/ui/VuUiTabChildDialog.h"
+#include "host/win/AfxListCtrl.h"
+#include "host/win/CString.h"
 
 class CEAttEdit;
+
+// The tab's controls.
+inline constexpr int kAttListId = 1001;
+inline constexpr int kValueEditId = 1029;
+inline constexpr int kEditMTextId = 1033;
+
+// The value box's delay timer.
+inline constexpr UINT_PTR kValueTimerId = 1;
 
 class CAttTab : public CKyUiTabChildDialog {
  public:
   CAttTab();
 
+  static const AFX_MSGMAP* GetThisMessageMap();
+  const AFX_MSGMAP* GetMessageMap() const override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void ShowDialogHelp() override;
+
   // Replaces the session's records with those of its block reference, prompts included.
   Qarn::ErrorStatus LoadRecords();
 
+  // Loads the records, rebuilds the list, selects the picked tag's row and makes its record
+  // current (AttTabList.cpp).
+  void FillAttributeList();
+  // Focuses the list, selects `row` and scrolls it fully into view.
+  void SelectItem(int row);
+  // Selects the first row whose tag equals `tag` ignoring case; row 0 for an empty tag.
+  void SelectByTag(const CString& tag);
+  // Marks every record whose tag another record shares, ignoring case.
+  void MarkDuplicateTags();
+  // Inserts one row per record, in list order.
+  void InsertRecordRows();
+  // The selected row, or -1.
+  int SelectedRow() const;
+  // Shows the button that edits a multi-line value only for a multi-line current record.
+  void UpdateValueLayout();
+
+  void OnItemChangedAttList(NMHDR* header, LRESULT* result);
+  void OnCustomDrawAttList(NMHDR* header, LRESULT* result);
+
   CEAttEdit* m_pMainDialog;
+  CListCtrl m_attList;
+  CKyFdUiEdit m_valueEdit;
+  bool m_filling;
+  bool m_valuePending;
+
+ private:
+  bool TakeBlockColor();
 };

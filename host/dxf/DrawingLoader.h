@@ -45,7 +45,7 @@ private:
     std::optional<DxfError> loadAttributes(KyDbBlockReference& reference, Record owner, std::span<const Record> records,
                                            std::size_t& next);
     KyDbObjectId blockOfTopLevel(Record record);
-    void noteIncomplete(const KyDbEntity& entity);
+    void noteIncomplete(const KyDbEntity& entity, Record record);
     KyDbEntity* newEntity(Record record);
     void collectStyles();
 
@@ -79,6 +79,15 @@ private:
 
 // An entity's properties from its groups; the entity is in the database and open for write.
 void readEntityProperties(KyDbEntity& entity, std::span<const Tag> tags, const StyleIds& styles);
+void readShapeProperties(KyDbEntity& entity, std::span<const Tag> tags);
+inline KyGePoint3d toPoint(const std::optional<Point3>& point, const KyGePoint3d& fallback = {})
+{
+    return point ? KyGePoint3d{point->x, point->y, point->z} : fallback;
+}
+inline KyGeVector3d toVector(const std::optional<Point3>& point, const KyGeVector3d& fallback)
+{
+    return point ? KyGeVector3d{point->x, point->y, point->z} : fallback;
+}
 // Layer and linetype only, for entities read before their table records existed.
 void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags);
 
@@ -87,6 +96,12 @@ db::RawTags takeRawTags(std::span<Tag> tags);
 
 // The vertices of a lightweight polyline, in order.
 std::vector<KyDbPolyline::Vertex> polylineVertices(std::span<const Tag> tags);
+
+// Values of the file turned into the host's enumerations; out of their range, nothing (the
+// database keeps its default).
+std::optional<KyDb::LineWeight> lineWeightOf(std::optional<std::int64_t> value);
+std::optional<KyDb::TextHorzMode> horizontalModeOf(std::optional<std::int64_t> value);
+std::optional<KyDb::TextVertMode> verticalModeOf(std::optional<std::int64_t> value);
 
 // Text of a file value as the database holds it: UTF-16, \U+XXXX escapes resolved.
 std::u16string textOf(std::string_view value);

@@ -1,7 +1,7 @@
-#include "host/dxf/DatabaseInsertion.h"
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/DrawingWriter.h"
 #include "host/dxf/GroupCode.h"
+#include "host/dxf/PlotStyleNames.h"
 
 namespace ky::dxf {
 
@@ -43,76 +43,6 @@ KyDbEntity* DrawingLoader::newEntity(Record record)
     return new KyDbUnknownEntity(std::string(record.type()));
 }
 
-void DrawingLoader::ensureBlockTable()
-{
-    if (!m_database->blockTableId().isNull())
-        return;
-    KyDbObjectId id;
-    auto* table = new KyDbBlockTable();
-    if (m_database->addKyDbObject(id, table) == Qarn::eOk)
-        table->close();
-    else
-        delete table;
-}
-
-// Files without block records (R12) name their blocks only in the BLOCKS section; the records
-// are made as the blocks are read, and the two spaces when they are needed.
-KyDbObjectId DrawingLoader::spaceBlock(const KyChar* name)
-{
-    auto found = m_blocksByName.find(foldCase(name));
-    if (found != m_blocksByName.end())
-        return found->second;
-    ensureBlockTable();
-    KyDbBlockTable* table = nullptr;
-    KyDbObjectId id;
-    if (m_database->getSymbolTable(table, KyDb::kForWrite) != Qarn::eOk)
-        return id;
-    auto* record = new KyDbBlockTableRecord();
-    record->setName(name);
-    if (table->add(id, record) == Qarn::eOk)
-        record->close();
-    else
-        delete record;
-    table->close();
-    m_blocksByName[foldCase(name)] = id;
-    return id;
-}
-
-KyDbObjectId DrawingLoader::blockRecordFor(Record begin)
-{
-    std::u16string name = textOf(readText(begin.tags, Field::BlockName).value_or(""));
-    return spaceBlock(name.c_str());
-}
-
-std::optional<DxfError> DrawingLoader::loadBlocks(const DxfSection& section)
-{
-    std::vector<Record> records = recordsOf(section);
-    for (std::size_t next = 0; next < records.size();) {
-        Record begin = records[next];
-        if (begin.type() != "BLOCK")
-            return errorAt(begin, "outside a block definition");
-        std::size_t end = next + 1;
-        while (end < records.size() && records[end].type() != "ENDBLK")
-            ++end;
-        KyDbObjectId blockId = blockRecordFor(begin);
-        if (std::optional<DxfError> error = loadEntities(std::span(records).subspan(next + 1, end - next - 1), blockId))
-            return error;
-        KyDbBlockTableRecord* block = nullptr;
-        if (kydbOpenObject(block, blockId, KyDb::kForWrite) == Qarn::eOk) {
-            Point3 origin = readPoint(begin.tags, Field::Position).value_or(Point3{});
-            block->setOrigin({origin.x, origin.y, origin.z});
-            block->setComments(textOf(readText(begin.tags, Field::Description).value_or("")).c_str());
-            block->setRecordFlags(static_cast<int>(readInteger(begin.tags, Field::BlockFlags).value_or(0)));
-            block->setBlockBeginTags(takeRawTags(begin.tags));
-            if (end < records.size())
-                block->setBlockEndTags(takeRawTags(records[end].tags));
-            block->close();
-        }
-        next = end + 1;
-    }
-    return std::nullopt;
-}
-
 // Entities of the ENTITIES section live in the space their owner names (R12: paper space when
 // group 67 says so).
 KyDbObjectId DrawingLoader::blockOfTopLevel(Record record)
@@ -142,14 +72,14 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
         return errorAt(record, "has no block to live in: " + toUtf8(qarnErrorStatusText(status)));
     KyDbEntity* entity = newEntity(record);
     KyDbObjectId id;
-    Qarn::ErrorStatus status = appendBlockEntity(*block, entity, handleOf(record).value_or(KyDbHandle()), id);
+    Qarn::ErrorStatus status = block->appendKyDbEntity(id, entity, handleOf(record).value_or(KyDbHandle()));
     block->close();
     if (status != Qarn::eOk) {
         delete entity;
         return errorAt(record, "cannot be added to its block: " + toUtf8(qarnErrorStatusText(status)));
     }
     readEntityProperties(*entity, record.tags, m_styles);
-    noteIncomplete(*entity);
+    noteIncomplete(*entity, record);
     std::optional<DxfError> error;
     if (auto* reference = KyDbBlockReference::cast(entity)) {
         m_referencesToResolve.emplace_back(id, textOf(readText(record.tags, Field::BlockName).value_or("")));
@@ -169,13 +99,13 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
         auto* attribute = new KyDbAttribute();
         KyDbObjectId id;
         Qarn::ErrorStatus status =
-            appendReferenceAttribute(reference, attribute, handleOf(record).value_or(KyDbHandle()), id);
-        if (status != Qarn::eOk) {
+            reference.appendAttribute(id, attribute, handleOf(record).value_or(KyDbHandle()));
+            if (status != Qarn::eOk) {
             delete attribute;
             return errorAt(record, "cannot be added to its block reference: " + toUtf8(qarnErrorStatusText(status)));
         }
         readEntityProperties(*attribute, record.tags, m_styles);
-        noteIncomplete(*attribute);
+        noteIncomplete(*attribute, record);
         keepTags(*attribute, record);
         attribute->close();
     }
@@ -185,22 +115,28 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
     return std::nullopt;
 }
 
-void DrawingLoader::noteIncomplete(const KyDbEntity& entity)
+void DrawingLoader::noteIncomplete(const KyDbEntity& entity, Record record)
 {
-    if (entity.layerId().isNull() || entity.linetypeId().isNull())
+    if (entity.layerId().isNull() || entity.linetypeId().isNull() || readText(record.tags, Field::PlotStyle))
         m_entitiesToComplete.push_back(entity.objectId());
 }
 
 // Files without a layer or linetype table (R12) name records that only completing the drawing
-// makes; their entities take them now.
+// makes, and plot style names are known once the objects are read: entities take them now.
 void DrawingLoader::completeEntities()
 {
+    std::vector<PlotStyleName> plotStyles = plotStyleNames(*m_database);
     for (KyDbObjectId id : m_entitiesToComplete) {
         KyDbEntity* entity = nullptr;
         if (kydbOpenObject(entity, id, KyDb::kForWrite) != Qarn::eOk)
             continue;
         TagList tags = tagsOf(entity->rawTags());
-        readLayerAndLinetype(*entity, tags);
+        if (entity->layerId().isNull() || entity->linetypeId().isNull())
+            readLayerAndLinetype(*entity, tags);
+        if (std::optional<std::string_view> handle = readText(tags, Field::PlotStyle)) {
+            if (const PlotStyleName* style = findPlotStyleByHandle(plotStyles, *handle))
+                entity->setPlotStyleName(style->name.c_str(), false);
+        }
         entity->close();
     }
 }

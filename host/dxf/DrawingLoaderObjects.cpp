@@ -1,4 +1,3 @@
-#include "host/dxf/DatabaseInsertion.h"
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/GroupCode.h"
 

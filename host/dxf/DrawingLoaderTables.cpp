@@ -1,4 +1,3 @@
-#include "host/dxf/DatabaseInsertion.h"
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/GroupCode.h"
 
@@ -68,8 +67,8 @@ void readLayer(KyDbLayerTableRecord& layer, std::span<const Tag> tags)
     layer.setColor(color);
     layer.setIsOff(index < 0);
     layer.setIsPlottable(groupInteger(tags, 290).value_or(1) != 0);
-    if (std::optional<std::int64_t> weight = groupInteger(tags, 370))
-        layer.setLineWeight(static_cast<KyDb::LineWeight>(*weight));
+    if (std::optional<KyDb::LineWeight> weight = lineWeightOf(groupInteger(tags, 370)))
+        layer.setLineWeight(*weight);
 }
 
 void readTextStyle(KyDbTextStyleTableRecord& style, std::span<const Tag> tags)
@@ -113,7 +112,7 @@ std::optional<DxfError> DrawingLoader::loadTable(const std::vector<Record>& reco
         Record entry = records[next];
         KyDbSymbolTableRecord* record = newTableRecord(*table, entry);
         KyDbObjectId recordId;
-        if (Qarn::ErrorStatus status = addTableRecord(*table, record, handleOf(entry).value_or(KyDbHandle()), recordId);
+        if (Qarn::ErrorStatus status = table->add(recordId, record, handleOf(entry).value_or(KyDbHandle()));
             status != Qarn::eOk) {
             delete record;
             table->close();

@@ -75,6 +75,7 @@ std::vector<db::RawSection> DrawingWriter::sectionsToWrite() const
 std::string DrawingWriter::write()
 {
     const std::vector<db::RawSection> sections = sectionsToWrite();
+    m_plotStyles = plotStyleNames(m_database);
     std::vector<std::string> texts(sections.size());
     std::size_t headerIndex = sections.size();
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -125,56 +126,6 @@ void DrawingWriter::writeRaw(const db::RawTags& tags)
 {
     for (const db::RawTag& tag : tags)
         m_writer->write(tag.code, tag.value);
-}
-
-void DrawingWriter::writeHeader()
-{
-    const std::vector<db::HeaderVariable>& variables = m_database.headerVariables();
-    if (variables.empty()) {
-        writeNewHeader();
-        return;
-    }
-    for (const db::HeaderVariable& variable : variables) {
-        if (!variable.name.empty())
-            m_writer->write(9, variable.name);
-        if (variable.name == "$HANDSEED" && variable.tags.size() == 1)
-            m_writer->write(variable.tags.front().code, nextHandleText());
-        else if (variable.name == "$TEXTSTYLE" && variable.tags.size() == 1 && !m_database.textstyle().isNull())
-            m_writer->write(variable.tags.front().code, keptOrNewName(variable.tags.front().value, m_database.textstyle()));
-        else if (variable.name == "$CLAYER" && variable.tags.size() == 1 && !m_database.clayer().isNull())
-            m_writer->write(variable.tags.front().code, keptOrNewName(variable.tags.front().value, m_database.clayer()));
-        else
-            writeRaw(variable.tags);
-    }
-}
-
-void DrawingWriter::writeNewHeader()
-{
-    m_writer->write(9, "$ACADVER");
-    m_writer->write(1, m_version);
-    m_writer->write(9, "$DWGCODEPAGE");
-    m_writer->write(3, "ANSI_1252");
-    m_writer->write(9, "$HANDSEED");
-    m_writer->write(5, nextHandleText());
-    if (!m_database.textstyle().isNull()) {
-        m_writer->write(9, "$TEXTSTYLE");
-        m_writer->write(7, nameOf(m_database.textstyle()));
-    }
-    if (!m_database.clayer().isNull()) {
-        m_writer->write(9, "$CLAYER");
-        m_writer->write(8, nameOf(m_database.clayer()));
-    }
-}
-
-std::string DrawingWriter::keptOrNewName(std::string_view kept, KyDbObjectId id)
-{
-    std::string name = nameOf(id);
-    return foldCase(toUtf16(trimBlanks(kept))) == foldCase(toUtf16(name)) ? std::string(kept) : name;
-}
-
-std::string DrawingWriter::nextHandleText() const
-{
-    return formatHandle(std::max<std::uint64_t>(m_database.handseed().value(), m_nextHandle));
 }
 
 std::string DrawingWriter::nameOf(KyDbObjectId id)

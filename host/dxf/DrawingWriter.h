@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/db/KyDbAll.h"
+#include "host/dxf/PlotStyleNames.h"
 #include "host/dxf/RecordFields.h"
 #include "host/dxf/TagWriter.h"
 
@@ -59,6 +60,7 @@ private:
     TagWriter* m_writer = nullptr;
     std::unordered_map<const void*, std::string> m_handles;
     std::uint64_t m_nextHandle = 0;
+    std::vector<PlotStyleName> m_plotStyles;
 };
 
 // The handle a record's kept groups give it.
@@ -67,6 +69,7 @@ std::optional<std::string> keptHandle(const db::RawTags& tags);
 // Writes what the database models of an entity over its groups.
 struct PatchContext {
     std::function<std::string(KyDbObjectId)> nameOf;
+    const std::vector<PlotStyleName>& plotStyles;
 };
 void patchEntity(const KyDbEntity& entity, TagList& tags, const PatchContext& context);
 

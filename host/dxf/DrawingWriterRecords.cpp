@@ -1,5 +1,6 @@
 #include "host/dxf/DrawingWriter.h"
 
+#include "host/dxf/AnnotativeData.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/RecordLayout.h"
 
@@ -76,7 +77,11 @@ void DrawingWriter::writeBlocks()
 void DrawingWriter::writeBlock(KyDbObjectId blockId)
 {
     ReadOpen<KyDbBlockTableRecord> block(blockId);
-    if (!block.get() || block->isErased() || (block->blockBeginTags().empty() && isOlderThanR13()))
+    if (!block.get() || block->isErased())
+        return;
+    // Old files have no BLOCK for the spaces; a block with entities is always written.
+    bool isSpace = blockId == m_database.modelSpaceId() || blockId == m_database.paperSpaceId();
+    if (block->blockBeginTags().empty() && isOlderThanR13() && (isSpace || block->entityIds().empty()))
         return;
     bool isNew = block->blockBeginTags().empty();
     TagList begin = isNew ? newRecord(*block.get(), "BLOCK", {"AcDbEntity", "AcDbBlockBegin"})
@@ -89,7 +94,7 @@ void DrawingWriter::writeBlock(KyDbObjectId blockId)
     if (isNew)
         writePoint(begin, Field::Position, {block->origin().x, block->origin().y, block->origin().z});
     m_writer->write(begin);
-    if (blockId != m_database.modelSpaceId() && blockId != m_database.paperSpaceId())
+    if (!isSpace)
         writeEntities(block->entityIds());
     TagList end = block->blockEndTags().empty() ? newRecord(*block.get(), "ENDBLK", {"AcDbEntity", "AcDbBlockEnd"})
                                                 : tagsOf(block->blockEndTags());
@@ -117,7 +122,7 @@ void DrawingWriter::writeEntity(KyDbObjectId id)
     if (!entity.get() || entity->isErased())
         return;
     TagList tags = recordTags(*entity.get());
-    patchEntity(*entity.get(), tags, PatchContext{[this](KyDbObjectId named) { return nameOf(named); }});
+    patchEntity(*entity.get(), tags, PatchContext{[this](KyDbObjectId named) { return nameOf(named); }, m_plotStyles});
     writeRecord(*entity.get(), tags);
     auto* reference = KyDbBlockReference::cast(entity.get());
     if (!reference || reference->attributeIds().empty())
@@ -167,7 +172,12 @@ void DrawingWriter::writeRecord(const KyDbObject& object, TagList& tags)
 {
     linkExtensionDictionary(object, tags);
     m_writer->write(tags);
-    writeRaw(object.xData());
+    std::optional<bool> annotative;
+    if (auto* entity = KyDbEntity::cast(&object))
+        annotative = entity->annotativeFlag();
+    if (auto* style = KyDbTextStyleTableRecord::cast(&object))
+        annotative = style->annotative();
+    writeRaw(annotative ? withAnnotative(object.xData(), *annotative) : object.xData());
 }
 
 } // namespace ky::dxf

@@ -77,10 +77,21 @@ private:
             if (start.code != 0)
                 return fail(start, "expected an object (group 0) in section " + section.name + ", found group "
                                        + std::to_string(start.code));
+            std::string_view type = trimBlanks(start.value);
+            if (isMisplaced(section.name, type))
+                return fail(start, std::string(type) + " in section " + section.name);
             if (!collectHandle(section.tags, record))
                 return false;
         }
         return true;
+    }
+
+    // The markers of tables and blocks belong to their own sections only.
+    static bool isMisplaced(std::string_view section, std::string_view type)
+    {
+        bool tableMarker = type == "TABLE" || type == "ENDTAB";
+        bool blockMarker = type == "BLOCK" || type == "ENDBLK";
+        return (tableMarker && section != "TABLES") || (blockMarker && section != "BLOCKS");
     }
 
     bool collectHandle(std::span<const Tag> tags, RecordSpan record)

@@ -9,16 +9,6 @@ namespace ky::dxf {
 
 namespace {
 
-KyGePoint3d toPoint(const std::optional<Point3>& point, const KyGePoint3d& fallback = {})
-{
-    return point ? KyGePoint3d{point->x, point->y, point->z} : fallback;
-}
-
-KyGeVector3d toVector(const std::optional<Point3>& point, const KyGeVector3d& fallback)
-{
-    return point ? KyGeVector3d{point->x, point->y, point->z} : fallback;
-}
-
 KyDbObjectId styleNamed(std::span<const Tag> tags, Field field, Part part, const StyleIds& styles)
 {
     std::optional<std::string_view> name = readText(tags, field, part);
@@ -53,8 +43,8 @@ void readCommon(KyDbEntity& entity, std::span<const Tag> tags)
 {
     readLayerAndLinetype(entity, tags);
     readColor(entity, tags);
-    if (std::optional<std::int64_t> weight = readInteger(tags, Field::Lineweight))
-        entity.setLineWeight(static_cast<KyDb::LineWeight>(*weight), false);
+    if (std::optional<KyDb::LineWeight> weight = lineWeightOf(readInteger(tags, Field::Lineweight)))
+        entity.setLineWeight(*weight, false);
     if (readInteger(tags, Field::Visibility).value_or(0) == 1)
         entity.setVisibility(KyDb::kInvisible, false);
 }
@@ -73,8 +63,8 @@ void readText(KyDbText& text, std::span<const Tag> tags, const StyleIds& styles)
     std::int64_t generation = readInteger(tags, Field::Generation).value_or(0);
     text.mirrorInX((generation & 2) != 0);
     text.mirrorInY((generation & 4) != 0);
-    text.setHorizontalMode(static_cast<KyDb::TextHorzMode>(readInteger(tags, Field::Horizontal).value_or(0)));
-    text.setVerticalMode(static_cast<KyDb::TextVertMode>(readInteger(tags, Field::Vertical).value_or(0)));
+    text.setHorizontalMode(horizontalModeOf(readInteger(tags, Field::Horizontal)).value_or(KyDb::kTextLeft));
+    text.setVerticalMode(verticalModeOf(readInteger(tags, Field::Vertical)).value_or(KyDb::kTextBase));
     text.setTextString(textOf(readText(tags, Field::Text).value_or("")).c_str());
 }
 
@@ -110,67 +100,7 @@ void readEmbeddedMText(Attribute& attribute, std::span<const Tag> tags, const St
         attribute.setMTextAttributeDefinition(&mtext);
 }
 
-void readCurve(KyDbEntity& entity, std::span<const Tag> tags)
-{
-    if (auto* line = KyDbLine::cast(&entity)) {
-        line->setStartPoint(toPoint(readPoint(tags, Field::Start)));
-        line->setEndPoint(toPoint(readPoint(tags, Field::End)));
-        return;
-    }
-    if (auto* circle = KyDbCircle::cast(&entity)) {
-        circle->setCenter(toPoint(readPoint(tags, Field::Position)));
-        circle->setRadius(readDouble(tags, Field::Radius).value_or(1));
-        circle->setNormal(toVector(readPoint(tags, Field::Extrusion), KyGeVector3d::kZAxis));
-    }
-    if (auto* arc = KyDbArc::cast(&entity)) {
-        arc->setStartAngle(radiansOf(readDouble(tags, Field::StartAngle).value_or(0)));
-        arc->setEndAngle(radiansOf(readDouble(tags, Field::EndAngle).value_or(0)));
-    }
-}
-
-void readPolyline(KyDbPolyline& polyline, std::span<const Tag> tags)
-{
-    polyline.setVertices(polylineVertices(tags));
-    polyline.setClosed((readInteger(tags, Field::PolylineFlags).value_or(0) & 1) != 0);
-    polyline.setElevation(readDouble(tags, Field::Elevation).value_or(0));
-}
-
-void readReference(KyDbBlockReference& reference, std::span<const Tag> tags)
-{
-    reference.setPosition(toPoint(readPoint(tags, Field::Position)));
-    reference.setScaleFactors({readDouble(tags, Field::ScaleX).value_or(1), readDouble(tags, Field::ScaleY).value_or(1),
-                               readDouble(tags, Field::ScaleZ).value_or(1)});
-    reference.setRotation(radiansOf(readDouble(tags, Field::Rotation).value_or(0)));
-    reference.setNormal(toVector(readPoint(tags, Field::Extrusion), KyGeVector3d::kZAxis));
-    if (auto* array = KyDbMInsertBlock::cast(&reference)) {
-        array->setArray(static_cast<int>(readInteger(tags, Field::Columns).value_or(1)),
-                        static_cast<int>(readInteger(tags, Field::Rows).value_or(1)),
-                        readDouble(tags, Field::ColumnSpacing).value_or(0), readDouble(tags, Field::RowSpacing).value_or(0));
-    }
-}
-
 } // namespace
-
-std::vector<KyDbPolyline::Vertex> polylineVertices(std::span<const Tag> tags)
-{
-    std::vector<KyDbPolyline::Vertex> vertices;
-    for (const Tag& tag : tags) {
-        double value = parseDouble(tag.value).value_or(0);
-        if (tag.code == 10)
-            vertices.push_back({value, 0, 0, 0, 0});
-        else if (vertices.empty())
-            continue;
-        else if (tag.code == 20)
-            vertices.back().y = value;
-        else if (tag.code == 40)
-            vertices.back().startWidth = value;
-        else if (tag.code == 41)
-            vertices.back().endWidth = value;
-        else if (tag.code == 42)
-            vertices.back().bulge = value;
-    }
-    return vertices;
-}
 
 
 void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags)
@@ -178,6 +108,27 @@ void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags)
     if (std::optional<std::string_view> layer = readText(tags, Field::Layer))
         entity.setLayer(textOf(*layer).c_str(), false, true);
     entity.setLinetype(textOf(readText(tags, Field::Linetype).value_or("ByLayer")).c_str(), false);
+}
+
+std::optional<KyDb::LineWeight> lineWeightOf(std::optional<std::int64_t> value)
+{
+    if (!value || *value < KyDb::kLnWtByLwDefault || *value > KyDb::kLnWt211)
+        return std::nullopt;
+    return static_cast<KyDb::LineWeight>(*value);
+}
+
+std::optional<KyDb::TextHorzMode> horizontalModeOf(std::optional<std::int64_t> value)
+{
+    if (!value || *value < KyDb::kTextLeft || *value > KyDb::kTextFit)
+        return std::nullopt;
+    return static_cast<KyDb::TextHorzMode>(*value);
+}
+
+std::optional<KyDb::TextVertMode> verticalModeOf(std::optional<std::int64_t> value)
+{
+    if (!value || *value < KyDb::kTextBase || *value > KyDb::kTextTop)
+        return std::nullopt;
+    return static_cast<KyDb::TextVertMode>(*value);
 }
 
 std::u16string textOf(std::string_view value) { return toUtf16(decodeUnicodeEscapes(value)); }
@@ -202,12 +153,8 @@ void readEntityProperties(KyDbEntity& entity, std::span<const Tag> tags, const S
         readText(*text, tags, styles);
     } else if (auto* mtext = KyDbMText::cast(&entity)) {
         readMText(*mtext, tags, Part::Main, styles);
-    } else if (auto* polyline = KyDbPolyline::cast(&entity)) {
-        readPolyline(*polyline, tags);
-    } else if (auto* reference = KyDbBlockReference::cast(&entity)) {
-        readReference(*reference, tags);
     } else {
-        readCurve(entity, tags);
+        readShapeProperties(entity, tags);
     }
 }
 

@@ -118,8 +118,6 @@ std::span<const FieldCode> fieldCodesOf(std::string_view type)
 
 const FieldCode* fieldCode(std::string_view type, Field field) { return findIn(fieldCodesOf(type), field); }
 
-std::span<const FieldCode> embeddedMTextCodes() { return kEmbeddedCodes; }
-
 const FieldCode* embeddedFieldCode(Field field) { return findIn(kEmbeddedCodes, field); }
 
 } // namespace ky::dxf

@@ -33,7 +33,6 @@ const FieldCode* fieldCode(std::string_view type, Field field);
 
 // Fields of the multi-line text embedded in an ATTRIB or ATTDEF after its 101 marker: they
 // reuse codes that mean something else above the marker.
-std::span<const FieldCode> embeddedMTextCodes();
 const FieldCode* embeddedFieldCode(Field field);
 
 } // namespace ky::dxf

@@ -57,23 +57,6 @@ ValueType valueTypeOf(int code)
     return range ? range->type : ValueType::String;
 }
 
-bool isNumeric(ValueType type)
-{
-    switch (type) {
-    case ValueType::String:
-    case ValueType::Handle:
-    case ValueType::Binary:
-        return false;
-    case ValueType::Double:
-    case ValueType::Int16:
-    case ValueType::Int32:
-    case ValueType::Int64:
-    case ValueType::Bool:
-        return true;
-    }
-    return false;
-}
-
 std::string_view trimBlanks(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))

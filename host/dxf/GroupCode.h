@@ -14,7 +14,6 @@ enum class ValueType { String, Handle, Double, Int16, Int32, Int64, Bool, Binary
 bool isValidGroupCode(int code);
 // Precondition: isValidGroupCode(code).
 ValueType valueTypeOf(int code);
-bool isNumeric(ValueType type);
 
 // Numbers as DXF writes them: surrounding blanks allowed, nothing else.
 std::optional<double> parseDouble(std::string_view text);

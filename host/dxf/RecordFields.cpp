@@ -1,4 +1,4 @@
-#include "host/dxf/RecordFields.h"
+#include "host/dxf/RecordFieldLookup.h"
 
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/RecordLayout.h"
@@ -7,57 +7,11 @@
 
 namespace ky::dxf {
 
+using fields::codeOf;
+using fields::findGroup;
+using fields::insertionPoint;
+
 namespace {
-
-constexpr std::size_t kChunkSize = 250;
-
-// Arrays of block references are INSERT records with their own subclass.
-std::string_view fieldTableOf(std::span<const Tag> record)
-{
-    std::string_view type = recordType(record);
-    if (type != "INSERT")
-        return type;
-    for (const Tag& tag : record) {
-        if (tag.code == 100 && trimBlanks(tag.value) == "AcDbMInsertBlock")
-            return "MINSERT";
-    }
-    return type;
-}
-
-const FieldCode* codeOf(std::span<const Tag> record, Field field, Part part)
-{
-    switch (part) {
-    case Part::Main:
-        return fieldCode(fieldTableOf(record), field);
-    case Part::Embedded:
-        return embeddedFieldCode(field);
-    }
-    return nullptr;
-}
-
-std::optional<std::size_t> findGroup(std::span<const Tag> record, const FieldCode& code, int groupCode, Part part)
-{
-    RecordLayout layout(record);
-    switch (part) {
-    case Part::Main:
-        return layout.find(code.subclass, groupCode);
-    case Part::Embedded:
-        return layout.findEmbedded(groupCode);
-    }
-    return std::nullopt;
-}
-
-std::size_t insertionPoint(TagList& record, const FieldCode& code, Part part)
-{
-    RecordLayout layout(record);
-    if (part == Part::Embedded)
-        return layout.xdataBegin();
-    if (std::optional<std::size_t> point = layout.insertionPoint(code.subclass))
-        return *point;
-    std::size_t end = layout.mainEnd();
-    record.insert(record.begin() + static_cast<std::ptrdiff_t>(end), Tag{100, 0, std::string(code.subclass)});
-    return end + 1;
-}
 
 void setGroup(TagList& record, const FieldCode& code, int groupCode, std::string value, Part part)
 {
@@ -67,17 +21,6 @@ void setGroup(TagList& record, const FieldCode& code, int groupCode, std::string
     }
     std::size_t at = insertionPoint(record, code, part);
     record.insert(record.begin() + static_cast<std::ptrdiff_t>(at), Tag{groupCode, 0, std::move(value)});
-}
-
-// Splits at most kChunkSize bytes off the front without cutting a UTF-8 sequence in two.
-std::size_t chunkLength(std::string_view text)
-{
-    if (text.size() <= kChunkSize)
-        return text.size();
-    std::size_t length = kChunkSize;
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-        --length;
-    return length > 0 ? length : kChunkSize;
 }
 
 } // namespace
@@ -126,25 +69,6 @@ std::optional<Point3> readPoint(std::span<const Tag> record, Field field, Part p
     if (*x + 2 < record.size() && record[*x + 2].code == code->code + 20)
         point.z = parseDouble(record[*x + 2].value).value_or(0);
     return point;
-}
-
-std::string readMTextContents(std::span<const Tag> record, Part part)
-{
-    RecordLayout layout(record);
-    std::size_t begin = 1;
-    std::size_t end = layout.mainEnd();
-    if (part == Part::Embedded) {
-        begin = layout.embeddedBegin() + 1;
-        end = layout.xdataBegin();
-    }
-    std::string contents;
-    for (std::size_t i = begin; i < end; ++i) {
-        if (record[i].code == 3)
-            contents += record[i].value;
-        if (record[i].code == 1)
-            return contents + record[i].value;
-    }
-    return contents;
 }
 
 void writeText(TagList& record, Field field, std::string_view value, Part part)
@@ -200,30 +124,6 @@ void eraseField(TagList& record, Field field, Part part)
         return;
     if (std::optional<std::size_t> index = findGroup(record, *code, code->code, part))
         record.erase(record.begin() + static_cast<std::ptrdiff_t>(*index));
-}
-
-void writeMTextContents(TagList& record, std::string_view contents, Part part)
-{
-    if (readMTextContents(record, part) == contents)
-        return;
-    const FieldCode* code = codeOf(record, Field::Text, part);
-    assert(code && "multi-line contents in a record without them");
-    std::optional<std::size_t> at;
-    while (std::optional<std::size_t> chunk = findGroup(record, *code, 3, part)) {
-        record.erase(record.begin() + static_cast<std::ptrdiff_t>(*chunk));
-        at = at ? std::min(*at, *chunk) : *chunk;
-    }
-    if (std::optional<std::size_t> last = findGroup(record, *code, 1, part)) {
-        record.erase(record.begin() + static_cast<std::ptrdiff_t>(*last));
-        at = at ? std::min(*at, *last) : *last;
-    }
-    std::size_t index = at ? *at : insertionPoint(record, *code, part);
-    while (contents.size() > kChunkSize) {
-        std::size_t length = chunkLength(contents);
-        record.insert(record.begin() + static_cast<std::ptrdiff_t>(index++), Tag{3, 0, std::string(contents.substr(0, length))});
-        contents.remove_prefix(length);
-    }
-    record.insert(record.begin() + static_cast<std::ptrdiff_t>(index), Tag{1, 0, std::string(contents)});
 }
 
 } // namespace ky::dxf

@@ -17,7 +17,6 @@ class RecordLayout {
 public:
     explicit RecordLayout(std::span<const Tag> record);
 
-    bool hasSubclassMarkers() const { return m_hasMarkers; }
     // The first group with this code in a part of this subclass.
     std::optional<std::size_t> find(std::string_view subclass, int code) const;
     std::optional<std::size_t> findEmbedded(int code) const;

@@ -15,7 +15,6 @@ struct Tag {
     std::uint32_t where = 0;
     std::string value;
 
-    bool is(int groupCode, const char* text) const { return code == groupCode && value == text; }
 };
 
 using TagList = std::vector<Tag>;

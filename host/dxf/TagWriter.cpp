@@ -45,8 +45,4 @@ void TagWriter::write(std::span<const Tag> tags)
         write(tag);
 }
 
-void TagWriter::writeDouble(int code, double value) { write(code, formatDouble(value)); }
-
-void TagWriter::writeInteger(int code, std::int64_t value) { write(code, std::to_string(value)); }
-
 } // namespace ky::dxf

@@ -19,8 +19,6 @@ public:
     void write(int code, std::string_view value);
     void write(const Tag& tag) { write(tag.code, tag.value); }
     void write(std::span<const Tag> tags);
-    void writeDouble(int code, double value);
-    void writeInteger(int code, std::int64_t value);
 
 private:
     void endLine();

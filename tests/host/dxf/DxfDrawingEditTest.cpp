@@ -76,9 +76,11 @@ TEST(DxfDrawingEditTest, EditedAttributesAreWrittenWhereOtherProgramsReadThem)
         view.erase(view.begin());
         EXPECT_EQ(view, test::attributeView(*database.value())) << edit.fixture;
     }
+    if (!test::hasEzdxf())
+        GTEST_SKIP() << "python3-ezdxf is missing: the saved groups were checked, not what ezdxf sees";
 }
 
-TEST(DxfDrawingEditTest, MultiLineValuesAndKeptDataSurviveAnEdit)
+TEST(DxfDrawingEditTest, MultiLineValuesPlotStylesAndKeptDataSurviveAnEdit)
 {
     DxfResult<std::unique_ptr<KyDbDatabase>> database =
         readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
@@ -91,14 +93,31 @@ TEST(DxfDrawingEditTest, MultiLineValuesAndKeptDataSurviveAnEdit)
     EXPECT_EQ(notes->setMTextAttribute(mtext.get()), Qarn::eOk);
     notes->close();
     editTitle(*database.value(), u"x");
+    KyDbAttribute* title = nullptr;
+    ASSERT_EQ(kydbOpenObject(title, test::findAttribute(*database.value(), u"TITLE"), KyDb::kForWrite), Qarn::eOk);
+    title->setAnnotativeFlag(true);
+    title->setPlotStyleName(u"Normal");
+    title->close();
     std::string saved = writeDxfDrawing(*database.value());
 
     TagList savedNotes = savedAttribute(saved, "NOTES");
     EXPECT_EQ(readMTextContents(savedNotes, Part::Embedded), "one\\Ptwo");
     EXPECT_EQ(readText(savedNotes, Field::Style, Part::Embedded), "Notes");
-    TagList title = savedAttribute(saved, "TITLE");
-    EXPECT_EQ(title.back().value, "7");
-    EXPECT_EQ(title[2].value, "{ACAD_XDICTIONARY");
+    TagList savedTitle = savedAttribute(saved, "TITLE");
+    ASSERT_GT(savedTitle.size(), 10u);
+    EXPECT_EQ(savedTitle[savedTitle.size() - 7].value, "7");
+    EXPECT_EQ(savedTitle[savedTitle.size() - 6].value, "AcadAnnotative");
+    EXPECT_EQ(savedTitle[2].value, "{ACAD_XDICTIONARY");
+    EXPECT_EQ(readText(savedTitle, Field::PlotStyle), "F");
+    DxfResult<std::unique_ptr<KyDbDatabase>> reopened = readDxfDrawing(saved);
+    ASSERT_TRUE(reopened);
+    KyDbAttribute* again = nullptr;
+    ASSERT_EQ(kydbOpenObject(again, test::findAttribute(*reopened.value(), u"TITLE"), KyDb::kForRead), Qarn::eOk);
+    EXPECT_TRUE(again->annotativeFlag());
+    KyChar* plotStyle = again->plotStyleName();
+    EXPECT_EQ(std::u16string(plotStyle), u"Normal");
+    kyutDelString(plotStyle);
+    again->close();
     EXPECT_NE(saved.find("\\AcVar Filename"), std::string::npos);
 }
 

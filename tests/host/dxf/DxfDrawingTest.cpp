@@ -91,6 +91,8 @@ TEST(DxfDrawingTest, CorpusDrawingsOpenAndSaveIntact)
         std::vector<std::string> ours = test::attributeView(*database);
         EXPECT_EQ(hasHandles ? before : withoutHandles(before), hasHandles ? ours : withoutHandles(ours)) << path;
     }
+    if (!test::hasEzdxf())
+        GTEST_SKIP() << "python3-ezdxf is missing: the round trips were checked, not what ezdxf sees";
 }
 
 TEST(DxfDrawingTest, BinaryDrawingsOpenWithTheSameAttributes)
@@ -140,9 +142,9 @@ TEST(DxfDrawingTest, ANewDrawingIsWrittenInTheNewestVersion)
     DxfResult<DxfFile> file = readDxfFile(written);
     ASSERT_TRUE(file) << file.error().text();
     EXPECT_EQ(file.value().version, kNewDrawingVersion);
-    if (test::hasEzdxf()) {
-        EXPECT_TRUE(ezdxfAttributes(written).empty());
-    }
+    if (!test::hasEzdxf())
+        GTEST_SKIP() << "python3-ezdxf is missing: the new drawing was not opened there";
+    EXPECT_TRUE(ezdxfAttributes(written).empty());
 }
 
 TEST(DxfDrawingTest, SavingReplacesTheFileOrLeavesItUntouched)

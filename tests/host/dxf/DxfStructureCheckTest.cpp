@@ -41,6 +41,7 @@ TEST(DxfStructureCheckTest, RejectsBrokenHandlesAndOwners)
         {"second section", dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"},
                                     {0, "ENDSEC"}}),
          "line 7: a second section ENTITIES"},
+        {"block marker among entities", entities({{0, "LINE"}, {0, "ENDBLK"}}), "line 7: ENDBLK in section ENTITIES"},
         {"nested table", dxfText({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {0, "TABLE"}, {0, "ENDTAB"},
                                   {0, "ENDSEC"}}),
          "line 7: TABLE inside another TABLE (missing ENDTAB)"},

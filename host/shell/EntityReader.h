@@ -1,0 +1,22 @@
+#pragma once
+
+// Reads a drawing's entities by handle, and writes their properties as session scripts write
+// them. Everything goes through the database's own interface, opened for read as host work, so
+// that reading never uses up a fault a script planned for the module.
+
+#include <cstdint>
+#include <vector>
+
+#include "host/shell/HostServices.h"
+
+class KyDbDatabase;
+
+namespace ky::shell {
+
+PropertyReading readEntityProperty(KyDbDatabase& database, std::uint64_t handle, Property property);
+bool objectExistsIn(KyDbDatabase& database, std::uint64_t handle);
+
+// Every block reference of model space, with its attributes under it.
+std::vector<EntityDump> dumpBlockReferences(KyDbDatabase& database);
+
+}  // namespace ky::shell

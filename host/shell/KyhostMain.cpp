@@ -1,0 +1,107 @@
+// kyhost: opens a drawing, loads the module and runs session-script lines from a file, from a
+// pipe or from a person at the terminal. Exit codes: 0 passed, 1 an assertion failed, 2 a script
+// error, 3 the host aborted (kyrx_abort ends the process itself).
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "host/ed/EditorTranscript.h"
+#include "host/shell/ConsoleEcho.h"
+#include "host/shell/HostBinding.h"
+#include "host/shell/ProgramOptions.h"
+#include "host/shell/ScriptRunner.h"
+#include "host/win/Clock.h"
+
+namespace {
+
+using namespace ky::shell;
+
+constexpr int kScriptErrorExit = 2;
+const char* const kModuleFile = "KyEAttedit.so";
+
+std::string besideProgram(const char* file) {
+  std::error_code error;
+  auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return (error ? std::filesystem::path(file) : program.parent_path() / file).string();
+}
+
+int exitCode(RunStatus status) {
+  switch (status) {
+    case RunStatus::Passed: return 0;
+    case RunStatus::AssertionFailed: return 1;
+    case RunStatus::ScriptError: return kScriptErrorExit;
+  }
+  return kScriptErrorExit;
+}
+
+// Opens the drawing and the module the command line names; false after saying what failed.
+bool prepare(const ProgramOptions& options, HostBinding& host) {
+  Problem problem = options.drawing ? host.openDrawing(*options.drawing) : host.openSample();
+  if (!problem.empty()) {
+    std::cerr << "kyhost: cannot open " << options.drawing.value_or("the sample drawing")
+              << "; expected " << problem << "\n";
+    return false;
+  }
+  if (options.module == ModuleChoice::None) return true;
+  problem = host.loadModule(options.module == ModuleChoice::Path ? options.modulePath : "");
+  if (!problem.empty()) std::cerr << "kyhost: cannot load the module; expected " << problem << "\n";
+  return problem.empty();
+}
+
+RunStatus runLines(const ProgramOptions& options, HostBinding& host) {
+  std::unique_ptr<std::ifstream> file;
+  std::unique_ptr<LineReader> reader;
+  bool person = !options.script && isatty(STDIN_FILENO);
+  if (options.script) {
+    file = std::make_unique<std::ifstream>(*options.script);
+    if (!*file) {
+      std::cerr << "kyhost: cannot read the script " << *options.script << "\n";
+      return RunStatus::ScriptError;
+    }
+    reader = std::make_unique<StreamLineReader>(*file, *options.script);
+  } else if (person) {
+    reader = std::make_unique<TerminalLineReader>();
+  } else {
+    reader = std::make_unique<StreamLineReader>(std::cin, "<stdin>");
+  }
+  // A person waits in real time; a script's time moves only with its wait lines.
+  ky::win::RealClock realClock;
+  if (person) ky::win::setClock(&realClock);
+  ScriptRunner runner(*reader, host, std::cout, std::cerr,
+                      person ? OnFailure::Continue : OnFailure::Stop,
+                      person ? Echo::None : Echo::Lines);
+  ky::setCurrentInputSource(&runner);
+  RunStatus status = runner.run();
+  ky::setCurrentInputSource(nullptr);
+  ky::win::setClock(nullptr);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = parseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (auto* message = std::get_if<std::string>(&parsed)) {
+    std::cerr << "kyhost: " << *message << "\n" << kUsage;
+    return kScriptErrorExit;
+  }
+  const ProgramOptions& options = std::get<ProgramOptions>(parsed);
+  ConsoleEcho echo(std::cout);
+  ky::ed::editorTranscript().setEcho(&echo);
+  HostBinding host(besideProgram(kModuleFile));
+  if (!prepare(options, host)) return kScriptErrorExit;
+  RunStatus status = runLines(options, host);
+  if (status == RunStatus::Passed && options.save) {
+    Problem problem = host.saveDrawing(*options.save);
+    if (!problem.empty()) {
+      std::cerr << "kyhost: cannot save " << *options.save << "; expected " << problem << "\n";
+      return kScriptErrorExit;
+    }
+  }
+  ky::ed::editorTranscript().setEcho(nullptr);
+  return exitCode(status);
+}

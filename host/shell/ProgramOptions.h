@@ -1,0 +1,29 @@
+#pragma once
+
+// The command line of kyhost:
+//   kyhost [DRAWING] [--script FILE] [--save OUT] [--module PATH | --no-module]
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ky::shell {
+
+// The module beside the program, one named on the command line, or none at all.
+enum class ModuleChoice { Beside, Path, None };
+
+struct ProgramOptions {
+  std::optional<std::string> drawing;
+  std::optional<std::string> script;
+  std::optional<std::string> save;
+  ModuleChoice module = ModuleChoice::Beside;
+  std::string modulePath;
+};
+
+// The options, or a message that says what is wrong with the arguments.
+std::variant<ProgramOptions, std::string> parseProgramOptions(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+}  // namespace ky::shell

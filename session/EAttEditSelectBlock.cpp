@@ -1,0 +1,96 @@
+#include "host/db/KyDbField.h"
+#include "module/KyEAttedit.h"
+#include "module/Resources.h"
+#include "records/AttRcd.h"
+#include "resources/KyEAtteditRes.h"
+#include "session/EAttEdit.h"
+#include "session/winRoutesValue.h"
+
+// Select block: the dialog steps aside while the user picks another block, and shows that
+// block's attributes afterwards, or the same block again when the pick ends without one.
+
+namespace {
+
+enum class PendingAnswer { Cancel, Yes, No };
+
+PendingAnswer AskAboutPendingChanges(CWnd& dialog) {
+  CString text = LoadResourceText(kStrSaveChanges);
+  CString caption = LoadResourceText(kStrDialogCaption);
+  switch (dialog.MessageBox(text, caption, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDYES:
+      return PendingAnswer::Yes;
+    case IDNO:
+      return PendingAnswer::No;
+    default:
+      return PendingAnswer::Cancel;
+  }
+}
+
+}  // namespace
+
+void CEAttEdit::OnSelectBlock() {
+  CString blockName = m_blockName;
+  CString pickedTag = m_pickedTag;
+  KyDbObjectId blockRefId = m_blockRefId;
+  bool answeredNo = false;
+  if (m_modified) {
+    switch (AskAboutPendingChanges(*this)) {
+      case PendingAnswer::Cancel:
+        return;
+      case PendingAnswer::Yes:
+        SaveCurrentRecord();
+        ApplyFieldEdits();
+        if (m_modified) SetModified(false);
+        EndTransaction();
+        BeginTransaction();
+        break;
+      case PendingAnswer::No:
+        answeredNo = true;
+        DiscardFieldEdits(FieldRelease::Keep);
+        AbortTransaction();
+        BeginTransaction();
+        break;
+    }
+  }
+  BeginEditorCommand();
+  bool picked = SelectBlock(m_pickedTag, m_blockName, m_blockRefId, PickfirstUse::Ignored);
+  CompleteEditorCommand(TRUE);
+  if (!picked && !answeredNo) {
+    RebuildAttributeList();
+    return;
+  }
+  if (!picked) {
+    // The drawing was rolled back: the old block's records are read again.
+    m_blockName = blockName;
+    m_pickedTag = pickedTag;
+    m_blockRefId = blockRefId;
+  }
+  ReloadBlock();
+  if (m_modified) SetModified(false);
+}
+
+// The list drawn again from the records as they are, on the row of the picked tag.
+void CEAttEdit::RebuildAttributeList() {
+  m_attTab.m_attList.DeleteAllItems();
+  m_attTab.InsertRecordRows();
+  if (m_pCurrentRecord != nullptr && m_pCurrentRecord->m_isMText != 0) {
+    ShowRecordValue(m_attTab.m_valueEdit, *m_pCurrentRecord);
+    if (m_modified) SetModified(false);
+  }
+  m_attTab.m_attList.SetFocus();
+  m_attTab.SelectByTag(m_pickedTag);
+}
+
+void CEAttEdit::ReloadBlock() {
+  if (m_blockName.IsEmpty()) {
+    m_attTab.SelectItem(0);
+    return;
+  }
+  CommitFields();
+  SetDlgItemText(kBlockNameId, m_blockName);
+  m_liveApply = 0;
+  m_attTab.FillAttributeList();
+  ShowCurrentRecord();
+  m_propTab.UpdateBlockColor();
+  m_liveApply = 1;
+}

@@ -1,0 +1,151 @@
+#include "host/shell/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/host/shell/FakeHost.h"
+
+namespace ky::shell {
+namespace {
+
+struct Transcript {
+  RunStatus status;
+  std::string out;
+  std::string err;
+};
+
+Transcript runScript(FakeHost& host, const std::string& script) {
+  std::istringstream in(script);
+  StreamLineReader reader(in, "t.kys");
+  std::ostringstream out, err;
+  ScriptRunner runner(reader, host, out, err, OnFailure::Stop, Echo::None);
+  host.source = &runner;
+  RunStatus status = runner.run();
+  return {status, out.str(), err.str()};
+}
+
+TEST(ScriptRunner, RunsTopLevelLinesInOrder) {
+  FakeHost host;
+  Transcript run = runScript(host, "sample\nopen a.dxf # a comment\n\nselect 1F 20\nsave b.dxf\n"
+                            "module unload\nmodule load\nedit 2A\nfault close 2A 3\n");
+  EXPECT_EQ(run.status, RunStatus::Passed) << run.err;
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"sample", "open a.dxf", "select 2", "save b.dxf",
+                                                  "module unload", "module load ", "edit 42",
+                                                  "fault close 3 42"}));
+}
+
+TEST(ScriptRunner, DeliversInputWhenTheDialogWaitsAndAssertsWithoutWaiting) {
+  FakeHost host;
+  host.controls = {controlOf(ControlRef{Page::Attribute, 1002}, "edit", u"old")};
+  Transcript run = runScript(host,
+                      "DIALOG\n"
+                      "expect dialog open\n"
+                      "type att:1002 \"new\"\n"
+                      "wait 400\n"
+                      "set FIELDDISPLAY 0\n"
+                      "click 1\n"
+                      "expect dialog closed\n");
+  EXPECT_EQ(run.status, RunStatus::Passed) << run.err;
+  EXPECT_EQ(host.dialogEnd, "ok");
+  ASSERT_EQ(host.delivered.size(), 3u);
+  EXPECT_EQ(host.delivered[0].kind, ActionKind::Type);
+  EXPECT_EQ(host.delivered[0].target, FakeHost::window(1002));
+  EXPECT_EQ(host.delivered[0].text, u"new");
+  EXPECT_EQ(host.delivered[0].origin, "t.kys:3");
+  EXPECT_EQ(host.delivered[1].milliseconds, 400);
+  EXPECT_EQ(host.variables["FIELDDISPLAY"], u"0");
+}
+
+TEST(ScriptRunner, EndingWhileTheDialogWaitsCancelsItAndIsAScriptError) {
+  FakeHost host;
+  Transcript run = runScript(host, "DIALOG\nwait 10\n");
+  EXPECT_EQ(run.status, RunStatus::ScriptError);
+  EXPECT_EQ(host.dialogEnd, "cancelled");
+  EXPECT_EQ(run.err, "t.kys:2: read the end of the script, expected input to the open dialog "
+                     "(click, type, key, choose, check, focus, tab, wait), an assertion or a dump; "
+                     "a dialog still waits, so it was cancelled\n");
+}
+
+TEST(ScriptRunner, StopsAtTheFirstFailureWithItsStatus) {
+  static const struct {
+    const char* script;
+    RunStatus status;
+    const char* err;
+  } kCases[] = {
+      {"clik 1\nsample\n", RunStatus::ScriptError,
+       "t.kys:1: read 'clik', expected a line: a command name"},
+      {"click 1\nsample\n", RunStatus::ScriptError,
+       "t.kys:1: read 'click 1', expected a command, a drawing line, an assertion or a dump "
+       "(nothing waits for input)\n"},
+      {"DIALOG\nopen a.dxf\n", RunStatus::ScriptError,
+       "t.kys:2: read 'open a.dxf', expected input to the open dialog"},
+      {"DIALOG\npick 1F\n", RunStatus::ScriptError,
+       "t.kys:2: read 'pick 1F', expected input to the open dialog"},
+      {"PROMPT\n", RunStatus::ScriptError,
+       "t.kys:1: read the end of the script, expected an answer to the pick (pick, pick at, "
+       "pick nothing, escape); a pick still waits"},
+      {"PROMPT\nanswer yes\n", RunStatus::ScriptError,
+       "t.kys:2: read 'answer yes', expected an answer to the pick"},
+      {"DIALOG\nclick 99\n", RunStatus::ScriptError,
+       "t.kys:2: read 'click 99', expected a control of the open dialog (it has no 99)\n"},
+      {"open missing.dxf\nsample\n", RunStatus::ScriptError,
+       "t.kys:1: read 'open missing.dxf', expected a drawing that can be read (missing.dxf: no "
+       "such file)\n"},
+      {"NOSUCH\n", RunStatus::ScriptError, "t.kys:1: read 'NOSUCH', expected a registered command\n"},
+      {"expect dialog open\nsample\n", RunStatus::AssertionFailed,
+       "t.kys:1: expected dialog open, got closed\n"},
+  };
+  for (const auto& c : kCases) {
+    FakeHost host;
+    Transcript run = runScript(host, c.script);
+    EXPECT_EQ(run.status, c.status) << c.script;
+    EXPECT_TRUE(run.err.starts_with(c.err)) << c.script << "\n" << run.err;
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "sample"), 0) << c.script;
+  }
+}
+
+TEST(ScriptRunner, AFailedAssertionInsideTheDialogCancelsIt) {
+  FakeHost host;
+  Transcript run = runScript(host, "DIALOG\nexpect tab 1\nclick 1\n");
+  EXPECT_EQ(run.status, RunStatus::AssertionFailed);
+  EXPECT_EQ(host.dialogEnd, "cancelled");
+  EXPECT_EQ(run.err, "t.kys:2: expected tab 1, got no tab control in an open dialog\n");
+}
+
+TEST(ScriptRunner, DumpsTheDialogAndTheDrawing) {
+  FakeHost host;
+  ControlState list = controlOf(ControlRef{Page::Attribute, 1001}, "list", u"");
+  list.selection = 0;
+  list.focused = true;
+  list.rows = {{{u"TITLE", u"Title", u"Plan"}, RowColor::Plain},
+               {{u"REV", u"Revision", u"B"}, RowColor::Red}};
+  ControlState apply = controlOf(ControlRef{Page::Main, 1031}, "button", u"&Apply");
+  apply.enabled = false;
+  host.controls = {apply, list};
+  host.tab = 0;
+  Transcript run = runScript(host, "dump drawing\nDIALOG\ndump dialog\nclick 1\n");
+  EXPECT_EQ(run.status, RunStatus::Passed) << run.err;
+  EXPECT_EQ(run.out,
+            "drawing: 1 block references\n"
+            "  INSERT 2A layer \"TITLE\" position 1,2,0\n"
+            "    ATTRIB 2B tag \"NAME\" value \"A \\\"B\\\"\"\n"
+            "dialog tab 0\n"
+            "  1031       button \"&Apply\" disabled visible\n"
+            "  att:1001   list \"\" enabled visible focus selection 0\n"
+            "      0 \"TITLE\" \"Title\" \"Plan\" plain\n"
+            "      1 \"REV\" \"Revision\" \"B\" red\n");
+}
+
+TEST(ScriptRunner, APersonAtTheTerminalIsToldAndGoesOn) {
+  FakeHost host;
+  std::istringstream in("clik\nexpect dialog open\nsample\n");
+  StreamLineReader reader(in, "terminal");
+  std::ostringstream out, err;
+  ScriptRunner runner(reader, host, out, err, OnFailure::Continue, Echo::None);
+  host.source = &runner;
+  EXPECT_EQ(runner.run(), RunStatus::ScriptError);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"command clik", "sample"}));
+  EXPECT_NE(err.str().find("terminal:2: expected dialog open, got closed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ky::shell
