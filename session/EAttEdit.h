@@ -103,8 +103,12 @@ class CEAttEdit : public CKyUiTabMainDialog {
   CObList m_records;
 
  private:
+  void AddTabs();
   void RegisterResizeTables();
+  void LinkTabs();
+  void PrepareValueBox();
   void SetModified(bool modified);
+  bool SettlePendingChanges(bool& answeredNo);
   void RebuildAttributeList();
   void ReloadBlock();
   bool IsOverButton(int buttonId, POINT screenPoint) const;

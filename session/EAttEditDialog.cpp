@@ -83,27 +83,41 @@ BOOL CEAttEdit::OnInitDialog() {
   m_selectButton.AutoLoad();
   PrepareContextHelp(*this);
   SetDlgItemText(kBlockNameId, m_blockName);
-  AddTab(kApplyValue, kStrAttributeTab, kDialogAttributeTab, &m_attTab);
-  AddTab(kApplyTextOptions, kStrTextOptionsTab, kDialogTextTab, &m_textTab);
-  AddTab(kApplyProperties, kStrPropertiesTab, kDialogPropertiesTab, &m_propTab);
+  AddTabs();
   RegisterResizeTables();
-  m_attTab.m_pMainDialog = this;
-  m_textTab.m_pMainDialog = this;
-  m_propTab.m_pMainDialog = this;
+  LinkTabs();
   GetColumnSizes(&m_attTab.m_attList);
   m_attTab.FillAttributeList();
   m_propTab.LoadLayers();
   m_propTab.LoadLinetypes();
   m_textTab.LoadTextStyles();
-  m_attTab.m_valueEdit.LimitText(kValueTextLimit);
-  m_attTab.m_valueEdit.SetFieldReadOnly(FALSE);
-  m_attTab.m_valueEdit.SetHighlightFields(TRUE);
+  PrepareValueBox();
   ShowCurrentRecord();
   m_propTab.UpdateBlockColor();
   SetModified(false);
   m_attTab.UpdateValueLayout();
   m_liveApply = 1;
   return FALSE;
+}
+
+void CEAttEdit::AddTabs() {
+  AddTab(kApplyValue, kStrAttributeTab, kDialogAttributeTab, &m_attTab);
+  AddTab(kApplyTextOptions, kStrTextOptionsTab, kDialogTextTab, &m_textTab);
+  AddTab(kApplyProperties, kStrPropertiesTab, kDialogPropertiesTab, &m_propTab);
+}
+
+// The tabs reach the session through their pointer back to the dialog.
+void CEAttEdit::LinkTabs() {
+  m_attTab.m_pMainDialog = this;
+  m_textTab.m_pMainDialog = this;
+  m_propTab.m_pMainDialog = this;
+}
+
+// At most 255 characters; fields in the value can be edited and stand out.
+void CEAttEdit::PrepareValueBox() {
+  m_attTab.m_valueEdit.LimitText(kValueTextLimit);
+  m_attTab.m_valueEdit.SetFieldReadOnly(FALSE);
+  m_attTab.m_valueEdit.SetHighlightFields(TRUE);
 }
 
 void CEAttEdit::RegisterResizeTables() {

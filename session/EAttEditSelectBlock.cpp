@@ -33,25 +33,7 @@ void CEAttEdit::OnSelectBlock() {
   CString pickedTag = m_pickedTag;
   KyDbObjectId blockRefId = m_blockRefId;
   bool answeredNo = false;
-  if (m_modified) {
-    switch (AskAboutPendingChanges(*this)) {
-      case PendingAnswer::Cancel:
-        return;
-      case PendingAnswer::Yes:
-        SaveCurrentRecord();
-        ApplyFieldEdits();
-        if (m_modified) SetModified(false);
-        EndTransaction();
-        BeginTransaction();
-        break;
-      case PendingAnswer::No:
-        answeredNo = true;
-        DiscardFieldEdits(FieldRelease::Keep);
-        AbortTransaction();
-        BeginTransaction();
-        break;
-    }
-  }
+  if (m_modified && !SettlePendingChanges(answeredNo)) return;
   BeginEditorCommand();
   bool picked = SelectBlock(m_pickedTag, m_blockName, m_blockRefId, PickfirstUse::Ignored);
   CompleteEditorCommand(TRUE);
@@ -67,6 +49,28 @@ void CEAttEdit::OnSelectBlock() {
   }
   ReloadBlock();
   if (m_modified) SetModified(false);
+}
+
+// Asks what becomes of the changes since the last Apply: kept (Yes) or taken back (No), each in
+// a new transaction. False when the user cancels, and nothing changes.
+bool CEAttEdit::SettlePendingChanges(bool& answeredNo) {
+  switch (AskAboutPendingChanges(*this)) {
+    case PendingAnswer::Cancel:
+      return false;
+    case PendingAnswer::Yes:
+      SaveCurrentRecord();
+      ApplyFieldEdits();
+      if (m_modified) SetModified(false);
+      EndTransaction();
+      break;
+    case PendingAnswer::No:
+      answeredNo = true;
+      DiscardFieldEdits(FieldRelease::Keep);
+      AbortTransaction();
+      break;
+  }
+  BeginTransaction();
+  return true;
 }
 
 // The list drawn again from the records as they are, on the row of the picked tag.

@@ -79,15 +79,8 @@ private:
 
 // An entity's properties from its groups; the entity is in the database and open for write.
 void readEntityProperties(KyDbEntity& entity, std::span<const Tag> tags, const StyleIds& styles);
+// The geometry of lines, arcs, circles, polylines and block references.
 void readShapeProperties(KyDbEntity& entity, std::span<const Tag> tags);
-inline KyGePoint3d toPoint(const std::optional<Point3>& point, const KyGePoint3d& fallback = {})
-{
-    return point ? KyGePoint3d{point->x, point->y, point->z} : fallback;
-}
-inline KyGeVector3d toVector(const std::optional<Point3>& point, const KyGeVector3d& fallback)
-{
-    return point ? KyGeVector3d{point->x, point->y, point->z} : fallback;
-}
 // Layer and linetype only, for entities read before their table records existed.
 void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags);
 
@@ -102,6 +95,16 @@ std::vector<KyDbPolyline::Vertex> polylineVertices(std::span<const Tag> tags);
 std::optional<KyDb::LineWeight> lineWeightOf(std::optional<std::int64_t> value);
 std::optional<KyDb::TextHorzMode> horizontalModeOf(std::optional<std::int64_t> value);
 std::optional<KyDb::TextVertMode> verticalModeOf(std::optional<std::int64_t> value);
+
+// Points of a record as the database holds them; a missing one is the fallback.
+inline KyGePoint3d toPoint(const std::optional<Point3>& point, const KyGePoint3d& fallback = {})
+{
+    return point ? KyGePoint3d{point->x, point->y, point->z} : fallback;
+}
+inline KyGeVector3d toVector(const std::optional<Point3>& point, const KyGeVector3d& fallback)
+{
+    return point ? KyGeVector3d{point->x, point->y, point->z} : fallback;
+}
 
 // Text of a file value as the database holds it: UTF-16, \U+XXXX escapes resolved.
 std::u16string textOf(std::string_view value);

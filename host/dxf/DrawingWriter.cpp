@@ -53,23 +53,42 @@ DrawingWriter::DrawingWriter(const KyDbDatabase& database)
 {
 }
 
-// A file of R13 or later that lacked a section the database models gets it back, in its usual
-// place, so that what the drawing holds (and what new objects point to) is written.
+// A file that lacked a section the database models gets it back, in its usual place, when the
+// drawing has something for it (from R13 on, always: new objects point into every one).
 std::vector<db::RawSection> DrawingWriter::sectionsToWrite() const
 {
     if (m_database.rawSections().empty())
         return newDrawingSections();
     std::vector<db::RawSection> sections = m_database.rawSections();
-    if (isOlderThanR13())
-        return sections;
     std::size_t next = 0;
     for (const char* name : {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
         auto found = std::find_if(sections.begin(), sections.end(), [&](const db::RawSection& s) { return s.name == name; });
-        if (found == sections.end())
+        if (found == sections.end() && (!isOlderThanR13() || hasContentFor(name)))
             found = sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(next), db::RawSection{name, {}});
-        next = static_cast<std::size_t>(found - sections.begin()) + 1;
+        if (found != sections.end())
+            next = static_cast<std::size_t>(found - sections.begin()) + 1;
     }
     return sections;
+}
+
+// Whether blocks other than the spaces, or the spaces, hold entities (what old files must keep).
+bool DrawingWriter::hasContentFor(std::string_view section) const
+{
+    KyDbBlockTable* blocks = nullptr;
+    if ((section != "BLOCKS" && section != "ENTITIES") || m_database.blockTableId().isNull()
+        || kydbOpenObject(blocks, m_database.blockTableId(), KyDb::kForRead) != Qarn::eOk)
+        return false;
+    bool found = false;
+    for (KyDbObjectId id : blocks->recordIds()) {
+        bool isSpace = id == m_database.modelSpaceId() || id == m_database.paperSpaceId();
+        KyDbBlockTableRecord* block = nullptr;
+        if (isSpace != (section == "ENTITIES") || kydbOpenObject(block, id, KyDb::kForRead) != Qarn::eOk)
+            continue;
+        found = found || !block->entityIds().empty();
+        block->close();
+    }
+    blocks->close();
+    return found;
 }
 
 std::string DrawingWriter::write()

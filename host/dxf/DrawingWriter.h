@@ -22,6 +22,7 @@ public:
 
 private:
     std::vector<db::RawSection> sectionsToWrite() const;
+    bool hasContentFor(std::string_view section) const;
     std::string sectionText(const db::RawSection& section);
     void writeRaw(const db::RawTags& tags);
     void writeHeader();

@@ -1,9 +1,6 @@
 #include "host/dxf/DrawingLoader.h"
 
 #include "host/dxf/GroupCode.h"
-#include "host/dxf/TextCodec.h"
-
-#include <numbers>
 
 namespace ky::dxf {
 
@@ -71,7 +68,6 @@ std::vector<KyDbPolyline::Vertex> polylineVertices(std::span<const Tag> tags)
     return vertices;
 }
 
-// The geometry of lines, arcs, circles, polylines and block references.
 void readShapeProperties(KyDbEntity& entity, std::span<const Tag> tags)
 {
     if (auto* polyline = KyDbPolyline::cast(&entity))
