@@ -23,7 +23,7 @@ int& hostWorkDepth() {
   return depth;
 }
 
-constexpr std::array<std::pair<std::string_view, HostCall>, 17> kNames{{
+constexpr std::array<std::pair<std::string_view, HostCall>, 18> kNames{{
     {"open", HostCall::Open},
     {"openForRead", HostCall::OpenForRead},
     {"openForWrite", HostCall::OpenForWrite},
@@ -41,6 +41,7 @@ constexpr std::array<std::pair<std::string_view, HostCall>, 17> kNames{{
     {"getField", HostCall::GetField},
     {"setField", HostCall::SetField},
     {"copyField", HostCall::CopyField},
+    {"getEntityId", HostCall::GetEntityId},
 }};
 
 }  // namespace

@@ -30,11 +30,12 @@ enum class HostCall {
   GetField,
   SetField,
   CopyField,      // kydbCopyField (the source field's handle)
+  GetEntityId,    // a block iterator's getEntityId (the entity's handle)
 };
 
 // "open", "openForRead", "openForWrite", "close", "upgradeOpen", "downgradeOpen", "erase",
 // "getName" (also "name"), "getAt", "newIterator", "getObject", "getObjectForRead",
-// "getObjectForWrite", "getField", "setField", "copyField".
+// "getObjectForWrite", "getField", "setField", "copyField", "getEntityId".
 std::optional<HostCall> hostCallFromName(std::string_view name);
 std::string_view hostCallName(HostCall call);
 

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "host/db/Internal.h"
 #include "host/db/KyDbField.h"
 #include "host/db/OpenObject.h"
@@ -35,48 +33,7 @@ std::u16string placeholder(std::size_t index) {
          std::u16string(kClose);
 }
 
-std::unique_ptr<KyDbField> detachedCopy(const KyDbField& source);
-
 }  // namespace
-
-const KyDbField* KyDbField::child(int index) const {
-  if (index < 0 || index >= childCount()) return nullptr;
-  if (slot() == nullptr) return m_memoryChildren[index].get();
-  return ky::db::peek<KyDbField>(m_field.children[index]);
-}
-
-std::vector<std::unique_ptr<KyDbField>> KyDbField::copyChildren() const {
-  std::vector<std::unique_ptr<KyDbField>> copies;
-  for (int i = 0; i < childCount(); ++i) {
-    if (const KyDbField* original = child(i)) copies.push_back(detachedCopy(*original));
-  }
-  return copies;
-}
-
-void KyDbField::dropChildren() {
-  for (KyDbObjectId id : m_field.children) {
-    ky::db::InternalWrite write(*this, id);
-    if (write.object() != nullptr) write.object()->setErasedInternal(true);
-  }
-  m_field.children.clear();
-  m_memoryChildren.clear();
-}
-
-void KyDbField::adoptChildren(std::vector<std::unique_ptr<KyDbField>> children) {
-  m_memoryChildren = std::move(children);
-  moveChildrenIntoDatabase();
-}
-
-Qarn::ErrorStatus KyDbField::copyFrom(const KyDbField& source) {
-  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  std::vector<std::unique_ptr<KyDbField>> children = source.copyChildren();
-  dropChildren();
-  m_field = source.m_field;
-  m_field.children.clear();
-  adoptChildren(std::move(children));
-  noteModified();
-  return Qarn::eOk;
-}
 
 void KyDbField::parseCode(std::u16string_view code, bool textField) {
   if (!textField && code.starts_with(kOpen) && matchingClose(code, 0) == code.size() - 2) {
@@ -146,24 +103,15 @@ KyString KyDbField::getFieldCode(int flags) const {
   return KyString(code);
 }
 
-// Given children are taken as copies (the caller keeps its own); this field's own in-memory
-// children in the list are moved, keeping their place.
 Qarn::ErrorStatus KyDbField::setFieldCode(const KyChar* code, int flags, std::vector<KyDbField*>* childFields) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (code == nullptr) return Qarn::eInvalidInput;
   bool textField = (flags & kTextField) != 0;
   if (childFields != nullptr) {
-    std::vector<std::unique_ptr<KyDbField>> children;
-    for (KyDbField* given : *childFields) {
-      if (given == nullptr) return Qarn::eInvalidInput;
-      auto own = std::find_if(m_memoryChildren.begin(), m_memoryChildren.end(),
-                              [given](const auto& mine) { return mine.get() == given; });
-      children.push_back(own != m_memoryChildren.end() ? std::move(*own) : detachedCopy(*given));
-    }
-    dropChildren();
+    if (Qarn::ErrorStatus status = checkGivenChildren(*childFields); status != Qarn::eOk) return status;
+    takeChildren(*childFields);
     m_field.code = code;
     m_field.textField = textField;
-    adoptChildren(std::move(children));
   } else {
     dropChildren();
     parseCode(code, textField);
@@ -174,13 +122,3 @@ Qarn::ErrorStatus KyDbField::setFieldCode(const KyChar* code, int flags, std::ve
   noteModified();
   return evaluate();
 }
-
-namespace {
-
-std::unique_ptr<KyDbField> detachedCopy(const KyDbField& source) {
-  auto copy = std::make_unique<KyDbField>();
-  copy->copyFrom(source);
-  return copy;
-}
-
-}  // namespace

@@ -73,8 +73,13 @@ bool KyDbBlockTableRecord::hasAttributeDefinitions() const {
 }
 
 Qarn::ErrorStatus KyDbBlockTableRecordIterator::getEntityId(KyDbObjectId& entityId) const {
+  entityId = KyDbObjectId::kNull;
+  if (done()) return Qarn::eInvalidInput;
+  if (Qarn::ErrorStatus fault = ky::db::takeFault(ky::db::HostCall::GetEntityId, current()); fault != Qarn::eOk) {
+    return fault;
+  }
   entityId = current();
-  return done() ? Qarn::eInvalidInput : Qarn::eOk;
+  return Qarn::eOk;
 }
 
 Qarn::ErrorStatus KyDbBlockTableRecordIterator::getEntity(KyDbEntity*& entity, KyDb::OpenMode mode,

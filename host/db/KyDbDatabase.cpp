@@ -10,7 +10,13 @@
 
 KyDbDatabase::KyDbDatabase(bool buildDefaultDrawing)
     : m_transactions(std::make_unique<KyDbTransactionManager>(*this)) {
+  noteChange();
   if (buildDefaultDrawing) completeDrawing();
+}
+
+void KyDbDatabase::noteChange() {
+  static std::uint64_t lastChange = 0;
+  m_changeCount = ++lastChange;
 }
 
 KyDbDatabase::~KyDbDatabase() = default;
@@ -134,6 +140,7 @@ Qarn::ErrorStatus KyDbDatabase::addKyDbObject(KyDbObjectId& id, KyDbObject* obje
 }
 
 Qarn::ErrorStatus KyDbDatabase::place(KyDbObjectId& id, KyDbObject* object, ky::db::ObjectSlot& slot) {
+  noteChange();
   slot.object.reset(object);
   object->attachSlot(&slot);
   slot.writer = true;

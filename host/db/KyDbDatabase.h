@@ -120,6 +120,12 @@ class KyDbDatabase {
 
   std::size_t objectCount() const { return m_slots.size(); }
 
+  // Moves on every write, addition, erase, rollback and commit, and when a write open ends, so
+  // that what is derived from the drawing (a pick's spatial index) knows when to be rebuilt.
+  // Values come from one sequence for all databases: a value names one state of one database.
+  std::uint64_t changeCount() const { return m_changeCount; }
+  void noteChange();
+
   // Internal: handle allocation, and the handles of rolled-back creations given back.
   ky::db::HandleState handleState() const { return {m_handseed, m_highestHandle, m_allocations}; }
   void forgetCreated(const std::vector<ky::db::ObjectSlot*>& created, const ky::db::HandleState& before);
@@ -158,6 +164,7 @@ class KyDbDatabase {
   KyString m_fileName;
   std::vector<ky::db::HeaderVariable> m_headerVariables;
   std::vector<ky::db::RawSection> m_rawSections;
+  std::uint64_t m_changeCount = 0;
   std::unique_ptr<KyDbTransactionManager> m_transactions;
   ky::db::GraphicsListener* m_graphicsListener = nullptr;
   std::vector<ky::db::ObjectSlot*> m_graphicsModified;

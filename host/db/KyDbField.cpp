@@ -101,22 +101,6 @@ Qarn::ErrorStatus KyDbField::setValue(const KyChar* value) {
   return Qarn::eOk;
 }
 
-void KyDbField::moveChildrenIntoDatabase() {
-  if (slot() == nullptr) return;
-  for (auto& child : m_memoryChildren) {
-    KyDbObjectId childId;
-    KyDbField* moved = child.release();
-    if (ky::db::addOwned(*this, moved, childId, true) != Qarn::eOk) {
-      delete moved;
-      continue;
-    }
-    moved->moveChildrenIntoDatabase();
-    ky::db::closeInternally(childId);
-    m_field.children.push_back(childId);
-  }
-  m_memoryChildren.clear();
-}
-
 Qarn::ErrorStatus kydbCopyField(const KyDbField* source, KyDbField* destination) {
   if (source == nullptr || destination == nullptr) return Qarn::eInvalidInput;
   if (source == destination) return Qarn::eOk;

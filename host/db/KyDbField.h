@@ -69,9 +69,12 @@ class KyDbField : public KyDbObject {
   Qarn::ErrorStatus getFieldCode(KyString& code, int flags, std::vector<KyDbField*>* childFields = nullptr,
                                  KyDb::OpenMode mode = KyDb::kForRead) const;
   KyString getFieldCode(int flags) const;
-  // Replaces code and children. With `childFields` (fields not in a database, taken over), the
-  // code's placeholders refer to them; without, each "%<…>%" in a text field becomes a child.
-  // An empty code with kTextField clears the field.
+  // Replaces code and children. With `childFields`, the code's placeholders refer to them and
+  // the field takes them over: the caller must not free them afterwards. Each is given once and
+  // is a field in no database, or one of this field's own children, which keeps its place;
+  // children not given back are dropped. When the call fails, nothing is taken. Without
+  // `childFields`, each "%<…>%" in a text field becomes a child. An empty code with kTextField
+  // clears the field.
   Qarn::ErrorStatus setFieldCode(const KyChar* code, int flags = 0, std::vector<KyDbField*>* childFields = nullptr);
 
   int childCount() const;
@@ -106,6 +109,10 @@ class KyDbField : public KyDbObject {
   const KyDbField* child(int index) const;
   void dropChildren();
   void adoptChildren(std::vector<std::unique_ptr<KyDbField>> children);
+  Qarn::ErrorStatus addChild(KyDbField* child, KyDbObjectId& childId);
+  bool isOwnChild(const KyDbField& field) const;
+  Qarn::ErrorStatus checkGivenChildren(const std::vector<KyDbField*>& given) const;
+  void takeChildren(const std::vector<KyDbField*>& given);
   void parseCode(std::u16string_view code, bool textField);
   std::u16string expandedCode() const;
 

@@ -43,6 +43,7 @@ Qarn::ErrorStatus KyDbObject::close() {
   if (Qarn::ErrorStatus fault = ky::db::takeFault(HostCall::Close, objectId()); fault != Qarn::eOk) return fault;
   if (m_slot->writer) {
     m_slot->writer = false;
+    m_slot->database->noteChange();
     return Qarn::eOk;
   }
   if (m_slot->readers > 0) {
@@ -76,6 +77,7 @@ Qarn::ErrorStatus KyDbObject::downgradeOpen() {
   if (m_slot->writer) {
     m_slot->writer = false;
     m_slot->readers = 1;
+    m_slot->database->noteChange();
     return Qarn::eOk;
   }
   if (m_slot->holder != nullptr && m_slot->heldForWrite) {
@@ -89,7 +91,7 @@ bool KyDbObject::isReadEnabled() const {
   return m_slot == nullptr || m_slot->readers > 0 || m_slot->writer || m_slot->holder != nullptr;
 }
 
-bool KyDbObject::isWriteEnabled() const { return checkWritable() == Qarn::eOk; }
+bool KyDbObject::isWriteEnabled() const { return writeAccess() == Qarn::eOk; }
 
 KyDb::OpenMode KyDbObject::openMode() const {
   if (isWriteEnabled()) return KyDb::kForWrite;
@@ -97,8 +99,19 @@ KyDb::OpenMode KyDbObject::openMode() const {
 }
 
 Qarn::ErrorStatus KyDbObject::checkWritable() const {
+  Qarn::ErrorStatus status = writeAccess();
+  if (status == Qarn::eOk && m_slot != nullptr) m_slot->database->noteChange();
+  return status;
+}
+
+Qarn::ErrorStatus KyDbObject::writeAccess() const {
   if (m_slot == nullptr || m_slot->writer || m_slot->internalWrites > 0) return Qarn::eOk;
   return m_slot->holder != nullptr && m_slot->heldForWrite ? Qarn::eOk : Qarn::eNotOpenForWrite;
+}
+
+void KyDbObject::setErasedInternal(bool erased) {
+  m_data.erased = erased;
+  if (m_slot != nullptr) m_slot->database->noteChange();
 }
 
 void KyDbObject::noteModified() {

@@ -99,11 +99,12 @@ class KyDbObject : public KyRxObject {
   // objects whose creation a rollback takes back; an attached field may update what shows it.
   void attachSlot(ky::db::ObjectSlot* slot) { m_slot = slot; }
   ky::db::ObjectSlot* slot() const { return m_slot; }
-  void setErasedInternal(bool erased) { m_data.erased = erased; }
+  void setErasedInternal(bool erased);
   virtual void fieldAttached(const KyChar* key, KyDbField& field);
 
  protected:
-  // The check each setter makes first: eOk when the object may be changed.
+  // The check each setter makes first: eOk when the object may be changed, which counts as a
+  // change of its database.
   Qarn::ErrorStatus checkWritable() const;
   // Notes a change of what the object looks like, for the next graphics flush.
   void noteModified();
@@ -117,6 +118,7 @@ class KyDbObject : public KyRxObject {
     ky::db::RawTags rawTags;
   };
   friend class ky::db::InMemoryFields;
+  Qarn::ErrorStatus writeAccess() const;
   ky::db::InMemoryFields& inMemoryFields() const;
   Qarn::ErrorStatus ensureFieldDictionary(KyDbObjectId& fieldDictionaryId);
   Qarn::ErrorStatus reattachField(KyDbDictionary& fields, const KyChar* key, KyDbField& field, KyDbObjectId& fieldId);

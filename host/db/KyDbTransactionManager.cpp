@@ -16,6 +16,7 @@ Qarn::ErrorStatus KyDbTransactionManager::endTransaction() {
   KyDbTransaction& top = *m_active.back();
   m_active.pop_back();
   handOver(top, m_active.empty() ? nullptr : m_active.back());
+  m_database.noteChange();
   top.setState(KyDbTransaction::State::Committed);
   return Qarn::eOk;
 }
@@ -57,6 +58,7 @@ void KyDbTransactionManager::handOver(KyDbTransaction& inner, KyDbTransaction* o
 }
 
 void KyDbTransactionManager::rollBack(KyDbTransaction& transaction) {
+  m_database.noteChange();
   std::vector<ky::db::ObjectSlot*> created;
   for (auto& [slot, held] : transaction.held()) {
     if (held.saved) slot->object->restoreState(*held.saved);

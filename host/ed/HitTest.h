@@ -1,8 +1,9 @@
 #pragma once
 
-// Finding what lies at a point of the drawing, as a pick does. Each test walks the spaces' entities
-// once, and looks into a block's geometry only for references whose block extents hold the
-// point, so a pick costs time in proportion to the drawing's size. Hidden things are not hit: entities that are invisible or on a layer that is
+// Finding what lies at a point of the drawing, as a pick does. topLevelAt walks the spaces'
+// entities once (PickIndex finds the same without the walk), and looks into a block's geometry
+// only for references whose block extents hold the point. Hidden things are not hit: entities
+// that are invisible or on a layer that is
 // off or frozen, invisible attributes, and attribute definitions of a block (the references show
 // attributes instead; constant definitions are shown and can be hit).
 
@@ -32,6 +33,9 @@ class HitTester {
   // The innermost entity at `point` within `entity`: for a block reference, the attribute whose
   // text box holds the point, else the reference itself; any other entity is its own innermost.
   KyDbObjectId innermostAt(KyDbObjectId entity, const KyGePoint3d& point);
+
+  // True when a pick at `point` hits the top-level entity, as topLevelAt tests each one.
+  bool hitsAt(KyDbObjectId entity, const KyGePoint3d& point) { return hits(entity, point, m_tolerance, 0); }
 
  private:
   KyDbObjectId lastHitIn(KyDbObjectId spaceId, const KyGePoint3d& point);

@@ -8,6 +8,7 @@
 #include "host/ed/EditorTranscript.h"
 #include "host/ed/EntityOutline.h"
 #include "host/ed/HitTest.h"
+#include "host/ed/PickIndex.h"
 #include "host/ed/ReadOpen.h"
 #include "host/ed/SystemVariables.h"
 #include "host/ed/kyedEntityName.h"
@@ -50,7 +51,7 @@ PickResult pickByHandle(const std::string& text, KyDbDatabase& database) {
 
 PickResult pickAt(const ky::UserAction& action, KyDbDatabase* database) {
   KyGePoint3d point{action.x, action.y, 0.0};
-  KyDbObjectId hit = database != nullptr ? ky::ed::HitTester().topLevelAt(*database, point) : KyDbObjectId::kNull;
+  KyDbObjectId hit = database != nullptr ? ky::ed::currentPickIndex(*database).topLevelAt(point) : KyDbObjectId::kNull;
   if (hit.isNull()) return nothingPicked();
   return {RTNORM, hit, point};
 }
@@ -103,7 +104,7 @@ int kyedNEntSelP(const KyChar* str, ads_name entres, ads_point ptres, int pickfl
     KyGePoint3d point{ptres[0], ptres[1], ptres[2]};
     KyDbObjectId given = ky::ed::idOfName(entres);
     KyDbDatabase* database = kydbHostApplicationServices()->workingDatabase();
-    if ((given.isNull() || given.isErased()) && database != nullptr) given = ky::ed::HitTester().topLevelAt(*database, point);
+    if ((given.isNull() || given.isErased()) && database != nullptr) given = ky::ed::currentPickIndex(*database).topLevelAt(point);
     result = given.isNull() || given.isErased() ? nothingPicked() : PickResult{RTNORM, given, point};
   } else {
     result = askForPick(str);

@@ -66,5 +66,40 @@ TEST_F(FaultInjectionTest, EveryNamedCallCanFail) {
   attribute->close();
 }
 
+// Returns the ids the iterator gives, stopping at the first failed read with its status.
+std::pair<std::vector<KyDbObjectId>, Qarn::ErrorStatus> readEntityIds(const KyDbObjectId& blockId) {
+  KyDbBlockTableRecord* block = nullptr;
+  EXPECT_EQ(kydbOpenObject(block, blockId, KyDb::kForRead), Qarn::eOk);
+  KyDbBlockTableRecordIterator* iterator = nullptr;
+  EXPECT_EQ(block->newIterator(iterator), Qarn::eOk);
+  std::vector<KyDbObjectId> ids;
+  Qarn::ErrorStatus status = Qarn::eOk;
+  for (; !iterator->done() && status == Qarn::eOk; iterator->step()) {
+    KyDbObjectId id;
+    status = iterator->getEntityId(id);
+    if (status == Qarn::eOk) ids.push_back(id);
+    else EXPECT_TRUE(id.isNull()) << "a failed read gives no id";
+  }
+  delete iterator;
+  block->close();
+  return {ids, status};
+}
+
+TEST_F(FaultInjectionTest, BlockIteratorFailsToReadThePlannedEntityIdOnce) {
+  auto [all, allStatus] = readEntityIds(m_block);
+  ASSERT_EQ(allStatus, Qarn::eOk);
+  ASSERT_GE(all.size(), 2u);
+  ASSERT_EQ(hostCallFromName("getEntityId"), HostCall::GetEntityId);
+  planFault(HostCall::GetEntityId, all[1].handle(), Qarn::eInvalidInput);
+  {
+    HostWorkScope hostWork;
+    EXPECT_EQ(readEntityIds(m_block).second, Qarn::eOk) << "host work leaves the plan";
+  }
+  auto [read, status] = readEntityIds(m_block);
+  EXPECT_EQ(status, Qarn::eInvalidInput);
+  EXPECT_EQ(read, std::vector<KyDbObjectId>{all[0]});
+  EXPECT_EQ(readEntityIds(m_block).first, all) << "only once";
+}
+
 }  // namespace
 }  // namespace ky::db::test

@@ -96,6 +96,42 @@ TEST(DatabaseFromFile, OwnersTakeObjectsWithTheirFileHandles) {
   EXPECT_EQ(ky::db::peek<KyDbBlockTableRecord>(database.modelSpaceId())->entityIds().back(), referenceId);
 }
 
+using ChangeCountTest = DrawingTest;
+
+TEST_F(ChangeCountTest, MovesOnWritesAdditionsErasesAndRollbacksButNotOnReads) {
+  std::uint64_t last = db().changeCount();
+  auto moved = [&] {
+    std::uint64_t now = db().changeCount();
+    bool changed = now != last;
+    last = now;
+    return changed;
+  };
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForRead), Qarn::eOk);
+  EXPECT_FALSE(attribute->isWriteEnabled());
+  attribute->close();
+  EXPECT_FALSE(moved()) << "a read";
+
+  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
+  EXPECT_TRUE(attribute->isWriteEnabled());
+  attribute->setTextString(u"changed");
+  EXPECT_TRUE(moved()) << "a write, before the close";
+  attribute->erase();
+  EXPECT_TRUE(moved()) << "an erase";
+  attribute->close();
+  appendToModelSpace(new KyDbLine({0, 0, 0}, {1, 1, 0}));
+  EXPECT_TRUE(moved()) << "an addition";
+
+  transactions().startTransaction();
+  KyDbObject* object = nullptr;
+  ASSERT_EQ(transactions().getObject(object, m_attributes[1], KyDb::kForWrite), Qarn::eOk);
+  KyDbAttribute::cast(object)->setTextString(u"in a transaction");
+  EXPECT_TRUE(moved()) << "a write through a transaction";
+  transactions().abortTransaction();
+  EXPECT_TRUE(moved()) << "a rollback";
+  EXPECT_NE(KyDbDatabase().changeCount(), last) << "another database never shares a value";
+}
+
 TEST(DatabasePlotStyles, NamesComeFromTheDrawing) {
   KyDbDatabase database;
   EXPECT_EQ(database.plotStyleNames(), std::vector<KyString>{KyString(u"Normal")});

@@ -7,7 +7,18 @@
 namespace ky::db::test {
 namespace {
 
-using FieldTest = DrawingTest;
+class FieldTest : public DrawingTest {
+ protected:
+  // Opens the first attribute for write and attaches a text field of `fieldCode`, left open.
+  KyDbField* attachToFirstAttribute(const KyChar* fieldCode) {
+    EXPECT_EQ(kydbOpenObject(m_attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
+    auto* field = new KyDbField(fieldCode, true);
+    EXPECT_EQ(m_attribute->setField(u"TEXT", field), Qarn::eOk);
+    return field;
+  }
+
+  KyDbAttribute* m_attribute = nullptr;
+};
 
 std::u16string code(const KyDbField& field, int flags) { return field.getFieldCode(flags).str(); }
 
@@ -38,6 +49,101 @@ TEST(FieldCode, ObjectReferencesStayInTheCode) {
   EXPECT_EQ(field.childCount(), 0);
   EXPECT_EQ(code(field, 0), u"\\KyObjProp Object(%<\\_ObjId 2A>%).Layer");
   EXPECT_EQ(code(field, KyDbField::kAddMarkers), u"%<\\KyObjProp Object(%<\\_ObjId 2A>%).Layer>%");
+}
+
+// What an editor storing a text field does: hands over new children, then frees those the
+// field did not keep. Under the address sanitizer a child freed twice or never shows here.
+Qarn::ErrorStatus storeChildren(KyDbField& field, const KyChar* fieldCode, std::vector<std::unique_ptr<KyDbField>> children) {
+  std::vector<KyDbField*> given;
+  for (const auto& child : children) given.push_back(child.get());
+  Qarn::ErrorStatus status = field.setFieldCode(fieldCode, KyDbField::kTextField, &given);
+  for (int i = 0; i < field.childCount(); ++i) {
+    KyDbField* kept = nullptr;
+    if (field.getChild(i, kept, KyDb::kForRead) != Qarn::eOk) continue;
+    for (auto& child : children) {
+      if (child.get() == kept) child.release();
+    }
+    if (!kept->objectId().isNull()) kept->close();
+  }
+  return status;
+}
+
+std::vector<std::unique_ptr<KyDbField>> newChildren(std::initializer_list<const KyChar*> codes) {
+  std::vector<std::unique_ptr<KyDbField>> children;
+  for (const KyChar* childCode : codes) children.push_back(std::make_unique<KyDbField>(childCode));
+  return children;
+}
+
+// The children the field hands out, in order.
+std::vector<KyDbField*> childrenOf(KyDbField& field) {
+  std::vector<KyDbField*> children;
+  for (int i = 0; i < field.childCount(); ++i) {
+    KyDbField* child = nullptr;
+    EXPECT_EQ(field.getChild(i, child, KyDb::kForRead), Qarn::eOk);
+    children.push_back(child);
+    if (child != nullptr && !child->objectId().isNull()) child->close();
+  }
+  return children;
+}
+
+TEST_F(FieldTest, GivenChildrenAreTakenOverInMemoryAndInTheDatabase) {
+  KyDbField inMemory;
+  auto children = newChildren({u"\\KyVar Filename", u"\\KyVar Date"});
+  std::vector<KyDbField*> given{children[0].get(), children[1].get()};
+  ASSERT_EQ(storeChildren(inMemory, u"%<\\_FldIdx 0>% on %<\\_FldIdx 1>%", std::move(children)), Qarn::eOk);
+  EXPECT_EQ(childrenOf(inMemory), given) << "the field keeps the very fields it was given";
+  EXPECT_EQ(code(inMemory, 0), u"%<\\KyVar Filename>% on %<\\KyVar Date>%");
+
+  KyDbField* attached = attachToFirstAttribute(u"plain");
+  children = newChildren({u"\\KyVar Filename", u"\\KyVar Date"});
+  given = {children[0].get(), children[1].get()};
+  ASSERT_EQ(storeChildren(*attached, u"%<\\_FldIdx 0>% on %<\\_FldIdx 1>%", std::move(children)), Qarn::eOk);
+  EXPECT_EQ(childrenOf(*attached), given) << "added to the database as they are";
+  KyDbObjectId dropped = attached->childId(1);
+  EXPECT_FALSE(dropped.isNull());
+
+  // Own children given back keep their place; those left out are dropped.
+  KyString withPlaceholders;
+  std::vector<KyDbField*> own;
+  ASSERT_EQ(attached->getFieldCode(withPlaceholders, KyDbField::kFieldCode, &own, KyDb::kForRead), Qarn::eOk);
+  std::vector<KyDbField*> firstOnly{own[0]};
+  ASSERT_EQ(attached->setFieldCode(u"file %<\\_FldIdx 0>%", KyDbField::kTextField, &firstOnly), Qarn::eOk);
+  for (KyDbField* child : own) child->close();
+  EXPECT_EQ(childrenOf(*attached), std::vector<KyDbField*>{given[0]});
+  EXPECT_TRUE(dropped.isErased());
+  EXPECT_EQ(code(*attached, 0), u"file %<\\KyVar Filename>%");
+  attached->close();
+  m_attribute->close();
+}
+
+TEST_F(FieldTest, RefusedChildListsTakeNothing) {
+  KyDbField* elsewhere = attachToFirstAttribute(u"%<\\KyVar Date>%");
+  KyDbField* otherChild = nullptr;
+  ASSERT_EQ(elsewhere->getChild(0, otherChild, KyDb::kForRead), Qarn::eOk);
+
+  KyDbField field(u"before %<\\KyVar Filename>%", true);
+  KyDbField* ownChild = childrenOf(field)[0];
+  KyDbField loose(u"\\KyVar Filename");
+  const struct {
+    const char* name;
+    std::vector<KyDbField*> given;
+    Qarn::ErrorStatus status;
+  } kCases[] = {
+      {"a null child", {&loose, nullptr}, Qarn::eInvalidInput},
+      {"a child given twice", {&loose, &loose}, Qarn::eInvalidInput},
+      {"the field itself", {&field}, Qarn::eInvalidInput},
+      {"another field's child", {&loose, otherChild}, Qarn::eAlreadyInDb},
+      {"an own child given twice", {ownChild, ownChild}, Qarn::eInvalidInput},
+  };
+  for (const auto& testCase : kCases) {
+    std::vector<KyDbField*> given = testCase.given;
+    EXPECT_EQ(field.setFieldCode(u"%<\\_FldIdx 0>%", KyDbField::kTextField, &given), testCase.status) << testCase.name;
+    EXPECT_EQ(code(field, 0), u"before %<\\KyVar Filename>%") << testCase.name;
+    EXPECT_EQ(childrenOf(field), std::vector<KyDbField*>{ownChild}) << testCase.name;
+  }
+  otherChild->close();
+  elsewhere->close();
+  m_attribute->close();
 }
 
 TEST_F(FieldTest, CopyIsDeepAndEqual) {
@@ -104,19 +210,16 @@ TEST_F(FieldTest, AttachingShowsTheValueUnlessAskedNotTo) {
 }
 
 TEST_F(FieldTest, ForeignFieldsShowOnlyTheValueTheyCarry) {
-  KyDbAttribute* attribute = nullptr;
-  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
-  auto* unknown = new KyDbField(u"Sheet %<\\XyVar SheetNumber>%", true);
-  ASSERT_EQ(attribute->setField(u"TEXT", unknown), Qarn::eOk);
-  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"value NAME") << "nothing known, nothing shown";
+  KyDbField* unknown = attachToFirstAttribute(u"Sheet %<\\XyVar SheetNumber>%");
+  EXPECT_EQ(std::u16string(m_attribute->textStringConst()), u"value NAME") << "nothing known, nothing shown";
   KyDbField* child = nullptr;
   ASSERT_EQ(unknown->getChild(0, child, KyDb::kForWrite), Qarn::eOk);
   child->setValue(u"7");
   child->close();
-  ASSERT_EQ(attribute->setField(u"TEXT", unknown), Qarn::eOk) << "attached again, as a source field is";
-  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"Sheet 7");
+  ASSERT_EQ(m_attribute->setField(u"TEXT", unknown), Qarn::eOk) << "attached again, as a source field is";
+  EXPECT_EQ(std::u16string(m_attribute->textStringConst()), u"Sheet 7");
   unknown->close();
-  attribute->close();
+  m_attribute->close();
 }
 
 TEST_F(FieldTest, MultiLineAttributeCarriesItsFieldInItsCopy) {

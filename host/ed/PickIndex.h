@@ -1,0 +1,49 @@
+#pragma once
+
+// What a pick by point finds, without walking the drawing: the entities of each space filed
+// in a grid by the box a pick can hit them in, built on the first pick and again only once
+// the database's change count has moved. The entities of the point's cell are then tested
+// exactly as the walk tests them, last drawn first, so the answer is the walk's.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "host/db/KyDbObjectId.h"
+#include "host/ed/HitTest.h"
+#include "host/ed/PickGrid.h"
+
+class KyDbDatabase;
+
+namespace ky::ed {
+
+class PickIndex {
+ public:
+  explicit PickIndex(const KyDbDatabase& database, double tolerance = kPickTolerance);
+
+  // As HitTester::topLevelAt.
+  KyDbObjectId topLevelAt(const KyGePoint3d& point);
+  bool isCurrentFor(const KyDbDatabase& database) const;
+
+ private:
+  struct Space {
+    std::vector<KyDbObjectId> entities;  // those not erased, in drawing order
+    std::unique_ptr<PickGrid> grid;
+  };
+  Space indexSpace(KyDbObjectId spaceId);
+  KyDbObjectId lastHitIn(const Space& space, const KyGePoint3d& point);
+
+  const KyDbDatabase* m_database;
+  std::uint64_t m_changeCount;
+  double m_tolerance;
+  HitTester m_tester;
+  BlockExtentsCache m_blockExtents;
+  Space m_model;
+  Space m_paper;
+};
+
+// The index of the database as it is now: the one kept from the last pick while the drawing
+// has not changed since.
+PickIndex& currentPickIndex(const KyDbDatabase& database);
+
+}  // namespace ky::ed
