@@ -16,11 +16,13 @@ void DrawingWriter::writeHeader()
     for (const db::HeaderVariable& variable : variables) {
         if (!variable.name.empty())
             m_writer->write(9, variable.name);
-        if (variable.name == "$HANDSEED" && variable.tags.size() == 1)
+        // Values the database models are written over those of the expected group only.
+        int code = variable.tags.size() == 1 ? variable.tags.front().code : -1;
+        if (variable.name == "$HANDSEED" && code == 5)
             m_writer->write(variable.tags.front().code, nextHandleText());
-        else if (variable.name == "$TEXTSTYLE" && variable.tags.size() == 1 && !m_database.textstyle().isNull())
+        else if (variable.name == "$TEXTSTYLE" && code == 7 && !m_database.textstyle().isNull())
             m_writer->write(variable.tags.front().code, keptOrNewName(variable.tags.front().value, m_database.textstyle()));
-        else if (variable.name == "$CLAYER" && variable.tags.size() == 1 && !m_database.clayer().isNull())
+        else if (variable.name == "$CLAYER" && code == 8 && !m_database.clayer().isNull())
             m_writer->write(variable.tags.front().code, keptOrNewName(variable.tags.front().value, m_database.clayer()));
         else
             writeRaw(variable.tags);
