@@ -70,6 +70,8 @@ bool CEAttEdit::SettlePendingChanges(bool& answeredNo) {
       answeredNo = true;
       DiscardFieldEdits(FieldRelease::Keep);
       AbortTransaction();
+      // Nothing is left to apply; the reload's list fill clears the flag without the button.
+      SetModified(false);
       break;
   }
   BeginTransaction();
