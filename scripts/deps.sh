@@ -2,7 +2,7 @@
 # Makes sure the Debian packages the build and the tests need are installed: installs them when
 # run as root, otherwise names the missing ones and stops.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libreadline-dev
           python3-ezdxf clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
