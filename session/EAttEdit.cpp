@@ -13,13 +13,12 @@ KyCmColor InitialBlockColor() {
   return color;
 }
 
-// Null without a current document.
+}  // namespace
+
 KyDbTransactionManager* CurrentTransactionManager() {
   KyApDocument* pDocument = kyDocManagerPtr()->curDocument();
   return pDocument != nullptr ? pDocument->transactionManager() : nullptr;
 }
-
-}  // namespace
 
 CEAttEdit::CEAttEdit()
     : CKyUiTabMainDialog(kMainDialogTemplate, nullptr, nullptr),

@@ -19,6 +19,10 @@
 
 class CAttRcd;
 class KyDbTransaction;
+class KyDbTransactionManager;
+
+// The current document's transaction manager; null without a current document.
+KyDbTransactionManager* CurrentTransactionManager();
 
 // What the change engine writes, by active tab (m_activeTab).
 constexpr int kApplyValue = 0;

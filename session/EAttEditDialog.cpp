@@ -71,7 +71,10 @@ int CEAttEdit::OnCreate(LPCREATESTRUCT) { return Default() == -1 ? -1 : 0; }
 // For a dialog the default ends as Cancel.
 void CEAttEdit::OnClose() { Default(); }
 
+// A value still waiting for its delay is written as a value before another tab's values become
+// the ones the change engine writes.
 void CEAttEdit::OnSelChangeTab(NMHDR*, LRESULT* result) {
+  m_attTab.FlushPendingValue();
   m_activeTab = m_tabCtrl.GetActiveTab();
   *result = 0;
 }

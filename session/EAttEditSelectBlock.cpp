@@ -28,7 +28,10 @@ PendingAnswer AskAboutPendingChanges(CWnd& dialog) {
 
 }  // namespace
 
+// A typed value still waiting for its delay is written first, so that the question about
+// pending changes covers it and it never lands on the next block's attribute.
 void CEAttEdit::OnSelectBlock() {
+  m_attTab.FlushPendingValue();
   CString blockName = m_blockName;
   CString pickedTag = m_pickedTag;
   KyDbObjectId blockRefId = m_blockRefId;
@@ -67,6 +70,8 @@ bool CEAttEdit::SettlePendingChanges(bool& answeredNo) {
       answeredNo = true;
       DiscardFieldEdits(FieldRelease::Keep);
       AbortTransaction();
+      // Nothing is left to apply; the reload's list fill clears the flag without the button.
+      SetModified(false);
       break;
   }
   BeginTransaction();

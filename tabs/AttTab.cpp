@@ -27,7 +27,8 @@ const AFX_MSGMAP* CAttTab::GetThisMessageMap() {
   using namespace ky::win;
   static const AFX_MSGMAP map = messageMap<CAttTab, CKyUiTabChildDialog>(
       onNotify(LVN_ITEMCHANGED, kAttListId, &CAttTab::OnItemChangedAttList),
-      onNotify(NM_CUSTOMDRAW, kAttListId, &CAttTab::OnCustomDrawAttList));
+      onEnChange(kValueEditId, &CAttTab::OnChangeValue),
+      onNotify(NM_CUSTOMDRAW, kAttListId, &CAttTab::OnCustomDrawAttList), onWmTimer(&CAttTab::OnValueTimer));
   return &map;
 }
 

@@ -16,8 +16,10 @@ inline constexpr int kAttListId = 1001;
 inline constexpr int kValueEditId = 1029;
 inline constexpr int kEditMTextId = 1033;
 
-// The value box's delay timer.
+// The value box's delay timer: a typed value is written once the box has gone this long
+// without a change.
 inline constexpr UINT_PTR kValueTimerId = 1;
+inline constexpr UINT kValueApplyDelay = 350;
 
 class CAttTab : public CKyUiTabChildDialog {
  public:
@@ -26,6 +28,7 @@ class CAttTab : public CKyUiTabChildDialog {
   static const AFX_MSGMAP* GetThisMessageMap();
   const AFX_MSGMAP* GetMessageMap() const override;
   void DoDataExchange(CDataExchange* dx) override;
+  BOOL PreTranslateMessage(MSG* message) override;
   BOOL OnInitDialog() override;
   void ShowDialogHelp() override;
 
@@ -50,6 +53,12 @@ class CAttTab : public CKyUiTabChildDialog {
 
   void OnItemChangedAttList(NMHDR* header, LRESULT* result);
   void OnCustomDrawAttList(NMHDR* header, LRESULT* result);
+
+  // The delayed writing of typed values (AttTabValue.cpp).
+  void OnChangeValue();
+  void OnValueTimer(UINT_PTR timerId);
+  // Writes a waiting value at once.
+  void FlushPendingValue();
 
   CEAttEdit* m_pMainDialog;
   CListCtrl m_attList;

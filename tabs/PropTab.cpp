@@ -13,7 +13,7 @@ constexpr int kLinetypeListId = 1004;
 }  // namespace
 
 // The main dialog sets the pointer back to itself during its initialisation.
-CPropTab::CPropTab() : CKyUiTabChildDialog(nullptr, nullptr), m_pMainDialog(nullptr) {}
+CPropTab::CPropTab() : CKyUiTabChildDialog(nullptr, nullptr), m_pMainDialog(nullptr), m_lineWeight(KyDb::kLnWtByLayer) {}
 
 void CPropTab::DoDataExchange(CDataExchange* dx) {
   CKyUiTabChildDialog::DoDataExchange(dx);
