@@ -47,7 +47,9 @@ void KyDbMText::applyDatabaseDefaults(KyDbDatabase& database) {
 
 void KyDbMText::fieldAttached(const KyChar* key, KyDbField& field) {
   if (KyString(key).compareNoCase(u"TEXT") != 0 || field.hasData(u"KYFD_FIELDTEXT_SKIPTEXTRESET")) return;
-  field.evaluate(database());
+  // A field that already has a value shows that value: attaching it again, as closing the editor
+  // does, must not change what the drawing holds. Only a field without one is evaluated.
+  if ((field.state() & KyDbField::kHasCache) == 0) field.evaluate(database());
   // A field whose value is unknown (a foreign kind without a cached value) leaves the text.
   if ((field.state() & (KyDbField::kEvaluated | KyDbField::kHasCache)) == 0) return;
   m_mtext.contents = field.getValue().str();

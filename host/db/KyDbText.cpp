@@ -91,7 +91,9 @@ void KyDbText::applyDatabaseDefaults(KyDbDatabase& database) {
 // Attaching a "TEXT" field shows its value, unless the caller asked to keep the text.
 void KyDbText::fieldAttached(const KyChar* key, KyDbField& field) {
   if (KyString(key).compareNoCase(u"TEXT") != 0 || field.hasData(u"KYFD_FIELDTEXT_SKIPTEXTRESET")) return;
-  field.evaluate(database());
+  // A field that already has a value shows that value: attaching it again, as closing the editor
+  // does, must not change what the drawing holds. Only a field without one is evaluated.
+  if ((field.state() & KyDbField::kHasCache) == 0) field.evaluate(database());
   // A field whose value is unknown (a foreign kind without a cached value) leaves the text.
   if ((field.state() & (KyDbField::kEvaluated | KyDbField::kHasCache)) == 0) return;
   m_text.string = field.getValue().str();

@@ -209,6 +209,18 @@ TEST_F(FieldTest, AttachingShowsTheValueUnlessAskedNotTo) {
   attribute->close();
 }
 
+TEST_F(FieldTest, AFieldAttachedAgainShowsTheValueItCarriesWithoutEvaluatingIt) {
+  db().setFileName(u"renamed.dxf");
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
+  auto* field = new KyDbField(u"%<\\KyVar Filename>%", true);
+  ASSERT_EQ(field->setValue(u"plan.dxf"), Qarn::eOk);
+  ASSERT_EQ(attribute->setField(u"TEXT", field), Qarn::eOk);
+  EXPECT_EQ(std::u16string(attribute->textStringConst()), u"plan.dxf") << "the drawing keeps what it held";
+  field->close();
+  attribute->close();
+}
+
 TEST_F(FieldTest, ForeignFieldsShowOnlyTheValueTheyCarry) {
   KyDbField* unknown = attachToFirstAttribute(u"Sheet %<\\XyVar SheetNumber>%");
   EXPECT_EQ(std::u16string(m_attribute->textStringConst()), u"value NAME") << "nothing known, nothing shown";
