@@ -3,6 +3,7 @@
 #include "host/db/KyDbHostApplicationServices.h"
 #include "host/db/KyDbTransactionManager.h"
 #include "host/ed/kyedCommandLine.h"
+#include "host/win/WaitCursor.h"
 #include "records/AttRcd.h"
 #include "session/EAttEdit.h"
 #include "session/winRoutesFitPoint.h"
@@ -66,6 +67,7 @@ void CEAttEdit::ApplyToDrawing() {
   // baseline.
   KyGePoint3d fitPoint;
   [[maybe_unused]] bool fitPointFound = ComputeFitPoint(m_pCurrentRecord->m_attributeId, fitPoint);
+  CWaitCursor waitCursor;
   if (m_pTransaction == nullptr) return;
   KyDbAttribute* pAttribute = GetAttributeForWrite(*m_pTransaction, m_pCurrentRecord->m_attributeId);
   if (pAttribute == nullptr) return;
