@@ -1,4 +1,4 @@
-#include "host/win/Introspection.h"
+#include "host/win/WindowInspection.h"
 
 #include <algorithm>
 
