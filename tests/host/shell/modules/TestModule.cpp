@@ -33,10 +33,12 @@ KyEdCommandStack* commandStack() {
 
 void abortNow() { kyrx_abort(u"%s", u"the test module gives up"); }
 
+// Registered at load and freed at unload, so that nothing of the module outlives it.
+HINSTANCE g_resources = nullptr;
+
 void runTestDialog() {
-  static HINSTANCE resources = ky::win::registerResourceModule(&kTable, u"ShellTestModule");
   HINSTANCE previous = AfxGetResourceHandle();
-  AfxSetResourceHandle(resources);
+  AfxSetResourceHandle(g_resources);
   CDialog dialog(kTestDialog);
   INT_PTR result = dialog.DoModal();
   AfxSetResourceHandle(previous);
@@ -48,11 +50,14 @@ void runTestDialog() {
 extern "C" KyRx::AppRetCode kyrxEntryPoint(KyRx::AppMsgCode message, void*) {
   switch (message) {
     case KyRx::kInitAppMsg:
+      g_resources = ky::win::registerResourceModule(&kTable, u"ShellTestModule");
       commandStack()->addCommand(u"KY_ShellTestModule", u"ABORTNOW", u"", 0, abortNow);
       commandStack()->addCommand(u"KY_ShellTestModule", u"TESTDIALOG", u"", 0, runTestDialog);
       return KyRx::kRetOK;
     case KyRx::kUnloadAppMsg:
       commandStack()->removeGroup(u"KY_ShellTestModule");
+      FreeLibrary(g_resources);
+      g_resources = nullptr;
       return KyRx::kRetOK;
     case KyRx::kNullMsg: return KyRx::kRetOK;
   }
