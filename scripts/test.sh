@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds one configuration (default, or asan) and runs every test in it.
+# Builds one configuration (default; asan for the sanitizers; fuzz for the DXF reader's fuzz
+# target) and runs its tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
