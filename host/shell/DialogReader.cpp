@@ -4,7 +4,7 @@
 
 #include "host/win/Afx.h"
 #include "host/win/Dc.h"
-#include "host/win/WindowInspection.h"
+#include "host/win/WindowQueries.h"
 #include "host/win/ResourceModule.h"
 
 namespace ky::shell {

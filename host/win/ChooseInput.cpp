@@ -1,7 +1,7 @@
 #include "host/win/CString.h"
 #include "host/win/CommCtrl.h"
 #include "host/win/InputDriver.h"
-#include "host/win/WindowInspection.h"
+#include "host/win/WindowQueries.h"
 #include "host/win/MessageQueue.h"
 #include "host/win/WindowInternals.h"
 

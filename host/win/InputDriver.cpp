@@ -3,7 +3,7 @@
 #include "host/win/Clock.h"
 #include "host/win/CRect.h"
 #include "host/win/CommCtrl.h"
-#include "host/win/WindowInspection.h"
+#include "host/win/WindowQueries.h"
 #include "host/win/MessageQueue.h"
 #include "host/win/WindowInternals.h"
 

@@ -4,7 +4,7 @@
 #include "host/win/CWnd.h"
 #include "host/win/Dialog.h"
 #include "host/win/InputDriver.h"
-#include "host/win/WindowInspection.h"
+#include "host/win/WindowQueries.h"
 #include "host/win/WindowInternals.h"
 
 using namespace ky::win;

@@ -8,7 +8,7 @@
 #include "host/db/KyDbTransactionManager.h"
 #include "host/db/OpenObject.h"
 #include "host/dxf/DxfDrawing.h"
-#include "host/win/WindowInspection.h"
+#include "host/win/WindowQueries.h"
 #include "session/winRoutesOpen.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "host/win/Afx.h"
 #include "host/win/InputDriver.h"
-#include "host/win/WindowInspection.h"
+#include "host/win/WindowQueries.h"
 #include "host/win/DisplayList.h"
 #include "tests/host/win/MessageLog.h"
 

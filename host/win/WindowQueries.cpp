@@ -1,4 +1,4 @@
-#include "host/win/WindowInspection.h"
+#include "host/win/WindowQueries.h"
 
 #include <algorithm>
 
