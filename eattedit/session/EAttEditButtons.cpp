@@ -1,0 +1,50 @@
+#include "host/db/KyDbField.h"
+#include "eattedit/records/AttRcd.h"
+#include "eattedit/session/EAttEdit.h"
+#include "eattedit/session/winRoutesValue.h"
+
+// OK, Cancel and Apply: what each does to the drawing through the session's transaction and to
+// the records' field objects.
+
+void CEAttEdit::OnOK() {
+  if (m_attTab.m_valuePending) {
+    m_attTab.KillTimer(kValueTimerId);
+    if (m_liveApply != 0) ApplyToDrawing();
+    m_attTab.m_valuePending = false;
+  }
+  if (m_modified) {
+    SaveCurrentRecord();
+    CommitFields();
+  } else {
+    ReattachSourceFields();
+  }
+  m_attTab.SaveColumnSizes(&m_attTab.m_attList);
+  CKyUiTabMainDialog::OnOK();
+  EndTransaction();
+}
+
+void CEAttEdit::OnCancel() {
+  if (m_modified) {
+    DiscardFieldEdits(FieldRelease::Release);
+  } else {
+    ReattachSourceFields();
+  }
+  AbortTransaction();
+  CKyUiTabMainDialog::OnCancel();
+}
+
+// Applied edits can no longer be taken back by Cancel; the selected row stays selected.
+void CEAttEdit::OnApply() {
+  int row = m_attTab.SelectedRow();
+  SaveCurrentRecord();
+  ApplyFieldEdits();
+  if (m_pCurrentRecord == nullptr || m_pCurrentRecord->m_isMText == 0) {
+    if (m_pCurrentRecord != nullptr && HasChildFields(m_pCurrentRecord->m_pField)) {
+      m_attTab.m_valueEdit.ShowField(m_pCurrentRecord->m_pField);
+    }
+    if (m_modified) SetModified(false);
+  }
+  if (m_tabCtrl.GetActiveTab() == kApplyValue && row >= 0) m_attTab.SelectItem(row);
+  EndTransaction();
+  BeginTransaction();
+}

@@ -1,0 +1,181 @@
+#include <cassert>
+
+#include "eattedit/etlib/Utility/Utility.h"
+#include "host/db/KyDbBlockReference.h"
+#include "host/db/KyDbSymbolTables.h"
+#include "host/db/OpenObject.h"
+#include "host/win/Dc.h"
+#include "eattedit/records/AttRcd.h"
+#include "eattedit/session/EAttEdit.h"
+#include "eattedit/tabs/AttTab.h"
+
+// The attribute list: one row per record of the session (tag, prompt, value), the row's data
+// being the record. The selection names the current record.
+
+namespace {
+
+constexpr const TCHAR* kSourceName = u"AttTab";
+constexpr int kLineOpenReference = 208;
+
+CAttRcd* RecordAt(const CObList& records, POSITION position) { return static_cast<CAttRcd*>(records.GetAt(position)); }
+
+bool TagsMatch(const CAttRcd& record, const CString& tag) { return record.m_tag.CompareNoCase(tag) == 0; }
+
+// Clears `flag` for the lifetime of the guard, whatever path leaves the fill.
+class FillingGuard {
+ public:
+  explicit FillingGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+  ~FillingGuard() { m_flag = false; }
+  FillingGuard(const FillingGuard&) = delete;
+  FillingGuard& operator=(const FillingGuard&) = delete;
+
+ private:
+  bool& m_flag;
+};
+
+}  // namespace
+
+void CAttTab::FillAttributeList() {
+  assert(m_pMainDialog != nullptr && "the main dialog links its tabs before filling");
+  FillingGuard filling(m_filling);
+  CEAttEdit& session = *m_pMainDialog;
+  if (session.m_blockName.IsEmpty()) return;
+  if (LoadRecords() != Qarn::eOk) {
+    // The rows and the current record may name records that the load discarded.
+    session.m_pCurrentRecord = nullptr;
+    m_attList.DeleteAllItems();
+    return;
+  }
+  MarkDuplicateTags();
+  session.m_pCurrentRecord = nullptr;
+  m_attList.DeleteAllItems();
+  InsertRecordRows();
+  if (session.m_records.GetCount() == 1) {
+    SelectItem(0);
+  } else {
+    SelectByTag(session.m_pickedTag);
+  }
+  session.m_modified = false;
+  if (SelectedRow() < 0) SelectItem(0);
+  int row = SelectedRow();
+  session.m_pCurrentRecord = row >= 0 ? reinterpret_cast<CAttRcd*>(m_attList.GetItemData(row)) : nullptr;
+  if (TakeBlockColor()) UpdateValueLayout();
+}
+
+void CAttTab::InsertRecordRows() {
+  const CObList& records = m_pMainDialog->m_records;
+  int row = 0;
+  for (POSITION position = records.GetHeadPosition(); position != nullptr; records.GetNext(position), ++row) {
+    CAttRcd* pRecord = RecordAt(records, position);
+    if (pRecord == nullptr) break;
+    m_attList.InsertItem(LVIF_TEXT | LVIF_PARAM, row, pRecord->m_tag, 0, 0, 0, reinterpret_cast<LPARAM>(pRecord));
+    m_attList.SetItemText(row, 1, pRecord->m_prompt);
+    m_attList.SetItemText(row, 2, pRecord->m_value);
+    m_attList.EnsureVisible(row, FALSE);
+  }
+}
+
+// The ByBlock color that the Properties tab offers: the reference's own, or its layer's. False
+// (after an alert) when the reference cannot be opened.
+bool CAttTab::TakeBlockColor() {
+  KyDbBlockReference* pReference = nullptr;
+  Qarn::ErrorStatus es = kydbOpenKyDbObject(pReference, m_pMainDialog->m_blockRefId, KyDb::kForRead);
+  if (es != Qarn::eOk) {
+    return ShowStatusAlert(kSourceName, kLineOpenReference, es);
+  }
+  m_pMainDialog->m_blockColor = pReference->color();
+  if (pReference->color().isByLayer()) {
+    KyDbLayerTableRecord* pLayer = nullptr;
+    if (kydbOpenKyDbObject(pLayer, pReference->layerId(), KyDb::kForRead) == Qarn::eOk) {
+      m_pMainDialog->m_blockColor = pLayer->color();
+      pLayer->close();
+    }
+  }
+  CloseOrAbort(pReference->close());
+  return true;
+}
+
+void CAttTab::SelectItem(int row) {
+  m_attList.SetFocus();
+  m_attList.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  m_attList.EnsureVisible(row, FALSE);
+}
+
+void CAttTab::SelectByTag(const CString& tag) {
+  if (tag.IsEmpty()) {
+    SelectItem(0);
+    return;
+  }
+  for (int row = 0; row < m_attList.GetItemCount(); ++row) {
+    auto* pRecord = reinterpret_cast<CAttRcd*>(m_attList.GetItemData(row));
+    if (pRecord == nullptr) return;
+    if (TagsMatch(*pRecord, tag)) {
+      SelectItem(row);
+      return;
+    }
+  }
+}
+
+void CAttTab::MarkDuplicateTags() {
+  const CObList& records = m_pMainDialog->m_records;
+  for (POSITION outer = records.GetHeadPosition(); outer != nullptr; records.GetNext(outer)) {
+    CAttRcd* pRecord = RecordAt(records, outer);
+    if (pRecord == nullptr) return;
+    int count = 0;
+    for (POSITION inner = records.GetHeadPosition(); inner != nullptr && count <= 1; records.GetNext(inner)) {
+      CAttRcd* pOther = RecordAt(records, inner);
+      if (pOther == nullptr) break;
+      if (TagsMatch(*pOther, pRecord->m_tag)) ++count;
+    }
+    pRecord->m_duplicateTag = count > 1 ? 1 : 0;
+  }
+}
+
+int CAttTab::SelectedRow() const { return m_attList.GetNextItem(-1, LVNI_SELECTED); }
+
+void CAttTab::UpdateValueLayout() {
+  CWnd* pButton = GetDlgItem(kEditMTextId);
+  if (pButton == nullptr) return;
+  const CAttRcd* pRecord = m_pMainDialog->m_pCurrentRecord;
+  bool multiLine = pRecord != nullptr && pRecord->m_isMText != 0;
+  pButton->ShowWindow(multiLine ? SW_SHOW : SW_HIDE);
+  pButton->EnableWindow(multiLine ? TRUE : FALSE);
+}
+
+void CAttTab::OnItemChangedAttList(NMHDR* header, LRESULT* result) {
+  *result = 0;
+  auto* pChange = reinterpret_cast<NMLISTVIEW*>(header);
+  if (m_filling || (pChange->uChanged & LVIF_STATE) == 0 || (pChange->uNewState & LVIS_SELECTED) == 0) return;
+  CEAttEdit& session = *m_pMainDialog;
+  if (pChange->iItem < 0) {
+    session.m_pCurrentRecord = nullptr;
+    return;
+  }
+  int liveApply = session.m_liveApply;
+  session.SaveCurrentRecord();
+  session.m_liveApply = 0;
+  session.m_pCurrentRecord = reinterpret_cast<CAttRcd*>(m_attList.GetItemData(pChange->iItem));
+  session.ShowCurrentRecord();
+  session.m_liveApply = liveApply;
+  UpdateValueLayout();
+  if (session.m_pCurrentRecord != nullptr && session.m_pCurrentRecord->m_isMText == 0) {
+    m_valueEdit.SetSel(0, -1);
+    m_valueEdit.SetFocus();
+  } else {
+    m_attList.SetFocus();
+  }
+}
+
+// Rows whose tag another row shares are drawn in red.
+void CAttTab::OnCustomDrawAttList(NMHDR* header, LRESULT* result) {
+  auto* pDraw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+  *result = 0;
+  if (pDraw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+    *result = CDRF_NOTIFYITEMDRAW;
+    return;
+  }
+  if (pDraw->nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return;
+  auto* pRecord = reinterpret_cast<const CAttRcd*>(pDraw->nmcd.lItemlParam);
+  bool duplicate = pRecord != nullptr && pRecord->m_duplicateTag != 0;
+  pDraw->clrText = duplicate ? RGB(255, 0, 0) : GetSysColor(COLOR_WINDOWTEXT);
+}
