@@ -10,4 +10,4 @@ namespace ky::bench {
 // title blocks, scaled up.
 std::string generateAttributeDrawing(std::size_t references);
 
-} // namespace ky::bench
+}  // namespace ky::bench

@@ -1,5 +1,7 @@
 #include "eattedit/module/KyEAttedit.h"
 
+#include "eattedit/module/Resources.h"
+#include "eattedit/resources/KyEAtteditRes.h"
 #include "host/ed/kyedCommandLine.h"
 #include "host/rx/KyEdCommandStack.h"
 #include "host/rx/KyRxDictionary.h"
@@ -7,8 +9,6 @@
 #include "host/rx/KyRxService.h"
 #include "host/rx/rxdefs.h"
 #include "host/win/ModuleState.h"
-#include "eattedit/module/Resources.h"
-#include "eattedit/resources/KyEAtteditRes.h"
 
 namespace {
 

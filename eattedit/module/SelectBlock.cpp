@@ -1,10 +1,10 @@
 #include "eattedit/etlib/Utility/Utility.h"
-#include "host/db/KyDbBlockReference.h"
-#include "host/db/OpenObject.h"
-#include "host/ed/kyed.h"
 #include "eattedit/module/KyEAttedit.h"
 #include "eattedit/module/Resources.h"
 #include "eattedit/resources/KyEAtteditRes.h"
+#include "host/db/KyDbBlockReference.h"
+#include "host/db/OpenObject.h"
+#include "host/ed/kyed.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ Attempt TakePickfirst(Pick& pick) {
   ads_name selection = {0, 0};
   if (kyedSSGet(u"_I", nullptr, nullptr, nullptr, selection) != RTNORM) return Attempt::Retry;
   std::int32_t length = 0;
-  bool single = kyedSSLength(selection, &length) == RTNORM && length == 1 &&
-                kyedSSName(selection, 0, pick.entity) == RTNORM;
+  bool single =
+      kyedSSLength(selection, &length) == RTNORM && length == 1 && kyedSSName(selection, 0, pick.entity) == RTNORM;
   kyedSSFree(selection);
   return single ? Attempt::Picked : Attempt::Retry;
 }

@@ -1,13 +1,13 @@
 #include "eattedit/etlib/Utility/Utility.h"
+#include "eattedit/module/KyEAttedit.h"
+#include "eattedit/module/Resources.h"
+#include "eattedit/module/utils.h"
+#include "eattedit/resources/KyEAtteditRes.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/KyDbBlockTableRecord.h"
 #include "host/db/KyDbDynBlockReference.h"
 #include "host/db/OpenObject.h"
-#include "eattedit/module/KyEAttedit.h"
-#include "eattedit/module/Resources.h"
-#include "eattedit/module/utils.h"
-#include "eattedit/resources/KyEAtteditRes.h"
 
 namespace {
 

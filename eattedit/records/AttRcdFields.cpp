@@ -1,9 +1,9 @@
 #include "eattedit/records/AttRcdFields.h"
 
+#include "eattedit/records/AttRcd.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbField.h"
 #include "host/db/OpenObject.h"
-#include "eattedit/records/AttRcd.h"
 
 namespace {
 

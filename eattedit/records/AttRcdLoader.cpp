@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "eattedit/records/AttRcd.h"
+#include "eattedit/records/AttRcdFields.h"
+#include "eattedit/records/AttRcdPrompts.h"
 #include "host/db/KyDbAnnotativeObjectPE.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbHostApplicationServices.h"
 #include "host/db/OpenObject.h"
-#include "eattedit/records/AttRcd.h"
-#include "eattedit/records/AttRcdFields.h"
-#include "eattedit/records/AttRcdPrompts.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "eattedit/records/AttRcd.h"
+#include "eattedit/records/PromptQueues.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbBlockTableRecord.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbHostApplicationServices.h"
 #include "host/db/OpenObject.h"
-#include "eattedit/records/AttRcd.h"
-#include "eattedit/records/PromptQueues.h"
 
 namespace {
 

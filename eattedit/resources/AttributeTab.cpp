@@ -1,10 +1,10 @@
 #include <iterator>
 
+#include "eattedit/resources/KyEAtteditRes.h"
+#include "eattedit/resources/ResourceTables.h"
 #include "host/win/CommCtrl.h"
 #include "host/win/WinControls.h"
 #include "host/win/WinStyles.h"
-#include "eattedit/resources/KyEAtteditRes.h"
-#include "eattedit/resources/ResourceTables.h"
 
 // The Attribute tab: the list of attributes, and under it the value of the selected one with
 // the button that edits a multi-line value in place.
@@ -14,8 +14,7 @@ namespace {
 constexpr DWORD kStop = WS_VISIBLE | WS_TABSTOP;
 
 const ky::win::ControlTemplate kControls[] = {
-    {WC_LISTVIEW, 1001, 8, 8, 412, 196, kStop | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL, 0,
-     u""},
+    {WC_LISTVIEW, 1001, 8, 8, 412, 196, kStop | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL, 0, u""},
     {WC_STATIC, 1028, 8, 216, 50, 16, WS_VISIBLE | SS_LEFT, 0, u"Value:"},
     {RICHEDIT_CLASS, 1029, 60, 212, 326, 24, kStop | WS_BORDER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, u""},
     {WC_BUTTON, 1033, 392, 212, 28, 24, kStop | BS_PUSHBUTTON, 0, u"..."},
@@ -24,7 +23,8 @@ const ky::win::ControlTemplate kControls[] = {
 }  // namespace
 
 const ky::win::DialogTemplate& AttributeTabTemplate() {
-  static const ky::win::DialogTemplate dialog = {kDialogAttributeTab, WS_CHILD | DS_CONTROL, WS_EX_CONTROLPARENT,
-                                                 0, 0, 428, 244, u"Attribute", kControls, std::size(kControls)};
+  static const ky::win::DialogTemplate dialog = {
+      kDialogAttributeTab, WS_CHILD | DS_CONTROL, WS_EX_CONTROLPARENT, 0, 0, 428, 244, u"Attribute",
+      kControls,           std::size(kControls)};
   return dialog;
 }

@@ -1,10 +1,10 @@
 #include <iterator>
 
+#include "eattedit/resources/KyEAtteditRes.h"
+#include "eattedit/resources/ResourceTables.h"
 #include "host/win/CommCtrl.h"
 #include "host/win/WinControls.h"
 #include "host/win/WinStyles.h"
-#include "eattedit/resources/KyEAtteditRes.h"
-#include "eattedit/resources/ResourceTables.h"
 
 // The editor window: the block's name and the current tag at the top, Select block at the top
 // right, the tabs in the middle and the buttons along the bottom.
@@ -33,7 +33,10 @@ const ky::win::ControlTemplate kControls[] = {
 
 const ky::win::DialogTemplate& MainDialogTemplate() {
   static const ky::win::DialogTemplate dialog = {
-      kDialogMain, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME, 0, 0, 0, 460, 402,
-      u"Enhanced Attribute Editor", kControls, std::size(kControls)};
+      kDialogMain, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME,
+      0,           0,
+      0,           460,
+      402,         u"Enhanced Attribute Editor",
+      kControls,   std::size(kControls)};
   return dialog;
 }

@@ -1,9 +1,9 @@
 #include <iterator>
 
-#include "host/win/WinControls.h"
-#include "host/win/WinStyles.h"
 #include "eattedit/resources/KyEAtteditRes.h"
 #include "eattedit/resources/ResourceTables.h"
+#include "host/win/WinControls.h"
+#include "host/win/WinStyles.h"
 
 // The Properties tab: layer and linetype across the full width, color and lineweight side by
 // side, plot style under them. Layers and linetypes are listed in name order.
@@ -30,7 +30,8 @@ const ky::win::ControlTemplate kControls[] = {
 }  // namespace
 
 const ky::win::DialogTemplate& PropertiesTabTemplate() {
-  static const ky::win::DialogTemplate dialog = {kDialogPropertiesTab, WS_CHILD | DS_CONTROL, WS_EX_CONTROLPARENT,
-                                                 0, 0, 428, 244, u"Properties", kControls, std::size(kControls)};
+  static const ky::win::DialogTemplate dialog = {
+      kDialogPropertiesTab, WS_CHILD | DS_CONTROL, WS_EX_CONTROLPARENT, 0, 0, 428, 244, u"Properties", kControls,
+      std::size(kControls)};
   return dialog;
 }

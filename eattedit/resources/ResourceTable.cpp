@@ -5,8 +5,8 @@
 namespace {
 
 const std::array<ky::win::DialogTemplate, 4>& Dialogs() {
-  static const std::array<ky::win::DialogTemplate, 4> dialogs = {
-      MainDialogTemplate(), AttributeTabTemplate(), TextTabTemplate(), PropertiesTabTemplate()};
+  static const std::array<ky::win::DialogTemplate, 4> dialogs = {MainDialogTemplate(), AttributeTabTemplate(),
+                                                                 TextTabTemplate(), PropertiesTabTemplate()};
   return dialogs;
 }
 

@@ -1,9 +1,9 @@
 #include <iterator>
 
-#include "host/win/WinControls.h"
-#include "host/win/WinStyles.h"
 #include "eattedit/resources/KyEAtteditRes.h"
 #include "eattedit/resources/ResourceTables.h"
+#include "host/win/WinControls.h"
+#include "host/win/WinStyles.h"
 
 // The Text Options tab: style and justification across the top, then the sizes and angles in
 // two columns, the mirroring and annotative check boxes, and the boundary width of a multi-line
@@ -42,7 +42,8 @@ const ky::win::ControlTemplate kControls[] = {
 }  // namespace
 
 const ky::win::DialogTemplate& TextTabTemplate() {
-  static const ky::win::DialogTemplate dialog = {kDialogTextTab, WS_CHILD | DS_CONTROL, WS_EX_CONTROLPARENT, 0, 0,
-                                                 428, 244, u"Text Options", kControls, std::size(kControls)};
+  static const ky::win::DialogTemplate dialog = {
+      kDialogTextTab, WS_CHILD | DS_CONTROL, WS_EX_CONTROLPARENT, 0, 0, 428, 244, u"Text Options",
+      kControls,      std::size(kControls)};
   return dialog;
 }

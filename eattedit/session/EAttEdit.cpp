@@ -1,7 +1,7 @@
 #include "eattedit/session/EAttEdit.h"
 
-#include "host/db/KyApDocManager.h"
 #include "eattedit/records/AttRcd.h"
+#include "host/db/KyApDocManager.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 // on when a control change is written into the drawing, inside a transaction of the current
 // document.
 
+#include "eattedit/tabs/AttTab.h"
+#include "eattedit/tabs/PropTab.h"
+#include "eattedit/tabs/TextTab.h"
 #include "host/db/KyCmColor.h"
 #include "host/db/KyDbObjectId.h"
 #include "host/db/Qarn.h"
@@ -13,9 +16,6 @@
 #include "host/ui/VuUiTabMainDialog.h"
 #include "host/win/CObject.h"
 #include "host/win/CString.h"
-#include "eattedit/tabs/AttTab.h"
-#include "eattedit/tabs/PropTab.h"
-#include "eattedit/tabs/TextTab.h"
 
 class CAttRcd;
 class KyDbTransaction;

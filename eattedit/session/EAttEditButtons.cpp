@@ -1,7 +1,7 @@
-#include "host/db/KyDbField.h"
 #include "eattedit/records/AttRcd.h"
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/session/winRoutesValue.h"
+#include "host/db/KyDbField.h"
 
 // OK, Cancel and Apply: what each does to the drawing through the session's transaction and to
 // the records' field objects.

@@ -2,11 +2,11 @@
 #include <cstring>
 #include <iterator>
 
-#include "host/ed/kyedCommandLine.h"
 #include "eattedit/module/Resources.h"
 #include "eattedit/resources/KyEAtteditRes.h"
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/tabs/TabHelp.h"
+#include "host/ed/kyedCommandLine.h"
 
 // The editor's main dialog as a window: its controls, its initialisation, and the press on
 // Cancel or Help that is taken before any control sees it.
@@ -17,8 +17,12 @@ constexpr int kValueTextLimit = 255;
 constexpr std::size_t kHelpTopicSize = 260;
 
 const KyUiControlProperty kMainResizing[] = {
-    {1070, KYUI_MOVEX, 100},   {kSelectButtonId, KYUI_MOVEX, 100}, {kTabControlId, KYUI_STRETCHXY, 100},
-    {kApplyButtonId, KYUI_MOVEXY, 100}, {IDOK, KYUI_MOVEXY, 100}, {IDCANCEL, KYUI_MOVEXY, 100},
+    {1070, KYUI_MOVEX, 100},
+    {kSelectButtonId, KYUI_MOVEX, 100},
+    {kTabControlId, KYUI_STRETCHXY, 100},
+    {kApplyButtonId, KYUI_MOVEXY, 100},
+    {IDOK, KYUI_MOVEXY, 100},
+    {IDCANCEL, KYUI_MOVEXY, 100},
     {kHelpButtonId, KYUI_MOVEXY, 100},
 };
 
@@ -37,7 +41,7 @@ const KyUiControlProperty kTextOptionsResizing[] = {
 };
 
 const KyUiControlProperty kPropertiesResizing[] = {
-    {1002, KYUI_STRETCHX, 100}, {1004, KYUI_STRETCHX, 100}, {1016, KYUI_STRETCHX, 50}, {1007, KYUI_MOVEX, 50},
+    {1002, KYUI_STRETCHX, 100}, {1004, KYUI_STRETCHX, 100}, {1016, KYUI_STRETCHX, 50},  {1007, KYUI_MOVEX, 50},
     {1003, KYUI_STRETCHX, 50},  {1003, KYUI_MOVEX, 50},     {1005, KYUI_STRETCHX, 100},
 };
 

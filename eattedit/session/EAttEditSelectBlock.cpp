@@ -1,10 +1,10 @@
-#include "host/db/KyDbField.h"
 #include "eattedit/module/KyEAttedit.h"
 #include "eattedit/module/Resources.h"
 #include "eattedit/records/AttRcd.h"
 #include "eattedit/resources/KyEAtteditRes.h"
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/session/winRoutesValue.h"
+#include "host/db/KyDbField.h"
 
 // Select block: the dialog steps aside while the user picks another block, and shows that
 // block's attributes afterwards, or the same block again when the pick ends without one.

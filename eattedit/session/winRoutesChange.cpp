@@ -1,12 +1,12 @@
 #include "eattedit/etlib/Utility/Utility.h"
+#include "eattedit/records/AttRcd.h"
+#include "eattedit/session/EAttEdit.h"
+#include "eattedit/session/winRoutesFitPoint.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbHostApplicationServices.h"
 #include "host/db/KyDbTransactionManager.h"
 #include "host/ed/kyedCommandLine.h"
 #include "host/win/WaitCursor.h"
-#include "eattedit/records/AttRcd.h"
-#include "eattedit/session/EAttEdit.h"
-#include "eattedit/session/winRoutesFitPoint.h"
 
 // The change engine: the active tab's values written into the current record's attribute
 // through the session's transaction, so that the drawing shows them at once and Cancel can

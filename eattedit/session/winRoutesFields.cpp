@@ -1,14 +1,14 @@
 #include <vector>
 
 #include "eattedit/etlib/Utility/Utility.h"
+#include "eattedit/records/AttRcd.h"
+#include "eattedit/session/EAttEdit.h"
+#include "eattedit/session/winRoutesValue.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbField.h"
 #include "host/db/KyDbTransactionManager.h"
 #include "host/db/OpenObject.h"
 #include "host/ed/kyedSysVar.h"
-#include "eattedit/records/AttRcd.h"
-#include "eattedit/session/EAttEdit.h"
-#include "eattedit/session/winRoutesValue.h"
 
 // The life of the field objects in single-line values: each record's working field, which the
 // value box edits, and its source field, the attribute's own field held open since loading.
@@ -166,7 +166,8 @@ void CEAttEdit::ReattachSourceFields() {
     if (record.m_pSourceField != nullptr) {
       KyDbObject* pObject = nullptr;
       KyDbAttribute* pAttribute = nullptr;
-      if (pTransaction != nullptr && pTransaction->getObject(pObject, record.m_attributeId, KyDb::kForWrite) == Qarn::eOk) {
+      if (pTransaction != nullptr &&
+          pTransaction->getObject(pObject, record.m_attributeId, KyDb::kForWrite) == Qarn::eOk) {
         pAttribute = KyDbAttribute::cast(pObject);
       }
       if (pAttribute != nullptr) {

@@ -1,13 +1,13 @@
 #include "eattedit/session/winRoutesOpen.h"
 
 #include "eattedit/etlib/Utility/Utility.h"
+#include "eattedit/module/KyEAttedit.h"
+#include "eattedit/module/Resources.h"
+#include "eattedit/session/EAttEdit.h"
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/OpenObject.h"
 #include "host/ed/kyedEntityName.h"
 #include "host/win/ModuleState.h"
-#include "eattedit/module/KyEAttedit.h"
-#include "eattedit/module/Resources.h"
-#include "eattedit/session/EAttEdit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "host/db/KyDbField.h"
 #include "eattedit/records/AttRcd.h"
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/session/winRoutesValue.h"
+#include "host/db/KyDbField.h"
 
 // Moving the current record's tag and value between the record and the dialog. The text and
 // properties tabs keep what they show until they take part.

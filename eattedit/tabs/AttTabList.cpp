@@ -1,13 +1,13 @@
 #include <cassert>
 
 #include "eattedit/etlib/Utility/Utility.h"
+#include "eattedit/records/AttRcd.h"
+#include "eattedit/session/EAttEdit.h"
+#include "eattedit/tabs/AttTab.h"
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/KyDbSymbolTables.h"
 #include "host/db/OpenObject.h"
 #include "host/win/Dc.h"
-#include "eattedit/records/AttRcd.h"
-#include "eattedit/session/EAttEdit.h"
-#include "eattedit/tabs/AttTab.h"
 
 // The attribute list: one row per record of the session (tag, prompt, value), the row's data
 // being the record. The selection names the current record.

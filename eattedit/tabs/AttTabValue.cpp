@@ -1,8 +1,8 @@
 #include <cassert>
 
-#include "host/win/MessageQueue.h"
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/tabs/AttTab.h"
+#include "host/win/MessageQueue.h"
 
 // Typed values reach the drawing after a pause, so that a burst of keys costs one write, or at
 // once when Enter moves on. A value is pending from a change of the box, or a printable key

@@ -1,9 +1,9 @@
 #include "eattedit/tabs/PropTab.h"
 
-#include "host/db/KyDbSymbolTables.h"
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/tabs/SymbolNames.h"
 #include "eattedit/tabs/TabHelp.h"
+#include "host/db/KyDbSymbolTables.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ constexpr int kLinetypeListId = 1004;
 }  // namespace
 
 // The main dialog sets the pointer back to itself during its initialisation.
-CPropTab::CPropTab() : CKyUiTabChildDialog(nullptr, nullptr), m_pMainDialog(nullptr), m_lineWeight(KyDb::kLnWtByLayer) {}
+CPropTab::CPropTab()
+    : CKyUiTabChildDialog(nullptr, nullptr), m_pMainDialog(nullptr), m_lineWeight(KyDb::kLnWtByLayer) {}
 
 void CPropTab::DoDataExchange(CDataExchange* dx) {
   CKyUiTabChildDialog::DoDataExchange(dx);

@@ -1,9 +1,9 @@
 #include "eattedit/tabs/TextTab.h"
 
-#include "host/db/KyDbSymbolTables.h"
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/tabs/SymbolNames.h"
 #include "eattedit/tabs/TabHelp.h"
+#include "host/db/KyDbSymbolTables.h"
 
 namespace {
 

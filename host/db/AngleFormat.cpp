@@ -50,11 +50,16 @@ std::string angleText(double radians, int unit, int precision, ky::db::Zeros zer
   double degrees = angle * 180.0 / std::numbers::pi;
   if (std::stod(ky::db::fixedText(degrees, precision, ky::db::Zeros::Keep)) >= 360.0) degrees = 0.0;
   switch (unit) {
-    case KyDb::kDegrees: return ky::db::fixedText(degrees, precision, zeros);
-    case KyDb::kDegMinSec: return degreesMinutesSeconds(degrees, precision, zeros);
-    case KyDb::kGrads: return ky::db::fixedText(angle * 200.0 / std::numbers::pi, precision, zeros) + "g";
-    case KyDb::kRadians: return ky::db::fixedText(angle, precision, zeros) + "r";
-    case KyDb::kSurveyors: return bearing(ky::db::directionOf(angle, units), precision, zeros);
+    case KyDb::kDegrees:
+      return ky::db::fixedText(degrees, precision, zeros);
+    case KyDb::kDegMinSec:
+      return degreesMinutesSeconds(degrees, precision, zeros);
+    case KyDb::kGrads:
+      return ky::db::fixedText(angle * 200.0 / std::numbers::pi, precision, zeros) + "g";
+    case KyDb::kRadians:
+      return ky::db::fixedText(angle, precision, zeros) + "r";
+    case KyDb::kSurveyors:
+      return bearing(ky::db::directionOf(angle, units), precision, zeros);
   }
   return {};
 }
@@ -65,7 +70,8 @@ int kydbAngToS(double value, int unit, int precision, KyChar* buffer, std::size_
   ky::db::UnitSettings units = ky::db::currentUnits();
   if (unit == -1) unit = units.aunits;
   if (precision == -1) precision = units.auprec;
-  if (!std::isfinite(value) || precision < 0 || precision > kHighPrecision) return ky::db::storeText({}, buffer, bufferLength);
+  if (!std::isfinite(value) || precision < 0 || precision > kHighPrecision)
+    return ky::db::storeText({}, buffer, bufferLength);
   return ky::db::storeText(angleText(value, unit, precision, ky::db::Zeros::Keep, units), buffer, bufferLength);
 }
 

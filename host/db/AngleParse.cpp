@@ -46,7 +46,8 @@ std::optional<double> bearing(std::string_view text, const ky::db::UnitSettings&
     double direction;
   } kPoles[] = {{'E', 0.0}, {'N', 90.0}, {'W', 180.0}, {'S', 270.0}};
   for (const auto& pole : kPoles) {
-    if (text.size() == 1 && text[0] == pole.name) return ky::db::angleOf(pole.direction * std::numbers::pi / 180.0, units);
+    if (text.size() == 1 && text[0] == pole.name)
+      return ky::db::angleOf(pole.direction * std::numbers::pi / 180.0, units);
   }
   if (text.size() < 3 || (text.front() != 'N' && text.front() != 'S') || (text.back() != 'E' && text.back() != 'W')) {
     return std::nullopt;

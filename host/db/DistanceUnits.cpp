@@ -63,11 +63,16 @@ std::string feetAndInches(double value, int precision, bool architectural, ky::d
 
 std::string distanceText(double value, int unit, int precision, ky::db::Zeros zeros) {
   switch (unit) {
-    case KyDb::kUnitsScientific: return scientific(value, precision, zeros);
-    case KyDb::kUnitsDecimal: return ky::db::fixedText(value, precision, zeros);
-    case KyDb::kUnitsEngineering: return feetAndInches(value, precision, false, zeros);
-    case KyDb::kUnitsArchitectural: return feetAndInches(value, precision, true, zeros);
-    case KyDb::kUnitsFractional: return signedFraction(value, precision);
+    case KyDb::kUnitsScientific:
+      return scientific(value, precision, zeros);
+    case KyDb::kUnitsDecimal:
+      return ky::db::fixedText(value, precision, zeros);
+    case KyDb::kUnitsEngineering:
+      return feetAndInches(value, precision, false, zeros);
+    case KyDb::kUnitsArchitectural:
+      return feetAndInches(value, precision, true, zeros);
+    case KyDb::kUnitsFractional:
+      return signedFraction(value, precision);
   }
   return {};
 }
@@ -107,10 +112,16 @@ std::optional<double> distance(std::string_view text, int unit) {
   std::optional<double> value;
   switch (unit) {
     case KyDb::kUnitsScientific:
-    case KyDb::kUnitsDecimal: value = wholeNumber(text); break;
+    case KyDb::kUnitsDecimal:
+      value = wholeNumber(text);
+      break;
     case KyDb::kUnitsEngineering:
-    case KyDb::kUnitsArchitectural: value = feetAndInches(text); break;
-    case KyDb::kUnitsFractional: value = inches(text); break;
+    case KyDb::kUnitsArchitectural:
+      value = feetAndInches(text);
+      break;
+    case KyDb::kUnitsFractional:
+      value = inches(text);
+      break;
   }
   if (!value) return std::nullopt;
   return negative ? -*value : *value;
@@ -122,7 +133,8 @@ int kydbRToS(double value, int unit, int precision, KyChar* buffer, std::size_t 
   ky::db::UnitSettings units = ky::db::currentUnits();
   if (unit == -1) unit = units.lunits;
   if (precision == -1) precision = units.luprec;
-  if (!std::isfinite(value) || precision < 0 || precision > kHighPrecision) return ky::db::storeText({}, buffer, bufferLength);
+  if (!std::isfinite(value) || precision < 0 || precision > kHighPrecision)
+    return ky::db::storeText({}, buffer, bufferLength);
   return ky::db::storeText(distanceText(value, unit, precision, ky::db::Zeros::Keep), buffer, bufferLength);
 }
 
@@ -139,4 +151,3 @@ int kydbDisToF(const KyChar* text, int unit, double* value) {
   std::optional<std::string> ascii = ky::db::asciiText(text);
   return ascii ? ky::db::numberResult(distance(*ascii, unit), value) : RTERROR;
 }
-

@@ -60,9 +60,7 @@ std::string_view hostCallName(HostCall call) {
   return {};
 }
 
-void planFault(HostCall call, KyDbHandle handle, Qarn::ErrorStatus status) {
-  plan().push_back({call, handle, status});
-}
+void planFault(HostCall call, KyDbHandle handle, Qarn::ErrorStatus status) { plan().push_back({call, handle, status}); }
 
 void clearFaults() { plan().clear(); }
 

@@ -14,23 +14,23 @@
 namespace ky::db {
 
 enum class HostCall {
-  Open,           // kydbOpenKyDbObject and every open by id (table getAt, iterators' getRecord)
-  OpenForRead,    // the same, only opens for read
-  OpenForWrite,   // the same, only opens for write
+  Open,          // kydbOpenKyDbObject and every open by id (table getAt, iterators' getRecord)
+  OpenForRead,   // the same, only opens for read
+  OpenForWrite,  // the same, only opens for write
   Close,
   UpgradeOpen,
   DowngradeOpen,
   Erase,
-  GetName,        // a symbol table record's getName
-  GetAt,          // a symbol table's or dictionary's lookup (the table's handle)
-  NewIterator,    // a table's or block's newIterator (the table's or block's handle)
-  GetObject,      // getting an object through a transaction
+  GetName,      // a symbol table record's getName
+  GetAt,        // a symbol table's or dictionary's lookup (the table's handle)
+  NewIterator,  // a table's or block's newIterator (the table's or block's handle)
+  GetObject,    // getting an object through a transaction
   GetObjectForRead,
   GetObjectForWrite,
   GetField,
   SetField,
-  CopyField,      // kydbCopyField (the source field's handle)
-  GetEntityId,    // a block iterator's getEntityId (the entity's handle)
+  CopyField,    // kydbCopyField (the source field's handle)
+  GetEntityId,  // a block iterator's getEntityId (the entity's handle)
 };
 
 // "open", "openForRead", "openForWrite", "close", "upgradeOpen", "downgradeOpen", "erase",

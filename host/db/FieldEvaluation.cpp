@@ -96,7 +96,8 @@ std::u16string objectPropertyValue(std::u16string_view code, KyDbDatabase* datab
   std::size_t end = start == std::u16string_view::npos ? start : code.find(u">%", start);
   std::size_t dot = end == std::u16string_view::npos ? end : code.find(u").", end);
   if (dot == std::u16string_view::npos || database == nullptr) return std::u16string(kInvalid);
-  std::optional<KyDbHandle> handle = KyDbHandle::fromText(code.substr(start + kReference.size(), end - start - kReference.size()));
+  std::optional<KyDbHandle> handle =
+      KyDbHandle::fromText(code.substr(start + kReference.size(), end - start - kReference.size()));
   KyDbObjectId id;
   if (!handle || database->getKyDbObjectId(id, false, *handle) != Qarn::eOk) return std::u16string(kInvalid);
   const KyDbObject* object = ky::db::peekObject(id);

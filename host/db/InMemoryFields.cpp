@@ -11,9 +11,7 @@ KyDbField* InMemoryFields::find(std::u16string_view key) const {
   return it != m_fields.end() ? it->second.get() : nullptr;
 }
 
-void InMemoryFields::set(std::u16string_view key, KyDbField* field) {
-  m_fields[foldCase(key)].reset(field);
-}
+void InMemoryFields::set(std::u16string_view key, KyDbField* field) { m_fields[foldCase(key)].reset(field); }
 
 bool InMemoryFields::remove(std::u16string_view key) { return m_fields.erase(foldCase(key)) > 0; }
 

@@ -5,9 +5,7 @@
 
 namespace ky::db {
 
-KyDbObject* peekObject(KyDbObjectId id) {
-  return id.isNull() ? nullptr : id.slot()->object.get();
-}
+KyDbObject* peekObject(KyDbObjectId id) { return id.isNull() ? nullptr : id.slot()->object.get(); }
 
 KyDbTransaction* recorderOf(const ObjectSlot* slot) {
   return slot != nullptr && slot->heldForWrite ? slot->holder : nullptr;

@@ -2,12 +2,15 @@
 
 std::int16_t KyCmColor::colorIndex() const {
   switch (m_method) {
-    case KyCm::kByLayer: return 256;
-    case KyCm::kByBlock: return 0;
+    case KyCm::kByLayer:
+      return 256;
+    case KyCm::kByBlock:
+      return 0;
     case KyCm::kByACI:
     case KyCm::kByColor:
     case KyCm::kForeground:
-    case KyCm::kNone: return m_index;
+    case KyCm::kNone:
+      return m_index;
   }
   return m_index;
 }

@@ -29,6 +29,4 @@ Qarn::ErrorStatus KyDbAnnotativeObjectPE::setAnnotative(KyDbObject* object, bool
   return static_cast<KyDbEntity*>(object)->setAnnotativeFlag(annotative);
 }
 
-bool KyDbAnnotativeObjectPE::forceAnnotative(KyDbObject* object) {
-  return setAnnotative(object, true) == Qarn::eOk;
-}
+bool KyDbAnnotativeObjectPE::forceAnnotative(KyDbObject* object) { return setAnnotative(object, true) == Qarn::eOk; }

@@ -34,7 +34,8 @@ KyDbBlockReference::KyDbBlockReference(const KyGePoint3d& position, KyDbObjectId
 
 KYDB_CHECKED_SETTER(KyDbBlockReference, setBlockTableRecord, KyDbObjectId, m_reference.block, true, true)
 KYDB_CHECKED_SETTER(KyDbBlockReference, setPosition, const KyGePoint3d&, m_reference.position, true, true)
-KYDB_CHECKED_SETTER(KyDbBlockReference, setScaleFactors, const KyGeScale3d&, m_reference.scale, value.sx != 0.0 && value.sy != 0.0 && value.sz != 0.0, true)
+KYDB_CHECKED_SETTER(KyDbBlockReference, setScaleFactors, const KyGeScale3d&, m_reference.scale,
+                    value.sx != 0.0 && value.sy != 0.0 && value.sz != 0.0, true)
 KYDB_CHECKED_SETTER(KyDbBlockReference, setRotation, double, m_reference.rotation, std::isfinite(value), true)
 KYDB_CHECKED_SETTER(KyDbBlockReference, setNormal, const KyGeVector3d&, m_reference.normal, true, true)
 KYDB_CHECKED_SETTER(KyDbBlockReference, setSequenceEndTags, ky::db::RawTags, m_reference.sequenceEnd, true, true)

@@ -21,7 +21,8 @@ Qarn::ErrorStatus KyDbBlockTableRecord::appendKyDbEntity(KyDbObjectId& entityId,
   return appendKyDbEntity(entityId, entity, KyDbHandle());
 }
 
-Qarn::ErrorStatus KyDbBlockTableRecord::appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity, KyDbHandle handle) {
+Qarn::ErrorStatus KyDbBlockTableRecord::appendKyDbEntity(KyDbObjectId& entityId, KyDbEntity* entity,
+                                                         KyDbHandle handle) {
   entityId = KyDbObjectId::kNull;
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (slot() == nullptr) return Qarn::eNotInDatabase;

@@ -8,8 +8,7 @@
 #include "host/db/KyDbTransactionManager.h"
 #include "host/db/OpenObject.h"
 
-KyDbDatabase::KyDbDatabase(bool buildDefaultDrawing)
-    : m_transactions(std::make_unique<KyDbTransactionManager>(*this)) {
+KyDbDatabase::KyDbDatabase(bool buildDefaultDrawing) : m_transactions(std::make_unique<KyDbTransactionManager>(*this)) {
   noteChange();
   if (buildDefaultDrawing) completeDrawing();
 }

@@ -28,7 +28,8 @@ Qarn::ErrorStatus KyDbDictionary::findEntry(const KyChar* name, KyDbObjectId& id
 
 Qarn::ErrorStatus KyDbDictionary::getAt(const KyChar* name, KyDbObjectId& id) const {
   id = KyDbObjectId::kNull;
-  if (Qarn::ErrorStatus fault = ky::db::takeFault(ky::db::HostCall::GetAt, objectId()); fault != Qarn::eOk) return fault;
+  if (Qarn::ErrorStatus fault = ky::db::takeFault(ky::db::HostCall::GetAt, objectId()); fault != Qarn::eOk)
+    return fault;
   return findEntry(name, id);
 }
 

@@ -26,8 +26,9 @@ class KyDbDictionary : public KyDbObject {
   std::uint32_t numEntries() const;
 
   // Adds `object` (not yet in a database, or added by a file reader with its handle and not
-  // owned yet) to the dictionary's database under `name`, owned by the dictionary; an entry already there is replaced and its object erased. The dictionary
-  // must be open for write; the object stays open for write: the caller closes it.
+  // owned yet) to the dictionary's database under `name`, owned by the dictionary; an entry already there is replaced
+  // and its object erased. The dictionary must be open for write; the object stays open for write: the caller closes
+  // it.
   Qarn::ErrorStatus setAt(const KyChar* name, KyDbObject* object, KyDbObjectId& id);
   // For a file reader: the object gets the file's handle (eDuplicateKey when it is taken).
   Qarn::ErrorStatus setAt(const KyChar* name, KyDbObject* object, KyDbObjectId& id, KyDbHandle handle);

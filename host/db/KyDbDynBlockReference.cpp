@@ -5,7 +5,8 @@
 #include "host/db/KyDbBlockTableRecord.h"
 
 KyDbDynBlockReference::KyDbDynBlockReference(KyDbObjectId blockReferenceId) : m_referenceId(blockReferenceId) {
-  if (auto* reference = ky::db::peek<KyDbBlockReference>(blockReferenceId)) m_drawnBlockId = reference->blockTableRecord();
+  if (auto* reference = ky::db::peek<KyDbBlockReference>(blockReferenceId))
+    m_drawnBlockId = reference->blockTableRecord();
 }
 
 KyDbDynBlockReference::KyDbDynBlockReference(const KyDbBlockReference* blockReference) {

@@ -22,8 +22,8 @@ KyChar* recordName(KyDbObjectId recordId, const KyChar* fallback) {
 }
 
 bool isValidLineWeight(int weight) {
-  static constexpr int kWeights[] = {-3, -2, -1, 0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50,
-                                     53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+  static constexpr int kWeights[] = {-3, -2, -1, 0,  5,  9,  13,  15,  18,  20,  25,  30,  35, 40,
+                                     50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
   for (int known : kWeights) {
     if (known == weight) return true;
   }

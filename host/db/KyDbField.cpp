@@ -23,9 +23,7 @@ bool KyFdFieldValue::get(KyString& value) const {
 
 KyDbField::KyDbField() = default;
 
-KyDbField::KyDbField(const KyChar* code, bool textField) {
-  setFieldCode(code, textField ? kTextField : 0);
-}
+KyDbField::KyDbField(const KyChar* code, bool textField) { setFieldCode(code, textField ? kTextField : 0); }
 
 KyDbField::KyDbField(const KyDbField& other) : KyDbObject(other), m_field(other.m_field) {
   for (const auto& child : other.m_memoryChildren) m_memoryChildren.push_back(std::make_unique<KyDbField>(*child));
@@ -104,7 +102,8 @@ Qarn::ErrorStatus KyDbField::setValue(const KyChar* value) {
 Qarn::ErrorStatus kydbCopyField(const KyDbField* source, KyDbField* destination) {
   if (source == nullptr || destination == nullptr) return Qarn::eInvalidInput;
   if (source == destination) return Qarn::eOk;
-  if (Qarn::ErrorStatus fault = ky::db::takeFault(ky::db::HostCall::CopyField, source->objectId()); fault != Qarn::eOk) {
+  if (Qarn::ErrorStatus fault = ky::db::takeFault(ky::db::HostCall::CopyField, source->objectId());
+      fault != Qarn::eOk) {
     return fault;
   }
   return destination->copyFrom(*source);

@@ -13,12 +13,15 @@ KyDbMText::KyDbMText() = default;
 
 KYDB_CHECKED_SETTER(KyDbMText, setLocation, const KyGePoint3d&, m_mtext.location, true, true)
 KYDB_CHECKED_SETTER(KyDbMText, setNormal, const KyGeVector3d&, m_mtext.normal, true, true)
-KYDB_CHECKED_SETTER(KyDbMText, setDirection, const KyGeVector3d&, m_mtext.direction, value.x != 0.0 || value.y != 0.0, true)
+KYDB_CHECKED_SETTER(KyDbMText, setDirection, const KyGeVector3d&, m_mtext.direction, value.x != 0.0 || value.y != 0.0,
+                    true)
 KYDB_CHECKED_SETTER(KyDbMText, setWidth, double, m_mtext.width, std::isfinite(value) && value >= 0.0, true)
 KYDB_CHECKED_SETTER(KyDbMText, setTextHeight, double, m_mtext.textHeight, std::isfinite(value) && value > 0.0, true)
-KYDB_CHECKED_SETTER(KyDbMText, setAttachment, AttachmentPoint, m_mtext.attachment, value >= kTopLeft && value <= kBottomRight, true)
+KYDB_CHECKED_SETTER(KyDbMText, setAttachment, AttachmentPoint, m_mtext.attachment,
+                    value >= kTopLeft && value <= kBottomRight, true)
 KYDB_CHECKED_SETTER(KyDbMText, setTextStyle, KyDbObjectId, m_mtext.style, true, true)
-KYDB_CHECKED_SETTER(KyDbMText, setLineSpacingFactor, double, m_mtext.lineSpacingFactor, std::isfinite(value) && value > 0.0, true)
+KYDB_CHECKED_SETTER(KyDbMText, setLineSpacingFactor, double, m_mtext.lineSpacingFactor,
+                    std::isfinite(value) && value > 0.0, true)
 
 KyChar* KyDbMText::contents() const { return kyutNewString(m_mtext.contents); }
 

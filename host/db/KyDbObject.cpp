@@ -73,7 +73,8 @@ Qarn::ErrorStatus KyDbObject::upgradeOpen() {
 
 Qarn::ErrorStatus KyDbObject::downgradeOpen() {
   if (m_slot == nullptr) return Qarn::eOk;
-  if (Qarn::ErrorStatus fault = ky::db::takeFault(HostCall::DowngradeOpen, objectId()); fault != Qarn::eOk) return fault;
+  if (Qarn::ErrorStatus fault = ky::db::takeFault(HostCall::DowngradeOpen, objectId()); fault != Qarn::eOk)
+    return fault;
   if (m_slot->writer) {
     m_slot->writer = false;
     m_slot->readers = 1;

@@ -21,19 +21,15 @@ class InMemoryFields;  // fields of an object that is not in a database
 }
 
 // Declares class information and the state copy that transactions use to roll back.
-#define KYDB_DECLARE_MEMBERS(Class)                                   \
-  KYRX_DECLARE_MEMBERS(Class)                                         \
-  std::unique_ptr<KyDbObject> cloneState() const override;           \
+#define KYDB_DECLARE_MEMBERS(Class)                        \
+  KYRX_DECLARE_MEMBERS(Class)                              \
+  std::unique_ptr<KyDbObject> cloneState() const override; \
   void restoreState(const KyDbObject& saved) override;
 
-#define KYDB_DEFINE_MEMBERS(Class, Parent)                                   \
-  KYRX_DEFINE_MEMBERS(Class, Parent)                                         \
-  std::unique_ptr<KyDbObject> Class::cloneState() const {                    \
-    return std::make_unique<Class>(*this);                                   \
-  }                                                                          \
-  void Class::restoreState(const KyDbObject& saved) {                        \
-    *this = static_cast<const Class&>(saved);                                \
-  }
+#define KYDB_DEFINE_MEMBERS(Class, Parent)                                                         \
+  KYRX_DEFINE_MEMBERS(Class, Parent)                                                               \
+  std::unique_ptr<KyDbObject> Class::cloneState() const { return std::make_unique<Class>(*this); } \
+  void Class::restoreState(const KyDbObject& saved) { *this = static_cast<const Class&>(saved); }
 
 class KyDbObject : public KyRxObject {
  public:

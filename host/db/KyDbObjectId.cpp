@@ -11,6 +11,4 @@ KyDbHandle KyDbObjectId::handle() const { return m_slot != nullptr ? m_slot->han
 
 KyDbDatabase* KyDbObjectId::database() const { return m_slot != nullptr ? m_slot->database : nullptr; }
 
-const KyRxClass* KyDbObjectId::objectClass() const {
-  return isValid() ? m_slot->object->isA() : nullptr;
-}
+const KyRxClass* KyDbObjectId::objectClass() const { return isValid() ? m_slot->object->isA() : nullptr; }

@@ -95,16 +95,15 @@ class KyDbSymbolTableIterator : public ky::db::IdCursor {
   virtual ~KyDbSymbolTableIterator() = default;
 
   Qarn::ErrorStatus getRecordId(KyDbObjectId& id) const;
-  Qarn::ErrorStatus getRecord(KyDbSymbolTableRecord*& record, KyDb::OpenMode mode,
-                              bool openErasedRecord = false) const;
+  Qarn::ErrorStatus getRecord(KyDbSymbolTableRecord*& record, KyDb::OpenMode mode, bool openErasedRecord = false) const;
 };
 
 // The typed tables, records and iterators over them.
 template <class Record>
 class KyDbSymbolTableIteratorOf : public KyDbSymbolTableIterator {
  public:
-  using KyDbSymbolTableIterator::KyDbSymbolTableIterator;
   using KyDbSymbolTableIterator::getRecord;
+  using KyDbSymbolTableIterator::KyDbSymbolTableIterator;
   Qarn::ErrorStatus getRecord(Record*& record, KyDb::OpenMode mode, bool openErased = false) const {
     record = nullptr;
     KyDbSymbolTableRecord* opened = nullptr;

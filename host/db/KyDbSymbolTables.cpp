@@ -28,21 +28,28 @@ int withFlag(int flags, int flag, bool on) { return on ? (flags | flag) : (flags
 
 }  // namespace
 
-KYDB_CHECKED_SETTER(KyDbLayerTableRecord, setColor, const KyCmColor&, m_layer.color, !value.isByLayer() && !value.isByBlock(), false)
+KYDB_CHECKED_SETTER(KyDbLayerTableRecord, setColor, const KyCmColor&, m_layer.color,
+                    !value.isByLayer() && !value.isByBlock(), false)
 KYDB_CHECKED_SETTER(KyDbLayerTableRecord, setIsOff, bool, m_layer.off, true, false)
 KYDB_CHECKED_SETTER(KyDbLayerTableRecord, setIsHidden, bool, m_layer.hidden, true, false)
 KYDB_CHECKED_SETTER(KyDbLayerTableRecord, setIsPlottable, bool, m_layer.plottable, true, false)
 KYDB_CHECKED_SETTER(KyDbLayerTableRecord, setLinetypeObjectId, KyDbObjectId, m_layer.linetype, true, false)
 KYDB_CHECKED_SETTER(KyDbLayerTableRecord, setLineWeight, KyDb::LineWeight, m_layer.lineWeight, true, false)
-KYDB_CHECKED_SETTER(KyDbLayerTableRecord, setPlotStyleName, const KyChar*, m_layer.plotStyleName, value != nullptr, false)
+KYDB_CHECKED_SETTER(KyDbLayerTableRecord, setPlotStyleName, const KyChar*, m_layer.plotStyleName, value != nullptr,
+                    false)
 KYDB_CHECKED_SETTER(KyDbLinetypeTableRecord, setComments, const KyChar*, m_comments, value != nullptr, false)
-KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setTextSize, double, m_style.textSize, std::isfinite(value) && value >= 0.0, false)
-KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setPriorSize, double, m_style.priorSize, std::isfinite(value) && value >= 0.0, false)
-KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setXScale, double, m_style.xScale, std::isfinite(value) && value > 0.0, false)
-KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setObliquingAngle, double, m_style.obliquingAngle, std::isfinite(value), false)
+KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setTextSize, double, m_style.textSize,
+                    std::isfinite(value) && value >= 0.0, false)
+KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setPriorSize, double, m_style.priorSize,
+                    std::isfinite(value) && value >= 0.0, false)
+KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setXScale, double, m_style.xScale, std::isfinite(value) && value > 0.0,
+                    false)
+KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setObliquingAngle, double, m_style.obliquingAngle, std::isfinite(value),
+                    false)
 KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setFlagBits, std::uint8_t, m_style.flagBits, true, false)
 KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setFileName, const KyChar*, m_style.fileName, value != nullptr, false)
-KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setBigFontFileName, const KyChar*, m_style.bigFontFileName, value != nullptr, false)
+KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setBigFontFileName, const KyChar*, m_style.bigFontFileName,
+                    value != nullptr, false)
 KYDB_CHECKED_SETTER(KyDbTextStyleTableRecord, setAnnotative, bool, m_style.annotative, true, false)
 
 bool KyDbLayerTableRecord::isFrozen() const { return (recordFlags() & kFlagFrozenOrShape) != 0; }

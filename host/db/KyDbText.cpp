@@ -23,9 +23,9 @@ KYDB_CHECKED_SETTER(KyDbText, setWidthFactor, double, m_text.widthFactor, std::i
 KYDB_CHECKED_SETTER(KyDbText, mirrorInX, bool, m_text.mirroredInX, true, true)
 KYDB_CHECKED_SETTER(KyDbText, mirrorInY, bool, m_text.mirroredInY, true, true)
 KYDB_CHECKED_SETTER(KyDbText, setHorizontalMode, KyDb::TextHorzMode, m_text.horizontalMode,
-                 value >= KyDb::kTextLeft && value <= KyDb::kTextFit, true)
+                    value >= KyDb::kTextLeft && value <= KyDb::kTextFit, true)
 KYDB_CHECKED_SETTER(KyDbText, setVerticalMode, KyDb::TextVertMode, m_text.verticalMode,
-                 value >= KyDb::kTextBase && value <= KyDb::kTextTop, true)
+                    value >= KyDb::kTextBase && value <= KyDb::kTextTop, true)
 
 KyChar* KyDbText::textString() const { return kyutNewString(m_text.string); }
 

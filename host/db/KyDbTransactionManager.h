@@ -19,8 +19,7 @@ class KyDbTransaction {
  public:
   // Through the top transaction only. The object stays open until the transaction ends; the
   // caller does not close it.
-  Qarn::ErrorStatus getObject(KyDbObject*& object, KyDbObjectId id, KyDb::OpenMode mode,
-                              bool openErasedObject = false);
+  Qarn::ErrorStatus getObject(KyDbObject*& object, KyDbObjectId id, KyDb::OpenMode mode, bool openErasedObject = false);
   int numOpenedObjects() const { return static_cast<int>(m_held.size()); }
   bool isActive() const { return m_state == State::Active; }
 
@@ -60,8 +59,7 @@ class KyDbTransactionManager {
   Qarn::ErrorStatus abortTransaction();
   int numActiveTransactions() const { return static_cast<int>(m_active.size()); }
   KyDbTransaction* topTransaction() const { return m_active.empty() ? nullptr : m_active.back(); }
-  Qarn::ErrorStatus getObject(KyDbObject*& object, KyDbObjectId id, KyDb::OpenMode mode,
-                              bool openErasedObject = false);
+  Qarn::ErrorStatus getObject(KyDbObject*& object, KyDbObjectId id, KyDb::OpenMode mode, bool openErasedObject = false);
 
   // Collects the entities whose graphics changed, then hands them to the database's graphics
   // listener.

@@ -2,6 +2,4 @@
 
 #include <cmath>
 
-double KyGePoint3d::distanceTo(const KyGePoint3d& p) const {
-  return std::hypot(x - p.x, y - p.y, z - p.z);
-}
+double KyGePoint3d::distanceTo(const KyGePoint3d& p) const { return std::hypot(x - p.x, y - p.y, z - p.z); }

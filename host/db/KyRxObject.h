@@ -43,16 +43,14 @@ const T* kyrxCheckedCast(const KyRxObject* object) {
 }
 
 // Class information of a host class: desc, cast and isA.
-#define KYRX_DECLARE_MEMBERS(Class)                                                  \
-  static const KyRxClass* desc();                                                    \
-  static Class* cast(KyRxObject* object) { return kyrxCheckedCast<Class>(object); }  \
-  static const Class* cast(const KyRxObject* object) {                               \
-    return kyrxCheckedCast<Class>(object);                                           \
-  }                                                                                  \
+#define KYRX_DECLARE_MEMBERS(Class)                                                             \
+  static const KyRxClass* desc();                                                               \
+  static Class* cast(KyRxObject* object) { return kyrxCheckedCast<Class>(object); }             \
+  static const Class* cast(const KyRxObject* object) { return kyrxCheckedCast<Class>(object); } \
   const KyRxClass* isA() const override { return desc(); }
 
-#define KYRX_DEFINE_MEMBERS(Class, Parent)                 \
-  const KyRxClass* Class::desc() {                         \
+#define KYRX_DEFINE_MEMBERS(Class, Parent)                       \
+  const KyRxClass* Class::desc() {                               \
     static const KyRxClass theClass(u"" #Class, Parent::desc()); \
-    return &theClass;                                      \
+    return &theClass;                                            \
   }

@@ -38,17 +38,15 @@ std::u16string foldCase(std::u16string_view text) {
   if (error == U_BUFFER_OVERFLOW_ERROR) {
     folded.assign(static_cast<std::size_t>(length), u'\0');
     error = U_ZERO_ERROR;
-    length = u_strFoldCase(folded.data(), length, text.data(), static_cast<int32_t>(text.size()),
-                           U_FOLD_CASE_DEFAULT, &error);
+    length = u_strFoldCase(folded.data(), length, text.data(), static_cast<int32_t>(text.size()), U_FOLD_CASE_DEFAULT,
+                           &error);
   }
   if (U_FAILURE(error)) return std::u16string(text);
   folded.resize(static_cast<std::size_t>(length));
   return folded;
 }
 
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
-  return foldCase(a) == foldCase(b);
-}
+bool equalsNoCase(std::u16string_view a, std::u16string_view b) { return foldCase(a) == foldCase(b); }
 
 std::u16string toUtf16(std::string_view utf8) {
   std::u16string result(utf8.size() + 1, u'\0');

@@ -9,8 +9,21 @@ namespace {
 // Codes whose argument runs to the next ';'.
 bool takesArgument(KyChar code) {
   switch (code) {
-    case u'f': case u'F': case u'H': case u'h': case u'W': case u'w': case u'Q': case u'q':
-    case u'T': case u't': case u'A': case u'a': case u'C': case u'c': case u'p':
+    case u'f':
+    case u'F':
+    case u'H':
+    case u'h':
+    case u'W':
+    case u'w':
+    case u'Q':
+    case u'q':
+    case u'T':
+    case u't':
+    case u'A':
+    case u'a':
+    case u'C':
+    case u'c':
+    case u'p':
       return true;
     default:
       return false;
@@ -45,14 +58,28 @@ class Stripper {
     m_at += 2;
     if (takesArgument(code)) return skipArgument();
     switch (code) {
-      case u'P': case u'X': case u'N':
+      case u'P':
+      case u'X':
+      case u'N':
         m_result += (m_flags & KyDbMTextStrip::kKeepParagraphs) != 0 ? u'\n' : u' ';
         return;
-      case u'~': m_result += u'\u00A0'; return;
-      case u'S': return stacked();
-      case u'U': return unicode();
-      case u'L': case u'l': case u'O': case u'o': case u'K': case u'k': return;
-      default: m_result += code; return;
+      case u'~':
+        m_result += u'\u00A0';
+        return;
+      case u'S':
+        return stacked();
+      case u'U':
+        return unicode();
+      case u'L':
+      case u'l':
+      case u'O':
+      case u'o':
+      case u'K':
+      case u'k':
+        return;
+      default:
+        m_result += code;
+        return;
     }
   }
 
@@ -64,7 +91,8 @@ class Stripper {
   // "\S1^2;" reads as "1/2".
   void stacked() {
     std::size_t end = m_text.find(u';', m_at);
-    std::u16string_view body = m_text.substr(m_at, end == std::u16string_view::npos ? std::u16string_view::npos : end - m_at);
+    std::u16string_view body =
+        m_text.substr(m_at, end == std::u16string_view::npos ? std::u16string_view::npos : end - m_at);
     for (KyChar c : body) m_result += (c == u'^' || c == u'#') ? u'/' : c;
     m_at = end == std::u16string_view::npos ? m_text.size() : end + 1;
   }
@@ -87,11 +115,25 @@ class Stripper {
   void special() {
     KyChar code = m_at + 2 < m_text.size() ? m_text[m_at + 2] : 0;
     switch (code) {
-      case u'd': case u'D': m_result += u'\u00B0'; break;
-      case u'p': case u'P': m_result += u'\u00B1'; break;
-      case u'c': case u'C': m_result += u'\u2300'; break;
-      case u'%': m_result += u'%'; break;
-      default: m_result += u"%%"; m_at += 2; return;
+      case u'd':
+      case u'D':
+        m_result += u'\u00B0';
+        break;
+      case u'p':
+      case u'P':
+        m_result += u'\u00B1';
+        break;
+      case u'c':
+      case u'C':
+        m_result += u'\u2300';
+        break;
+      case u'%':
+        m_result += u'%';
+        break;
+      default:
+        m_result += u"%%";
+        m_at += 2;
+        return;
     }
     m_at += 3;
   }

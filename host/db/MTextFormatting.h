@@ -15,7 +15,7 @@ enum Flags {
   kKeepFields = 0x2,      // field markers "%<…>%" stay untouched
   kKeepSpecials = 0x100,  // %%d, %%p, %%c become °, ±, ⌀
 };
-}
+}  // namespace KyDbMTextStrip
 
 // The text of `contents` without formatting codes ({\fArial;…}, \H2.5x;, \P, \~, braces, …).
 // `style` is the text style in effect (it changes nothing the host strips).

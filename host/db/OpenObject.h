@@ -14,8 +14,7 @@ Qarn::ErrorStatus kydbOpenKyDbEntity(KyDbEntity*& entity, KyDbObjectId id, KyDb:
 
 // Opens and checks the class: eNotThatKindOfClass (and nothing open) when the object is not a T.
 template <class T>
-Qarn::ErrorStatus kydbOpenObject(T*& object, KyDbObjectId id, KyDb::OpenMode mode,
-                                 bool openErased = false) {
+Qarn::ErrorStatus kydbOpenObject(T*& object, KyDbObjectId id, KyDb::OpenMode mode, bool openErased = false) {
   object = nullptr;
   KyDbObject* opened = nullptr;
   Qarn::ErrorStatus status = kydbOpenKyDbObject(opened, id, mode, openErased);
@@ -28,7 +27,6 @@ Qarn::ErrorStatus kydbOpenObject(T*& object, KyDbObjectId id, KyDb::OpenMode mod
 
 // Overloads by class, as callers expect them.
 template <class T>
-Qarn::ErrorStatus kydbOpenKyDbObject(T*& object, KyDbObjectId id, KyDb::OpenMode mode,
-                                     bool openErasedObject = false) {
+Qarn::ErrorStatus kydbOpenKyDbObject(T*& object, KyDbObjectId id, KyDb::OpenMode mode, bool openErasedObject = false) {
   return kydbOpenObject(object, id, mode, openErasedObject);
 }

@@ -27,17 +27,31 @@ KyGeVector3d justificationOffset(const KyDbText& text) {
   switch (text.horizontalMode()) {
     case KyDb::kTextLeft:
     case KyDb::kTextAlign:
-    case KyDb::kTextFit: x = 0.0; break;
+    case KyDb::kTextFit:
+      x = 0.0;
+      break;
     case KyDb::kTextCenter:
-    case KyDb::kTextMid: x = width / 2.0; break;
-    case KyDb::kTextRight: x = width; break;
+    case KyDb::kTextMid:
+      x = width / 2.0;
+      break;
+    case KyDb::kTextRight:
+      x = width;
+      break;
   }
   double y = 0.0;
   switch (text.verticalMode()) {
-    case KyDb::kTextBase: y = 0.0; break;
-    case KyDb::kTextBottom: y = -kDescentPerHeight * height; break;
-    case KyDb::kTextVertMid: y = height / 2.0; break;
-    case KyDb::kTextTop: y = height; break;
+    case KyDb::kTextBase:
+      y = 0.0;
+      break;
+    case KyDb::kTextBottom:
+      y = -kDescentPerHeight * height;
+      break;
+    case KyDb::kTextVertMid:
+      y = height / 2.0;
+      break;
+    case KyDb::kTextTop:
+      y = height;
+      break;
   }
   if (text.horizontalMode() == KyDb::kTextMid && text.verticalMode() == KyDb::kTextBase) {
     y = (height - kDescentPerHeight * height) / 2.0;

@@ -16,7 +16,7 @@ inline constexpr double kAdvancePerHeight = 0.6;
 inline constexpr double kDescentPerHeight = 0.2;
 
 struct TextBox {
-  KyGePoint3d lowerLeft;   // relative to the insertion position, in the text's own direction
+  KyGePoint3d lowerLeft;  // relative to the insertion position, in the text's own direction
   KyGePoint3d upperRight;
 };
 

@@ -13,4 +13,4 @@ std::optional<bool> annotativeIn(const db::RawTags& xdata);
 // over when it says otherwise, the application's data added when there is none and the flag is set.
 db::RawTags withAnnotative(const db::RawTags& xdata, bool annotative);
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

@@ -16,4 +16,4 @@ std::optional<DxfError> replaceFileAtomically(const std::string& path, std::stri
 // The whole file, or an error naming the path and the reason.
 DxfResult<std::string> readWholeFile(const std::string& path);
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

@@ -6,133 +6,112 @@
 
 namespace ky::dxf {
 
-namespace {
+namespace {}  // namespace
 
-} // namespace
-
-db::RawTags takeRawTags(std::span<Tag> tags)
-{
-    db::RawTags raw;
-    raw.reserve(tags.size());
-    for (Tag& tag : tags)
-        raw.push_back(db::RawTag{tag.code, std::move(tag.value)});
-    return raw;
+db::RawTags takeRawTags(std::span<Tag> tags) {
+  db::RawTags raw;
+  raw.reserve(tags.size());
+  for (Tag& tag : tags) raw.push_back(db::RawTag{tag.code, std::move(tag.value)});
+  return raw;
 }
 
 DrawingLoader::DrawingLoader(DxfFile& file) : m_file(file), m_database(std::make_unique<KyDbDatabase>(false)) {}
 
-DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load()
-{
-    reserveFileHandles();
-    keepSections();
-    for (const DxfSection& section : m_file.sections) {
-        std::optional<DxfError> error;
-        if (section.name == "TABLES")
-            error = loadTables(section);
-        else if (section.name == "BLOCKS")
-            error = loadBlocks(section);
-        else if (section.name == "ENTITIES")
-            error = loadEntities(recordsOf(section), KyDbObjectId::kNull);
-        else if (section.name == "OBJECTS")
-            error = loadObjects(section);
-        if (error)
-            return *error;
-    }
-    resolveReferences();
-    linkDynamicBlocks();
-    m_database->completeDrawing();
-    completeEntities();
-    applyHeader();
-    loadHeader();
-    return std::move(m_database);
+DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
+  reserveFileHandles();
+  keepSections();
+  for (const DxfSection& section : m_file.sections) {
+    std::optional<DxfError> error;
+    if (section.name == "TABLES")
+      error = loadTables(section);
+    else if (section.name == "BLOCKS")
+      error = loadBlocks(section);
+    else if (section.name == "ENTITIES")
+      error = loadEntities(recordsOf(section), KyDbObjectId::kNull);
+    else if (section.name == "OBJECTS")
+      error = loadObjects(section);
+    if (error) return *error;
+  }
+  resolveReferences();
+  linkDynamicBlocks();
+  m_database->completeDrawing();
+  completeEntities();
+  applyHeader();
+  loadHeader();
+  return std::move(m_database);
 }
 
 // Objects the database numbers itself must not take a handle the file still uses.
-void DrawingLoader::reserveFileHandles()
-{
-    std::uint64_t highest = 0;
-    for (const Tag& tag : m_file.groups) {
-        ValueType type = valueTypeOf(tag.code);
-        if (type == ValueType::Handle && tag.code != 1005)
-            highest = std::max(highest, parseHandle(tag.value).value_or(0));
-    }
-    m_database->setHandseed(KyDbHandle(highest + 1));
+void DrawingLoader::reserveFileHandles() {
+  std::uint64_t highest = 0;
+  for (const Tag& tag : m_file.groups) {
+    ValueType type = valueTypeOf(tag.code);
+    if (type == ValueType::Handle && tag.code != 1005) highest = std::max(highest, parseHandle(tag.value).value_or(0));
+  }
+  m_database->setHandseed(KyDbHandle(highest + 1));
 }
 
-std::vector<DrawingLoader::Record> DrawingLoader::recordsOf(const DxfSection& section)
-{
-    std::vector<Record> records;
-    Tag* base = m_file.groups.data() + (section.tags.data() - m_file.groups.data());
-    for (RecordSpan span : splitRecords(section.tags))
-        records.push_back(Record{std::span<Tag>(base + span.begin, span.end - span.begin)});
-    return records;
+std::vector<DrawingLoader::Record> DrawingLoader::recordsOf(const DxfSection& section) {
+  std::vector<Record> records;
+  Tag* base = m_file.groups.data() + (section.tags.data() - m_file.groups.data());
+  for (RecordSpan span : splitRecords(section.tags))
+    records.push_back(Record{std::span<Tag>(base + span.begin, span.end - span.begin)});
+  return records;
 }
 
-KyDbObjectId DrawingLoader::idOf(std::string_view handleText)
-{
-    std::optional<KyDbHandle> handle = KyDbHandle::fromText(trimBlanks(handleText));
-    KyDbObjectId id;
-    if (handle && !handle->isNull())
-        m_database->getKyDbObjectId(id, true, *handle);
-    return id;
+KyDbObjectId DrawingLoader::idOf(std::string_view handleText) {
+  std::optional<KyDbHandle> handle = KyDbHandle::fromText(trimBlanks(handleText));
+  KyDbObjectId id;
+  if (handle && !handle->isNull()) m_database->getKyDbObjectId(id, true, *handle);
+  return id;
 }
 
-std::optional<KyDbHandle> DrawingLoader::handleOf(Record record) const
-{
-    int code = record.type() == "DIMSTYLE" ? 105 : 5;
-    for (std::size_t i = 1; i < record.tags.size() && record.tags[i].code != 100; ++i) {
-        if (record.tags[i].code == code)
-            return KyDbHandle::fromText(trimBlanks(record.tags[i].value));
-    }
-    return std::nullopt;
+std::optional<KyDbHandle> DrawingLoader::handleOf(Record record) const {
+  int code = record.type() == "DIMSTYLE" ? 105 : 5;
+  for (std::size_t i = 1; i < record.tags.size() && record.tags[i].code != 100; ++i) {
+    if (record.tags[i].code == code) return KyDbHandle::fromText(trimBlanks(record.tags[i].value));
+  }
+  return std::nullopt;
 }
 
-KyDbObjectId DrawingLoader::ownerOf(Record record)
-{
-    RecordLayout layout(record.tags);
-    std::optional<std::size_t> owner = layout.find("", 330);
-    return owner ? idOf(record.tags[*owner].value) : KyDbObjectId::kNull;
+KyDbObjectId DrawingLoader::ownerOf(Record record) {
+  RecordLayout layout(record.tags);
+  std::optional<std::size_t> owner = layout.find("", 330);
+  return owner ? idOf(record.tags[*owner].value) : KyDbObjectId::kNull;
 }
 
-Qarn::ErrorStatus DrawingLoader::add(KyDbObject* object, Record record, KyDbObjectId& id)
-{
-    return m_database->addKyDbObject(id, object, handleOf(record).value_or(KyDbHandle()));
+Qarn::ErrorStatus DrawingLoader::add(KyDbObject* object, Record record, KyDbObjectId& id) {
+  return m_database->addKyDbObject(id, object, handleOf(record).value_or(KyDbHandle()));
 }
 
 // The groups the database keeps for the object: all of them, extension data apart. Taken last,
 // since they are moved out of the file.
-void DrawingLoader::keepTags(KyDbObject& object, Record record)
-{
-    linkExtensionDictionary(object, record);
-    std::size_t xdata = RecordLayout(record.tags).xdataBegin();
-    object.setXData(takeRawTags(record.tags.subspan(xdata)));
-    if (annotativeIn(object.xData()).value_or(false)) {
-        if (auto* entity = KyDbEntity::cast(&object))
-            entity->setAnnotativeFlag(true);
-        if (auto* style = KyDbTextStyleTableRecord::cast(&object))
-            style->setAnnotative(true);
+void DrawingLoader::keepTags(KyDbObject& object, Record record) {
+  linkExtensionDictionary(object, record);
+  std::size_t xdata = RecordLayout(record.tags).xdataBegin();
+  object.setXData(takeRawTags(record.tags.subspan(xdata)));
+  if (annotativeIn(object.xData()).value_or(false)) {
+    if (auto* entity = KyDbEntity::cast(&object)) entity->setAnnotativeFlag(true);
+    if (auto* style = KyDbTextStyleTableRecord::cast(&object)) style->setAnnotative(true);
+  }
+  object.setRawTags(takeRawTags(record.tags.first(xdata)));
+}
+
+void DrawingLoader::linkExtensionDictionary(KyDbObject& object, Record record) {
+  bool inDictionaryGroup = false;
+  for (const Tag& tag : record.tags) {
+    if (tag.code == 102)
+      inDictionaryGroup = trimBlanks(tag.value) == "{ACAD_XDICTIONARY";
+    else if (tag.code == 360 && inDictionaryGroup) {
+      object.setExtensionDictionary(idOf(tag.value));
+      return;
     }
-    object.setRawTags(takeRawTags(record.tags.first(xdata)));
+  }
 }
 
-void DrawingLoader::linkExtensionDictionary(KyDbObject& object, Record record)
-{
-    bool inDictionaryGroup = false;
-    for (const Tag& tag : record.tags) {
-        if (tag.code == 102)
-            inDictionaryGroup = trimBlanks(tag.value) == "{ACAD_XDICTIONARY";
-        else if (tag.code == 360 && inDictionaryGroup) {
-            object.setExtensionDictionary(idOf(tag.value));
-            return;
-        }
-    }
+DxfError DrawingLoader::errorAt(Record record, const std::string& message) const {
+  const Tag& start = record.tags.front();
+  return DxfError{m_file.positionKind(), start.where, std::string(record.type()) + " " + message};
 }
 
-DxfError DrawingLoader::errorAt(Record record, const std::string& message) const
-{
-    const Tag& start = record.tags.front();
-    return DxfError{m_file.positionKind(), start.where,
-                    std::string(record.type()) + " " + message};
-}
-
-} // namespace ky::dxf
+}  // namespace ky::dxf

@@ -17,64 +17,64 @@ using StyleIds = std::unordered_map<std::u16string, KyDbObjectId>;
 // their properties, everything keeps its groups as raw tags (extension data apart), and handles
 // and owners stay as the file has them.
 class DrawingLoader {
-public:
-    explicit DrawingLoader(DxfFile& file);
-    DxfResult<std::unique_ptr<KyDbDatabase>> load();
+ public:
+  explicit DrawingLoader(DxfFile& file);
+  DxfResult<std::unique_ptr<KyDbDatabase>> load();
 
-    // One record of a section, its groups movable into the database.
-    struct Record {
-        std::span<Tag> tags;
-        std::string_view type() const { return recordType(tags); }
-    };
+  // One record of a section, its groups movable into the database.
+  struct Record {
+    std::span<Tag> tags;
+    std::string_view type() const { return recordType(tags); }
+  };
 
-private:
-    std::vector<Record> recordsOf(const DxfSection& section);
-    void reserveFileHandles();
-    void keepSections();
-    void loadHeader();
-    void applyHeader();
+ private:
+  std::vector<Record> recordsOf(const DxfSection& section);
+  void reserveFileHandles();
+  void keepSections();
+  void loadHeader();
+  void applyHeader();
 
-    std::optional<DxfError> loadTables(const DxfSection& section);
-    std::optional<DxfError> loadTable(const std::vector<Record>& records, std::size_t& next);
-    KyDbSymbolTableRecord* newTableRecord(const KyDbSymbolTable& table, Record record);
+  std::optional<DxfError> loadTables(const DxfSection& section);
+  std::optional<DxfError> loadTable(const std::vector<Record>& records, std::size_t& next);
+  KyDbSymbolTableRecord* newTableRecord(const KyDbSymbolTable& table, Record record);
 
-    std::optional<DxfError> loadBlocks(const DxfSection& section);
-    KyDbObjectId blockRecordFor(Record begin);
-    std::optional<DxfError> loadEntities(std::span<const Record> records, KyDbObjectId block);
-    std::optional<DxfError> loadEntity(std::span<const Record> records, std::size_t& next, KyDbObjectId block);
-    std::optional<DxfError> loadAttributes(KyDbBlockReference& reference, Record owner, std::span<const Record> records,
-                                           std::size_t& next);
-    KyDbObjectId blockOfTopLevel(Record record);
-    void noteIncomplete(const KyDbEntity& entity, Record record);
-    KyDbEntity* newEntity(Record record);
-    void collectStyles();
+  std::optional<DxfError> loadBlocks(const DxfSection& section);
+  KyDbObjectId blockRecordFor(Record begin);
+  std::optional<DxfError> loadEntities(std::span<const Record> records, KyDbObjectId block);
+  std::optional<DxfError> loadEntity(std::span<const Record> records, std::size_t& next, KyDbObjectId block);
+  std::optional<DxfError> loadAttributes(KyDbBlockReference& reference, Record owner, std::span<const Record> records,
+                                         std::size_t& next);
+  KyDbObjectId blockOfTopLevel(Record record);
+  void noteIncomplete(const KyDbEntity& entity, Record record);
+  KyDbEntity* newEntity(Record record);
+  void collectStyles();
 
-    std::optional<DxfError> loadObjects(const DxfSection& section);
-    KyDbObject* newObject(Record record);
-    void readDictionary(KyDbDictionary& dictionary, Record record);
-    std::vector<KyDbObjectId> childrenOf(Record record);
-    void resolveReferences();
-    void completeEntities();
-    void linkDynamicBlocks();
-    void ensureBlockTable();
-    KyDbObjectId spaceBlock(const KyChar* name);
+  std::optional<DxfError> loadObjects(const DxfSection& section);
+  KyDbObject* newObject(Record record);
+  void readDictionary(KyDbDictionary& dictionary, Record record);
+  std::vector<KyDbObjectId> childrenOf(Record record);
+  void resolveReferences();
+  void completeEntities();
+  void linkDynamicBlocks();
+  void ensureBlockTable();
+  KyDbObjectId spaceBlock(const KyChar* name);
 
-    // Handles of the file, as ids (made on first mention).
-    KyDbObjectId idOf(std::string_view handleText);
-    KyDbObjectId ownerOf(Record record);
-    std::optional<KyDbHandle> handleOf(Record record) const;
-    Qarn::ErrorStatus add(KyDbObject* object, Record record, KyDbObjectId& id);
-    void keepTags(KyDbObject& object, Record record);
-    void linkExtensionDictionary(KyDbObject& object, Record record);
-    DxfError errorAt(Record record, const std::string& message) const;
+  // Handles of the file, as ids (made on first mention).
+  KyDbObjectId idOf(std::string_view handleText);
+  KyDbObjectId ownerOf(Record record);
+  std::optional<KyDbHandle> handleOf(Record record) const;
+  Qarn::ErrorStatus add(KyDbObject* object, Record record, KyDbObjectId& id);
+  void keepTags(KyDbObject& object, Record record);
+  void linkExtensionDictionary(KyDbObject& object, Record record);
+  DxfError errorAt(Record record, const std::string& message) const;
 
-    DxfFile& m_file;
-    std::unique_ptr<KyDbDatabase> m_database;
-    std::unordered_map<std::u16string, KyDbObjectId> m_blocksByName;
-    StyleIds m_styles;
-    std::vector<std::pair<KyDbObjectId, std::u16string>> m_referencesToResolve;
-    std::vector<KyDbObjectId> m_entitiesToComplete;
-    int m_unnamedRecords = 0;
+  DxfFile& m_file;
+  std::unique_ptr<KyDbDatabase> m_database;
+  std::unordered_map<std::u16string, KyDbObjectId> m_blocksByName;
+  StyleIds m_styles;
+  std::vector<std::pair<KyDbObjectId, std::u16string>> m_referencesToResolve;
+  std::vector<KyDbObjectId> m_entitiesToComplete;
+  int m_unnamedRecords = 0;
 };
 
 // An entity's properties from its groups; the entity is in the database and open for write.
@@ -97,17 +97,15 @@ std::optional<KyDb::TextHorzMode> horizontalModeOf(std::optional<std::int64_t> v
 std::optional<KyDb::TextVertMode> verticalModeOf(std::optional<std::int64_t> value);
 
 // Points of a record as the database holds them; a missing one is the fallback.
-inline KyGePoint3d toPoint(const std::optional<Point3>& point, const KyGePoint3d& fallback = {})
-{
-    return point ? KyGePoint3d{point->x, point->y, point->z} : fallback;
+inline KyGePoint3d toPoint(const std::optional<Point3>& point, const KyGePoint3d& fallback = {}) {
+  return point ? KyGePoint3d{point->x, point->y, point->z} : fallback;
 }
-inline KyGeVector3d toVector(const std::optional<Point3>& point, const KyGeVector3d& fallback)
-{
-    return point ? KyGeVector3d{point->x, point->y, point->z} : fallback;
+inline KyGeVector3d toVector(const std::optional<Point3>& point, const KyGeVector3d& fallback) {
+  return point ? KyGeVector3d{point->x, point->y, point->z} : fallback;
 }
 
 // Text of a file value as the database holds it: UTF-16, \U+XXXX escapes resolved.
 std::u16string textOf(std::string_view value);
 double radiansOf(double degrees);
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

@@ -9,188 +9,161 @@ namespace ky::dxf {
 
 namespace {
 
-std::string headerValue(const KyDbDatabase& database, std::string_view name)
-{
-    for (const db::HeaderVariable& variable : database.headerVariables()) {
-        if (variable.name == name && !variable.tags.empty())
-            return std::string(trimBlanks(variable.tags.front().value));
-    }
-    return {};
+std::string headerValue(const KyDbDatabase& database, std::string_view name) {
+  for (const db::HeaderVariable& variable : database.headerVariables()) {
+    if (variable.name == name && !variable.tags.empty()) return std::string(trimBlanks(variable.tags.front().value));
+  }
+  return {};
 }
 
 // A drawing read from a file keeps its version (none for a file without HEADER); a new one is
 // written in the newest.
-std::string versionOf(const KyDbDatabase& database)
-{
-    if (database.rawSections().empty())
-        return std::string(kNewDrawingVersion);
-    return std::string(knownVersion(headerValue(database, "$ACADVER")));
+std::string versionOf(const KyDbDatabase& database) {
+  if (database.rawSections().empty()) return std::string(kNewDrawingVersion);
+  return std::string(knownVersion(headerValue(database, "$ACADVER")));
 }
 
-const std::vector<db::RawSection>& newDrawingSections()
-{
-    static const std::vector<db::RawSection> sections = {
-        {"HEADER", {}}, {"TABLES", {}}, {"BLOCKS", {}}, {"ENTITIES", {}}, {"OBJECTS", {}}};
-    return sections;
+const std::vector<db::RawSection>& newDrawingSections() {
+  static const std::vector<db::RawSection> sections = {
+      {"HEADER", {}}, {"TABLES", {}}, {"BLOCKS", {}}, {"ENTITIES", {}}, {"OBJECTS", {}}};
+  return sections;
 }
 
-} // namespace
+}  // namespace
 
-TagList tagsOf(const db::RawTags& raw)
-{
-    TagList tags;
-    tags.reserve(raw.size());
-    for (const db::RawTag& tag : raw)
-        tags.push_back(Tag{tag.code, 0, tag.value});
-    return tags;
+TagList tagsOf(const db::RawTags& raw) {
+  TagList tags;
+  tags.reserve(raw.size());
+  for (const db::RawTag& tag : raw) tags.push_back(Tag{tag.code, 0, tag.value});
+  return tags;
 }
 
 std::string fileText(std::u16string_view text) { return toUtf8(text); }
 
 DrawingWriter::DrawingWriter(const KyDbDatabase& database)
-    : m_database(database), m_version(versionOf(database)),
-      m_codec(TextCodec::forFile(m_version, headerValue(database, "$DWGCODEPAGE")))
-{
-}
+    : m_database(database),
+      m_version(versionOf(database)),
+      m_codec(TextCodec::forFile(m_version, headerValue(database, "$DWGCODEPAGE"))) {}
 
 // A file that lacked a section the database models gets it back, in its usual place, when the
 // drawing has something for it (from R13 on, always: new objects point into every one).
-std::vector<db::RawSection> DrawingWriter::sectionsToWrite() const
-{
-    if (m_database.rawSections().empty())
-        return newDrawingSections();
-    std::vector<db::RawSection> sections = m_database.rawSections();
-    std::size_t next = 0;
-    for (const char* name : {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
-        auto found = std::find_if(sections.begin(), sections.end(), [&](const db::RawSection& s) { return s.name == name; });
-        if (found == sections.end() && (!isOlderThanR13() || hasContentFor(name)))
-            found = sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(next), db::RawSection{name, {}});
-        if (found != sections.end())
-            next = static_cast<std::size_t>(found - sections.begin()) + 1;
-    }
-    return sections;
+std::vector<db::RawSection> DrawingWriter::sectionsToWrite() const {
+  if (m_database.rawSections().empty()) return newDrawingSections();
+  std::vector<db::RawSection> sections = m_database.rawSections();
+  std::size_t next = 0;
+  for (const char* name : {"HEADER", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
+    auto found =
+        std::find_if(sections.begin(), sections.end(), [&](const db::RawSection& s) { return s.name == name; });
+    if (found == sections.end() && (!isOlderThanR13() || hasContentFor(name)))
+      found = sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(next), db::RawSection{name, {}});
+    if (found != sections.end()) next = static_cast<std::size_t>(found - sections.begin()) + 1;
+  }
+  return sections;
 }
 
 // Whether blocks other than the spaces, or the spaces, hold entities (what old files must keep).
-bool DrawingWriter::hasContentFor(std::string_view section) const
-{
-    KyDbBlockTable* blocks = nullptr;
-    if ((section != "BLOCKS" && section != "ENTITIES") || m_database.blockTableId().isNull()
-        || kydbOpenObject(blocks, m_database.blockTableId(), KyDb::kForRead) != Qarn::eOk)
-        return false;
-    bool found = false;
-    for (KyDbObjectId id : blocks->recordIds()) {
-        bool isSpace = id == m_database.modelSpaceId() || id == m_database.paperSpaceId();
-        KyDbBlockTableRecord* block = nullptr;
-        if (isSpace != (section == "ENTITIES") || kydbOpenObject(block, id, KyDb::kForRead) != Qarn::eOk)
-            continue;
-        found = found || !block->entityIds().empty();
-        block->close();
-    }
-    blocks->close();
-    return found;
+bool DrawingWriter::hasContentFor(std::string_view section) const {
+  KyDbBlockTable* blocks = nullptr;
+  if ((section != "BLOCKS" && section != "ENTITIES") || m_database.blockTableId().isNull() ||
+      kydbOpenObject(blocks, m_database.blockTableId(), KyDb::kForRead) != Qarn::eOk)
+    return false;
+  bool found = false;
+  for (KyDbObjectId id : blocks->recordIds()) {
+    bool isSpace = id == m_database.modelSpaceId() || id == m_database.paperSpaceId();
+    KyDbBlockTableRecord* block = nullptr;
+    if (isSpace != (section == "ENTITIES") || kydbOpenObject(block, id, KyDb::kForRead) != Qarn::eOk) continue;
+    found = found || !block->entityIds().empty();
+    block->close();
+  }
+  blocks->close();
+  return found;
 }
 
-std::string DrawingWriter::write()
-{
-    const std::vector<db::RawSection> sections = sectionsToWrite();
-    m_plotStyles = plotStyleNames(m_database);
-    std::vector<std::string> texts(sections.size());
-    std::size_t headerIndex = sections.size();
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        if (sections[i].name == "HEADER")
-            headerIndex = i;
-        else
-            texts[i] = sectionText(sections[i]);
-    }
-    // The header goes last, when every handle the file uses is known.
-    if (headerIndex < sections.size())
-        texts[headerIndex] = sectionText(sections[headerIndex]);
-    std::string out;
-    for (const std::string& text : texts)
-        out += text;
-    TagWriter(out, m_codec, LineEnding::CrLf).write(0, "EOF");
-    return out;
-}
-
-std::string DrawingWriter::sectionText(const db::RawSection& section)
-{
-    std::string out;
-    TagWriter writer(out, m_codec, LineEnding::CrLf);
-    m_writer = &writer;
-    if (section.name.empty()) {
-        writeRaw(section.tags);
-        return out;
-    }
-    writer.write(0, "SECTION");
-    writer.write(2, section.name);
-    if (section.name == "HEADER")
-        writeHeader();
-    else if (section.name == "TABLES")
-        writeTables();
-    else if (section.name == "BLOCKS")
-        writeBlocks();
-    else if (section.name == "ENTITIES")
-        writeEntitiesSection();
-    else if (section.name == "OBJECTS")
-        writeObjects();
+std::string DrawingWriter::write() {
+  const std::vector<db::RawSection> sections = sectionsToWrite();
+  m_plotStyles = plotStyleNames(m_database);
+  std::vector<std::string> texts(sections.size());
+  std::size_t headerIndex = sections.size();
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    if (sections[i].name == "HEADER")
+      headerIndex = i;
     else
-        writeRaw(section.tags);
-    writer.write(0, "ENDSEC");
-    m_writer = nullptr;
+      texts[i] = sectionText(sections[i]);
+  }
+  // The header goes last, when every handle the file uses is known.
+  if (headerIndex < sections.size()) texts[headerIndex] = sectionText(sections[headerIndex]);
+  std::string out;
+  for (const std::string& text : texts) out += text;
+  TagWriter(out, m_codec, LineEnding::CrLf).write(0, "EOF");
+  return out;
+}
+
+std::string DrawingWriter::sectionText(const db::RawSection& section) {
+  std::string out;
+  TagWriter writer(out, m_codec, LineEnding::CrLf);
+  m_writer = &writer;
+  if (section.name.empty()) {
+    writeRaw(section.tags);
     return out;
+  }
+  writer.write(0, "SECTION");
+  writer.write(2, section.name);
+  if (section.name == "HEADER")
+    writeHeader();
+  else if (section.name == "TABLES")
+    writeTables();
+  else if (section.name == "BLOCKS")
+    writeBlocks();
+  else if (section.name == "ENTITIES")
+    writeEntitiesSection();
+  else if (section.name == "OBJECTS")
+    writeObjects();
+  else
+    writeRaw(section.tags);
+  writer.write(0, "ENDSEC");
+  m_writer = nullptr;
+  return out;
 }
 
-void DrawingWriter::writeRaw(const db::RawTags& tags)
-{
-    for (const db::RawTag& tag : tags)
-        m_writer->write(tag.code, tag.value);
+void DrawingWriter::writeRaw(const db::RawTags& tags) {
+  for (const db::RawTag& tag : tags) m_writer->write(tag.code, tag.value);
 }
 
-std::string DrawingWriter::nameOf(KyDbObjectId id)
-{
-    KyDbSymbolTableRecord* record = nullptr;
-    if (kydbOpenObject(record, id, KyDb::kForRead) != Qarn::eOk)
-        return {};
-    std::string name = fileText(record->nameConst());
-    record->close();
-    return name;
+std::string DrawingWriter::nameOf(KyDbObjectId id) {
+  KyDbSymbolTableRecord* record = nullptr;
+  if (kydbOpenObject(record, id, KyDb::kForRead) != Qarn::eOk) return {};
+  std::string name = fileText(record->nameConst());
+  record->close();
+  return name;
 }
 
 // Objects read from a file keep the handle the file gave them, so that what refers to them in
 // kept groups stays right; objects made since take the database's. An object the file gave no
 // handle can be referred to by none ("0").
-std::string DrawingWriter::handleOf(KyDbObjectId id)
-{
-    if (id.isNull())
-        return "0";
-    auto found = m_handles.find(id.slot());
-    if (found != m_handles.end())
-        return found->second;
-    std::string handle = id.handle().text();
-    KyDbObject* object = nullptr;
-    if (kydbOpenKyDbObject(object, id, KyDb::kForRead, true) == Qarn::eOk) {
-        if (!object->rawTags().empty())
-            handle = keptHandle(object->rawTags()).value_or("0");
-        object->close();
-    }
-    return m_handles.emplace(id.slot(), handle).first->second;
+std::string DrawingWriter::handleOf(KyDbObjectId id) {
+  if (id.isNull()) return "0";
+  auto found = m_handles.find(id.slot());
+  if (found != m_handles.end()) return found->second;
+  std::string handle = id.handle().text();
+  KyDbObject* object = nullptr;
+  if (kydbOpenKyDbObject(object, id, KyDb::kForRead, true) == Qarn::eOk) {
+    if (!object->rawTags().empty()) handle = keptHandle(object->rawTags()).value_or("0");
+    object->close();
+  }
+  return m_handles.emplace(id.slot(), handle).first->second;
 }
 
-std::string DrawingWriter::newHandle()
-{
-    m_nextHandle = std::max<std::uint64_t>(m_nextHandle, m_database.handseed().value());
-    return formatHandle(m_nextHandle++);
+std::string DrawingWriter::newHandle() {
+  m_nextHandle = std::max<std::uint64_t>(m_nextHandle, m_database.handseed().value());
+  return formatHandle(m_nextHandle++);
 }
 
-std::optional<std::string> keptHandle(const db::RawTags& tags)
-{
-    int code = !tags.empty() && trimBlanks(tags.front().value) == "DIMSTYLE" ? 105 : 5;
-    for (std::size_t i = 1; i < tags.size() && tags[i].code != 100; ++i) {
-        if (tags[i].code == code)
-            return std::string(trimBlanks(tags[i].value));
-    }
-    return std::nullopt;
+std::optional<std::string> keptHandle(const db::RawTags& tags) {
+  int code = !tags.empty() && trimBlanks(tags.front().value) == "DIMSTYLE" ? 105 : 5;
+  for (std::size_t i = 1; i < tags.size() && tags[i].code != 100; ++i) {
+    if (tags[i].code == code) return std::string(trimBlanks(tags[i].value));
+  }
+  return std::nullopt;
 }
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

@@ -16,52 +16,52 @@ namespace ky::dxf {
 // each object's kept groups with what the database models written over them, new objects from
 // templates, sections the database does not model as they were.
 class DrawingWriter {
-public:
-    explicit DrawingWriter(const KyDbDatabase& database);
-    std::string write();
+ public:
+  explicit DrawingWriter(const KyDbDatabase& database);
+  std::string write();
 
-private:
-    std::vector<db::RawSection> sectionsToWrite() const;
-    bool hasContentFor(std::string_view section) const;
-    std::string sectionText(const db::RawSection& section);
-    void writeRaw(const db::RawTags& tags);
-    void writeHeader();
-    void writeNewHeader();
-    void writeTables();
-    void writeTable(KyDbObjectId tableId);
-    void writeBlocks();
-    void writeBlock(KyDbObjectId blockId);
-    void writeEntitiesSection();
-    void writeEntities(const std::vector<KyDbObjectId>& ids);
-    void writeEntity(KyDbObjectId id);
-    void writeSequenceEnd(const KyDbBlockReference& reference);
-    void writeObjects();
-    void writeObject(KyDbObjectId id);
-    void writeRecord(const KyDbObject& object, TagList& tags);
+ private:
+  std::vector<db::RawSection> sectionsToWrite() const;
+  bool hasContentFor(std::string_view section) const;
+  std::string sectionText(const db::RawSection& section);
+  void writeRaw(const db::RawTags& tags);
+  void writeHeader();
+  void writeNewHeader();
+  void writeTables();
+  void writeTable(KyDbObjectId tableId);
+  void writeBlocks();
+  void writeBlock(KyDbObjectId blockId);
+  void writeEntitiesSection();
+  void writeEntities(const std::vector<KyDbObjectId>& ids);
+  void writeEntity(KyDbObjectId id);
+  void writeSequenceEnd(const KyDbBlockReference& reference);
+  void writeObjects();
+  void writeObject(KyDbObjectId id);
+  void writeRecord(const KyDbObject& object, TagList& tags);
 
-    TagList recordTags(const KyDbObject& object);
-    TagList newRecord(const KyDbObject& object, std::string_view type, const std::vector<std::string_view>& subclasses);
-    TagList newTableRecord(const KyDbSymbolTableRecord& record);
-    void linkExtensionDictionary(const KyDbObject& object, TagList& tags);
-    void writeDictionaryEntries(const KyDbDictionary& dictionary, TagList& tags);
-    void writeFieldGroups(const KyDbField& field, TagList& tags);
-    // Files without HEADER are read as R12.
-    bool writesSubclassMarkers() const { return m_version >= "AC1012"; }
-    bool isOlderThanR13() const { return m_version < "AC1012"; }
+  TagList recordTags(const KyDbObject& object);
+  TagList newRecord(const KyDbObject& object, std::string_view type, const std::vector<std::string_view>& subclasses);
+  TagList newTableRecord(const KyDbSymbolTableRecord& record);
+  void linkExtensionDictionary(const KyDbObject& object, TagList& tags);
+  void writeDictionaryEntries(const KyDbDictionary& dictionary, TagList& tags);
+  void writeFieldGroups(const KyDbField& field, TagList& tags);
+  // Files without HEADER are read as R12.
+  bool writesSubclassMarkers() const { return m_version >= "AC1012"; }
+  bool isOlderThanR13() const { return m_version < "AC1012"; }
 
-    std::string handleOf(KyDbObjectId id);
-    std::string newHandle();
-    std::string nextHandleText() const;
-    std::string nameOf(KyDbObjectId id);
-    std::string keptOrNewName(std::string_view kept, KyDbObjectId id);
+  std::string handleOf(KyDbObjectId id);
+  std::string newHandle();
+  std::string nextHandleText() const;
+  std::string nameOf(KyDbObjectId id);
+  std::string keptOrNewName(std::string_view kept, KyDbObjectId id);
 
-    const KyDbDatabase& m_database;
-    std::string m_version;
-    TextCodec m_codec;
-    TagWriter* m_writer = nullptr;
-    std::unordered_map<const void*, std::string> m_handles;
-    std::uint64_t m_nextHandle = 0;
-    std::vector<PlotStyleName> m_plotStyles;
+  const KyDbDatabase& m_database;
+  std::string m_version;
+  TextCodec m_codec;
+  TagWriter* m_writer = nullptr;
+  std::unordered_map<const void*, std::string> m_handles;
+  std::uint64_t m_nextHandle = 0;
+  std::vector<PlotStyleName> m_plotStyles;
 };
 
 // The handle a record's kept groups give it.
@@ -69,8 +69,8 @@ std::optional<std::string> keptHandle(const db::RawTags& tags);
 
 // Writes what the database models of an entity over its groups.
 struct PatchContext {
-    std::function<std::string(KyDbObjectId)> nameOf;
-    const std::vector<PlotStyleName>& plotStyles;
+  std::function<std::string(KyDbObjectId)> nameOf;
+  const std::vector<PlotStyleName>& plotStyles;
 };
 void patchEntity(const KyDbEntity& entity, TagList& tags, const PatchContext& context);
 
@@ -82,4 +82,4 @@ TagList tagsOf(const db::RawTags& raw);
 std::string fileText(std::u16string_view text);
 double degreesOf(double radians);
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

@@ -11,173 +11,136 @@ namespace {
 // Opens an object for read for the length of a scope; nothing when it cannot be opened.
 template <class T>
 class ReadOpen {
-public:
-    explicit ReadOpen(KyDbObjectId id)
-    {
-        if (kydbOpenObject(m_object, id, KyDb::kForRead) != Qarn::eOk)
-            m_object = nullptr;
-    }
-    ~ReadOpen()
-    {
-        if (m_object)
-            m_object->close();
-    }
-    ReadOpen(const ReadOpen&) = delete;
-    ReadOpen& operator=(const ReadOpen&) = delete;
-    T* operator->() const { return m_object; }
-    T* get() const { return m_object; }
+ public:
+  explicit ReadOpen(KyDbObjectId id) {
+    if (kydbOpenObject(m_object, id, KyDb::kForRead) != Qarn::eOk) m_object = nullptr;
+  }
+  ~ReadOpen() {
+    if (m_object) m_object->close();
+  }
+  ReadOpen(const ReadOpen&) = delete;
+  ReadOpen& operator=(const ReadOpen&) = delete;
+  T* operator->() const { return m_object; }
+  T* get() const { return m_object; }
 
-private:
-    T* m_object = nullptr;
+ private:
+  T* m_object = nullptr;
 };
 
-bool isLinetypeImplicitInR12(const KyDbSymbolTableRecord& record)
-{
-    return KyDbLinetypeTableRecord::cast(&record)
-        && (equalsNoCase(record.nameConst(), u"ByLayer") || equalsNoCase(record.nameConst(), u"ByBlock"));
+bool isLinetypeImplicitInR12(const KyDbSymbolTableRecord& record) {
+  return KyDbLinetypeTableRecord::cast(&record) &&
+         (equalsNoCase(record.nameConst(), u"ByLayer") || equalsNoCase(record.nameConst(), u"ByBlock"));
 }
 
-} // namespace
+}  // namespace
 
-void DrawingWriter::writeTables()
-{
-    for (KyDbObjectId tableId : m_database.tableOrder())
-        writeTable(tableId);
+void DrawingWriter::writeTables() {
+  for (KyDbObjectId tableId : m_database.tableOrder()) writeTable(tableId);
 }
 
-void DrawingWriter::writeTable(KyDbObjectId tableId)
-{
-    ReadOpen<KyDbSymbolTable> table(tableId);
-    if (!table.get() || table->isErased() || (table->rawTags().empty() && isOlderThanR13()))
-        return;
-    TagList head = recordTags(*table.get());
-    writeRecord(*table.get(), head);
-    for (KyDbObjectId recordId : table->recordIds()) {
-        ReadOpen<KyDbSymbolTableRecord> record(recordId);
-        if (!record.get() || record->isErased())
-            continue;
-        if (record->rawTags().empty() && isOlderThanR13() && isLinetypeImplicitInR12(*record.get()))
-            continue;
-        TagList tags = recordTags(*record.get());
-        writeRecord(*record.get(), tags);
-    }
-    m_writer->write(0, "ENDTAB");
+void DrawingWriter::writeTable(KyDbObjectId tableId) {
+  ReadOpen<KyDbSymbolTable> table(tableId);
+  if (!table.get() || table->isErased() || (table->rawTags().empty() && isOlderThanR13())) return;
+  TagList head = recordTags(*table.get());
+  writeRecord(*table.get(), head);
+  for (KyDbObjectId recordId : table->recordIds()) {
+    ReadOpen<KyDbSymbolTableRecord> record(recordId);
+    if (!record.get() || record->isErased()) continue;
+    if (record->rawTags().empty() && isOlderThanR13() && isLinetypeImplicitInR12(*record.get())) continue;
+    TagList tags = recordTags(*record.get());
+    writeRecord(*record.get(), tags);
+  }
+  m_writer->write(0, "ENDTAB");
 }
 
-void DrawingWriter::writeBlocks()
-{
-    ReadOpen<KyDbBlockTable> blocks(m_database.blockTableId());
-    if (!blocks.get())
-        return;
-    for (KyDbObjectId blockId : blocks->recordIds())
-        writeBlock(blockId);
+void DrawingWriter::writeBlocks() {
+  ReadOpen<KyDbBlockTable> blocks(m_database.blockTableId());
+  if (!blocks.get()) return;
+  for (KyDbObjectId blockId : blocks->recordIds()) writeBlock(blockId);
 }
 
 // Model space and the paper space of the active layout keep their entities in ENTITIES.
-void DrawingWriter::writeBlock(KyDbObjectId blockId)
-{
-    ReadOpen<KyDbBlockTableRecord> block(blockId);
-    if (!block.get() || block->isErased())
-        return;
-    // Old files have no BLOCK for the spaces; a block with entities is always written.
-    bool isSpace = blockId == m_database.modelSpaceId() || blockId == m_database.paperSpaceId();
-    if (block->blockBeginTags().empty() && isOlderThanR13() && (isSpace || block->entityIds().empty()))
-        return;
-    bool isNew = block->blockBeginTags().empty();
-    TagList begin = isNew ? newRecord(*block.get(), "BLOCK", {"AcDbEntity", "AcDbBlockBegin"})
-                          : tagsOf(block->blockBeginTags());
-    writeText(begin, Field::BlockName, fileText(block->nameConst()));
-    // A new definition with attribute definitions says so, or other programs miss them.
-    int flags = block->recordFlags() | (isNew && block->hasAttributeDefinitions() ? 2 : 0);
-    if (isNew || readInteger(begin, Field::BlockFlags).value_or(0) != flags)
-        writeInteger(begin, Field::BlockFlags, flags);
-    if (isNew)
-        writePoint(begin, Field::Position, {block->origin().x, block->origin().y, block->origin().z});
-    m_writer->write(begin);
-    if (!isSpace)
-        writeEntities(block->entityIds());
-    TagList end = block->blockEndTags().empty() ? newRecord(*block.get(), "ENDBLK", {"AcDbEntity", "AcDbBlockEnd"})
-                                                : tagsOf(block->blockEndTags());
-    m_writer->write(end);
+void DrawingWriter::writeBlock(KyDbObjectId blockId) {
+  ReadOpen<KyDbBlockTableRecord> block(blockId);
+  if (!block.get() || block->isErased()) return;
+  // Old files have no BLOCK for the spaces; a block with entities is always written.
+  bool isSpace = blockId == m_database.modelSpaceId() || blockId == m_database.paperSpaceId();
+  if (block->blockBeginTags().empty() && isOlderThanR13() && (isSpace || block->entityIds().empty())) return;
+  bool isNew = block->blockBeginTags().empty();
+  TagList begin =
+      isNew ? newRecord(*block.get(), "BLOCK", {"AcDbEntity", "AcDbBlockBegin"}) : tagsOf(block->blockBeginTags());
+  writeText(begin, Field::BlockName, fileText(block->nameConst()));
+  // A new definition with attribute definitions says so, or other programs miss them.
+  int flags = block->recordFlags() | (isNew && block->hasAttributeDefinitions() ? 2 : 0);
+  if (isNew || readInteger(begin, Field::BlockFlags).value_or(0) != flags)
+    writeInteger(begin, Field::BlockFlags, flags);
+  if (isNew) writePoint(begin, Field::Position, {block->origin().x, block->origin().y, block->origin().z});
+  m_writer->write(begin);
+  if (!isSpace) writeEntities(block->entityIds());
+  TagList end = block->blockEndTags().empty() ? newRecord(*block.get(), "ENDBLK", {"AcDbEntity", "AcDbBlockEnd"})
+                                              : tagsOf(block->blockEndTags());
+  m_writer->write(end);
 }
 
-void DrawingWriter::writeEntitiesSection()
-{
-    for (KyDbObjectId space : {m_database.modelSpaceId(), m_database.paperSpaceId()}) {
-        ReadOpen<KyDbBlockTableRecord> block(space);
-        if (block.get())
-            writeEntities(block->entityIds());
+void DrawingWriter::writeEntitiesSection() {
+  for (KyDbObjectId space : {m_database.modelSpaceId(), m_database.paperSpaceId()}) {
+    ReadOpen<KyDbBlockTableRecord> block(space);
+    if (block.get()) writeEntities(block->entityIds());
+  }
+}
+
+void DrawingWriter::writeEntities(const std::vector<KyDbObjectId>& ids) {
+  for (KyDbObjectId id : ids) writeEntity(id);
+}
+
+void DrawingWriter::writeEntity(KyDbObjectId id) {
+  ReadOpen<KyDbEntity> entity(id);
+  if (!entity.get() || entity->isErased()) return;
+  TagList tags = recordTags(*entity.get());
+  patchEntity(*entity.get(), tags, PatchContext{[this](KyDbObjectId named) { return nameOf(named); }, m_plotStyles});
+  writeRecord(*entity.get(), tags);
+  auto* reference = KyDbBlockReference::cast(entity.get());
+  if (!reference || reference->attributeIds().empty()) return;
+  for (KyDbObjectId attributeId : reference->attributeIds()) writeEntity(attributeId);
+  writeSequenceEnd(*reference);
+}
+
+void DrawingWriter::writeSequenceEnd(const KyDbBlockReference& reference) {
+  TagList tags;
+  if (reference.sequenceEndTags().empty()) {
+    tags.push_back({0, 0, "SEQEND"});
+    tags.push_back({5, 0, newHandle()});
+    if (writesSubclassMarkers()) {
+      tags.push_back({330, 0, handleOf(reference.objectId())});
+      tags.push_back({100, 0, "AcDbEntity"});
     }
+    tags.push_back({8, 0, nameOf(reference.layerId())});
+  } else {
+    tags = tagsOf(reference.sequenceEndTags());
+  }
+  m_writer->write(tags);
 }
 
-void DrawingWriter::writeEntities(const std::vector<KyDbObjectId>& ids)
-{
-    for (KyDbObjectId id : ids)
-        writeEntity(id);
+void DrawingWriter::writeObjects() {
+  for (KyDbObjectId id : m_database.objectOrder()) writeObject(id);
 }
 
-void DrawingWriter::writeEntity(KyDbObjectId id)
-{
-    ReadOpen<KyDbEntity> entity(id);
-    if (!entity.get() || entity->isErased())
-        return;
-    TagList tags = recordTags(*entity.get());
-    patchEntity(*entity.get(), tags, PatchContext{[this](KyDbObjectId named) { return nameOf(named); }, m_plotStyles});
-    writeRecord(*entity.get(), tags);
-    auto* reference = KyDbBlockReference::cast(entity.get());
-    if (!reference || reference->attributeIds().empty())
-        return;
-    for (KyDbObjectId attributeId : reference->attributeIds())
-        writeEntity(attributeId);
-    writeSequenceEnd(*reference);
+void DrawingWriter::writeObject(KyDbObjectId id) {
+  ReadOpen<KyDbObject> object(id);
+  if (!object.get() || object->isErased()) return;
+  TagList tags = recordTags(*object.get());
+  if (auto* dictionary = KyDbDictionary::cast(object.get())) writeDictionaryEntries(*dictionary, tags);
+  if (auto* field = KyDbField::cast(object.get()); field && object->rawTags().empty()) writeFieldGroups(*field, tags);
+  writeRecord(*object.get(), tags);
 }
 
-void DrawingWriter::writeSequenceEnd(const KyDbBlockReference& reference)
-{
-    TagList tags;
-    if (reference.sequenceEndTags().empty()) {
-        tags.push_back({0, 0, "SEQEND"});
-        tags.push_back({5, 0, newHandle()});
-        if (writesSubclassMarkers()) {
-            tags.push_back({330, 0, handleOf(reference.objectId())});
-            tags.push_back({100, 0, "AcDbEntity"});
-        }
-        tags.push_back({8, 0, nameOf(reference.layerId())});
-    } else {
-        tags = tagsOf(reference.sequenceEndTags());
-    }
-    m_writer->write(tags);
+void DrawingWriter::writeRecord(const KyDbObject& object, TagList& tags) {
+  linkExtensionDictionary(object, tags);
+  m_writer->write(tags);
+  std::optional<bool> annotative;
+  if (auto* entity = KyDbEntity::cast(&object)) annotative = entity->annotativeFlag();
+  if (auto* style = KyDbTextStyleTableRecord::cast(&object)) annotative = style->annotative();
+  writeRaw(annotative ? withAnnotative(object.xData(), *annotative) : object.xData());
 }
 
-void DrawingWriter::writeObjects()
-{
-    for (KyDbObjectId id : m_database.objectOrder())
-        writeObject(id);
-}
-
-void DrawingWriter::writeObject(KyDbObjectId id)
-{
-    ReadOpen<KyDbObject> object(id);
-    if (!object.get() || object->isErased())
-        return;
-    TagList tags = recordTags(*object.get());
-    if (auto* dictionary = KyDbDictionary::cast(object.get()))
-        writeDictionaryEntries(*dictionary, tags);
-    if (auto* field = KyDbField::cast(object.get()); field && object->rawTags().empty())
-        writeFieldGroups(*field, tags);
-    writeRecord(*object.get(), tags);
-}
-
-void DrawingWriter::writeRecord(const KyDbObject& object, TagList& tags)
-{
-    linkExtensionDictionary(object, tags);
-    m_writer->write(tags);
-    std::optional<bool> annotative;
-    if (auto* entity = KyDbEntity::cast(&object))
-        annotative = entity->annotativeFlag();
-    if (auto* style = KyDbTextStyleTableRecord::cast(&object))
-        annotative = style->annotative();
-    writeRaw(annotative ? withAnnotative(object.xData(), *annotative) : object.xData());
-}
-
-} // namespace ky::dxf
+}  // namespace ky::dxf

@@ -22,4 +22,4 @@ std::string writeDxfDrawing(const KyDbDatabase& database);
 // untouched and the error says why.
 std::optional<DxfError> saveDxfDrawing(const KyDbDatabase& database, const std::string& path);
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

@@ -8,138 +8,118 @@ namespace ky::dxf {
 
 namespace {
 
-DxfError errorAt(const Tag& tag, Encoding encoding, std::string message)
-{
-    return encoding == Encoding::Binary ? DxfError::atByte(tag.where, std::move(message))
-                                        : DxfError::atLine(tag.where, std::move(message));
+DxfError errorAt(const Tag& tag, Encoding encoding, std::string message) {
+  return encoding == Encoding::Binary ? DxfError::atByte(tag.where, std::move(message))
+                                      : DxfError::atLine(tag.where, std::move(message));
 }
 
-std::string describe(const Tag& tag)
-{
-    return "group " + std::to_string(tag.code) + " '" + std::string(trimBlanks(tag.value)).substr(0, 40) + "'";
+std::string describe(const Tag& tag) {
+  return "group " + std::to_string(tag.code) + " '" + std::string(trimBlanks(tag.value)).substr(0, 40) + "'";
 }
 
 bool isMarker(const Tag& tag, std::string_view text) { return tag.code == 0 && trimBlanks(tag.value) == text; }
 
-void decodeText(DxfFile& file)
-{
-    std::span<const Tag> version = file.headerVariable("$ACADVER");
-    std::span<const Tag> codePage = file.headerVariable("$DWGCODEPAGE");
-    file.version = version.empty() ? std::string() : std::string(trimBlanks(version.front().value));
-    file.codePage = codePage.empty() ? std::string() : std::string(trimBlanks(codePage.front().value));
-    TextCodec codec = file.codec();
-    if (codec.isUtf8())
-        return;
-    for (DxfSection& section : file.sections)
-        section.name = codec.decode(section.name);
-    for (Tag& tag : file.groups) {
-        if (valueTypeOf(tag.code) == ValueType::String)
-            tag.value = codec.decode(tag.value);
-    }
+void decodeText(DxfFile& file) {
+  std::span<const Tag> version = file.headerVariable("$ACADVER");
+  std::span<const Tag> codePage = file.headerVariable("$DWGCODEPAGE");
+  file.version = version.empty() ? std::string() : std::string(trimBlanks(version.front().value));
+  file.codePage = codePage.empty() ? std::string() : std::string(trimBlanks(codePage.front().value));
+  TextCodec codec = file.codec();
+  if (codec.isUtf8()) return;
+  for (DxfSection& section : file.sections) section.name = codec.decode(section.name);
+  for (Tag& tag : file.groups) {
+    if (valueTypeOf(tag.code) == ValueType::String) tag.value = codec.decode(tag.value);
+  }
 }
 
-} // namespace
+}  // namespace
 
-const DxfSection* DxfFile::section(std::string_view name) const
-{
-    for (const DxfSection& candidate : sections) {
-        if (candidate.name == name)
-            return &candidate;
-    }
-    return nullptr;
+const DxfSection* DxfFile::section(std::string_view name) const {
+  for (const DxfSection& candidate : sections) {
+    if (candidate.name == name) return &candidate;
+  }
+  return nullptr;
 }
 
-std::span<const Tag> DxfFile::headerVariable(std::string_view name) const
-{
-    const DxfSection* header = section("HEADER");
-    if (!header)
-        return {};
-    std::span<const Tag> tags = header->tags;
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        if (tags[i].code != 9 || trimBlanks(tags[i].value) != name)
-            continue;
-        std::size_t end = i + 1;
-        while (end < tags.size() && tags[end].code != 9)
-            ++end;
-        return tags.subspan(i + 1, end - i - 1);
-    }
-    return {};
+std::span<const Tag> DxfFile::headerVariable(std::string_view name) const {
+  const DxfSection* header = section("HEADER");
+  if (!header) return {};
+  std::span<const Tag> tags = header->tags;
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    if (tags[i].code != 9 || trimBlanks(tags[i].value) != name) continue;
+    std::size_t end = i + 1;
+    while (end < tags.size() && tags[end].code != 9) ++end;
+    return tags.subspan(i + 1, end - i - 1);
+  }
+  return {};
 }
 
 TextCodec DxfFile::codec() const { return TextCodec::forFile(version, codePage); }
 
-DxfResult<DxfFile> buildDxfFile(TagSource source)
-{
-    DxfFile file;
-    file.encoding = source.encoding;
-    file.lineEnding = source.lineEnding;
-    file.groups = std::move(source.tags);
-    const TagList& tags = file.groups;
-    std::size_t i = 0;
-    while (i < tags.size() && tags[i].code == 999)
-        ++i;
-    file.leading = std::span<const Tag>(tags).first(i);
-    while (i < tags.size()) {
-        const Tag& start = tags[i];
-        if (!isMarker(start, "SECTION"))
-            return errorAt(start, file.encoding, "expected the start of a section (0/SECTION), found " + describe(start));
-        if (i + 1 >= tags.size() || tags[i + 1].code != 2 || trimBlanks(tags[i + 1].value).empty())
-            return errorAt(start, file.encoding, "a section must begin with its name (group 2)");
-        DxfSection section{std::string(trimBlanks(tags[i + 1].value)), start.where, {}};
-        std::size_t begin = i += 2;
-        while (i < tags.size() && !isMarker(tags[i], "ENDSEC")) {
-            if (isMarker(tags[i], "SECTION"))
-                return errorAt(tags[i], file.encoding, "section " + section.name + " is not closed before the next one");
-            ++i;
-        }
-        if (i >= tags.size())
-            return errorAt(start, file.encoding, "section " + section.name + " has no end (truncated file)");
-        section.tags = std::span<const Tag>(tags).subspan(begin, i - begin);
-        ++i;
-        file.sections.push_back(std::move(section));
+DxfResult<DxfFile> buildDxfFile(TagSource source) {
+  DxfFile file;
+  file.encoding = source.encoding;
+  file.lineEnding = source.lineEnding;
+  file.groups = std::move(source.tags);
+  const TagList& tags = file.groups;
+  std::size_t i = 0;
+  while (i < tags.size() && tags[i].code == 999) ++i;
+  file.leading = std::span<const Tag>(tags).first(i);
+  while (i < tags.size()) {
+    const Tag& start = tags[i];
+    if (!isMarker(start, "SECTION"))
+      return errorAt(start, file.encoding, "expected the start of a section (0/SECTION), found " + describe(start));
+    if (i + 1 >= tags.size() || tags[i + 1].code != 2 || trimBlanks(tags[i + 1].value).empty())
+      return errorAt(start, file.encoding, "a section must begin with its name (group 2)");
+    DxfSection section{std::string(trimBlanks(tags[i + 1].value)), start.where, {}};
+    std::size_t begin = i += 2;
+    while (i < tags.size() && !isMarker(tags[i], "ENDSEC")) {
+      if (isMarker(tags[i], "SECTION"))
+        return errorAt(tags[i], file.encoding, "section " + section.name + " is not closed before the next one");
+      ++i;
     }
-    decodeText(file);
-    return file;
+    if (i >= tags.size())
+      return errorAt(start, file.encoding, "section " + section.name + " has no end (truncated file)");
+    section.tags = std::span<const Tag>(tags).subspan(begin, i - begin);
+    ++i;
+    file.sections.push_back(std::move(section));
+  }
+  decodeText(file);
+  return file;
 }
 
-DxfResult<DxfFile> readDxfFile(std::string_view data)
-{
-    DxfResult<TagSource> source = readTags(data);
-    if (!source)
-        return source.error();
-    DxfResult<DxfFile> file = buildDxfFile(std::move(source.value()));
-    if (!file)
-        return file;
-    if (std::optional<DxfError> error = checkStructure(file.value()))
-        return *error;
-    return file;
+DxfResult<DxfFile> readDxfFile(std::string_view data) {
+  DxfResult<TagSource> source = readTags(data);
+  if (!source) return source.error();
+  DxfResult<DxfFile> file = buildDxfFile(std::move(source.value()));
+  if (!file) return file;
+  if (std::optional<DxfError> error = checkStructure(file.value())) return *error;
+  return file;
 }
 
-std::string writeDxfFile(const DxfFile& file)
-{
-    std::string out;
-    TagWriter writer(out, file.codec(), file.lineEnding);
-    writer.write(file.leading);
-    for (const DxfSection& section : file.sections) {
-        writer.write(0, "SECTION");
-        writer.write(2, section.name);
-        writer.write(section.tags);
-        writer.write(0, "ENDSEC");
-    }
-    writer.write(0, "EOF");
-    return out;
+std::string writeDxfFile(const DxfFile& file) {
+  std::string out;
+  TagWriter writer(out, file.codec(), file.lineEnding);
+  writer.write(file.leading);
+  for (const DxfSection& section : file.sections) {
+    writer.write(0, "SECTION");
+    writer.write(2, section.name);
+    writer.write(section.tags);
+    writer.write(0, "ENDSEC");
+  }
+  writer.write(0, "EOF");
+  return out;
 }
 
-std::vector<RecordSpan> splitRecords(std::span<const Tag> tags)
-{
-    std::vector<RecordSpan> records;
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        if (tags[i].code == 0 || records.empty())
-            records.push_back({i, i + 1});
-        else
-            records.back().end = i + 1;
-    }
-    return records;
+std::vector<RecordSpan> splitRecords(std::span<const Tag> tags) {
+  std::vector<RecordSpan> records;
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    if (tags[i].code == 0 || records.empty())
+      records.push_back({i, i + 1});
+    else
+      records.back().end = i + 1;
+  }
+  return records;
 }
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

@@ -14,36 +14,36 @@ namespace ky::dxf {
 
 // One section of a file, every group between its 2/NAME and its 0/ENDSEC, in order.
 struct DxfSection {
-    std::string name;
-    std::uint64_t where = 0;
-    std::span<const Tag> tags;
+  std::string name;
+  std::uint64_t where = 0;
+  std::span<const Tag> tags;
 };
 
 // A whole file as sections of groups, text in UTF-8: nothing is interpreted here, so writing it
 // back gives the same groups. The sections view the file's one list of groups, so a file is
 // moved, never copied.
 struct DxfFile {
-    DxfFile() = default;
-    DxfFile(DxfFile&&) = default;
-    DxfFile& operator=(DxfFile&&) = default;
-    DxfFile(const DxfFile&) = delete;
-    DxfFile& operator=(const DxfFile&) = delete;
+  DxfFile() = default;
+  DxfFile(DxfFile&&) = default;
+  DxfFile& operator=(DxfFile&&) = default;
+  DxfFile(const DxfFile&) = delete;
+  DxfFile& operator=(const DxfFile&) = delete;
 
-    TagList groups;
-    std::span<const Tag> leading;
-    std::vector<DxfSection> sections;
-    // $ACADVER, empty for a file without a HEADER section (which is read as R12).
-    std::string version;
-    std::string codePage;
-    Encoding encoding = Encoding::Ascii;
-    LineEnding lineEnding = LineEnding::CrLf;
+  TagList groups;
+  std::span<const Tag> leading;
+  std::vector<DxfSection> sections;
+  // $ACADVER, empty for a file without a HEADER section (which is read as R12).
+  std::string version;
+  std::string codePage;
+  Encoding encoding = Encoding::Ascii;
+  LineEnding lineEnding = LineEnding::CrLf;
 
-    const DxfSection* section(std::string_view name) const;
-    // The value groups of a header variable ("$ACADVER"), empty when the header lacks it.
-    std::span<const Tag> headerVariable(std::string_view name) const;
-    // The codec this file's text is written with.
-    TextCodec codec() const;
-    Position positionKind() const { return encoding == Encoding::Binary ? Position::Byte : Position::Line; }
+  const DxfSection* section(std::string_view name) const;
+  // The value groups of a header variable ("$ACADVER"), empty when the header lacks it.
+  std::span<const Tag> headerVariable(std::string_view name) const;
+  // The codec this file's text is written with.
+  TextCodec codec() const;
+  Position positionKind() const { return encoding == Encoding::Binary ? Position::Byte : Position::Line; }
 };
 
 constexpr std::string_view kNewDrawingVersion = "AC1032";
@@ -57,9 +57,9 @@ std::string writeDxfFile(const DxfFile& file);
 
 // The records of a section: each begins at a group 0 and runs up to the next.
 struct RecordSpan {
-    std::size_t begin;
-    std::size_t end;
+  std::size_t begin;
+  std::size_t end;
 };
 std::vector<RecordSpan> splitRecords(std::span<const Tag> tags);
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

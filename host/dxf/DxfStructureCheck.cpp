@@ -9,173 +9,148 @@ namespace ky::dxf {
 namespace {
 
 struct Node {
-    const Tag* start;
-    std::uint64_t owner;
-    const Tag* ownerTag;
+  const Tag* start;
+  std::uint64_t owner;
+  const Tag* ownerTag;
 };
 
 class StructureCheck {
-public:
-    explicit StructureCheck(const DxfFile& file) : m_file(file) {}
+ public:
+  explicit StructureCheck(const DxfFile& file) : m_file(file) {}
 
-    std::optional<DxfError> run()
-    {
-        for (std::size_t i = 0; i < m_file.sections.size(); ++i) {
-            const DxfSection& section = m_file.sections[i];
-            for (std::size_t j = 0; j < i; ++j) {
-                if (m_file.sections[j].name == section.name)
-                    return DxfError{m_file.positionKind(), section.where, "a second section " + section.name};
-            }
-            if (section.name == "TABLES" && !checkPairs(section, "TABLE", "ENDTAB"))
-                return m_error;
-            if (section.name == "BLOCKS" && !checkPairs(section, "BLOCK", "ENDBLK"))
-                return m_error;
-            if (isObjectSection(section.name) && !collectHandles(section))
-                return m_error;
-        }
-        if (!checkOwners() || !checkOwnerLoops())
-            return m_error;
-        return std::nullopt;
+  std::optional<DxfError> run() {
+    for (std::size_t i = 0; i < m_file.sections.size(); ++i) {
+      const DxfSection& section = m_file.sections[i];
+      for (std::size_t j = 0; j < i; ++j) {
+        if (m_file.sections[j].name == section.name)
+          return DxfError{m_file.positionKind(), section.where, "a second section " + section.name};
+      }
+      if (section.name == "TABLES" && !checkPairs(section, "TABLE", "ENDTAB")) return m_error;
+      if (section.name == "BLOCKS" && !checkPairs(section, "BLOCK", "ENDBLK")) return m_error;
+      if (isObjectSection(section.name) && !collectHandles(section)) return m_error;
     }
+    if (!checkOwners() || !checkOwnerLoops()) return m_error;
+    return std::nullopt;
+  }
 
-private:
-    static bool isObjectSection(std::string_view name)
-    {
-        return name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" || name == "OBJECTS";
+ private:
+  static bool isObjectSection(std::string_view name) {
+    return name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" || name == "OBJECTS";
+  }
+
+  bool fail(const Tag& tag, std::string message) {
+    m_error = DxfError{m_file.positionKind(), tag.where, std::move(message)};
+    return false;
+  }
+
+  bool checkPairs(const DxfSection& section, std::string_view open, std::string_view close) {
+    const Tag* opened = nullptr;
+    for (const Tag& tag : section.tags) {
+      if (tag.code != 0) continue;
+      std::string_view type = trimBlanks(tag.value);
+      if (type == open && opened)
+        return fail(
+            tag, std::string(open) + " inside another " + std::string(open) + " (missing " + std::string(close) + ")");
+      if (type == close && !opened) return fail(tag, std::string(close) + " without " + std::string(open));
+      if (type == open || type == close) opened = type == open ? &tag : nullptr;
     }
+    if (opened) return fail(*opened, std::string(open) + " without " + std::string(close));
+    return true;
+  }
 
-    bool fail(const Tag& tag, std::string message)
-    {
-        m_error = DxfError{m_file.positionKind(), tag.where, std::move(message)};
-        return false;
+  bool collectHandles(const DxfSection& section) {
+    for (RecordSpan record : splitRecords(section.tags)) {
+      const Tag& start = section.tags[record.begin];
+      if (start.code != 0)
+        return fail(start, "expected an object (group 0) in section " + section.name + ", found group " +
+                               std::to_string(start.code));
+      std::string_view type = trimBlanks(start.value);
+      if (isMisplaced(section.name, type)) return fail(start, std::string(type) + " in section " + section.name);
+      if (!collectHandle(section.tags, record)) return false;
     }
+    return true;
+  }
 
-    bool checkPairs(const DxfSection& section, std::string_view open, std::string_view close)
-    {
-        const Tag* opened = nullptr;
-        for (const Tag& tag : section.tags) {
-            if (tag.code != 0)
-                continue;
-            std::string_view type = trimBlanks(tag.value);
-            if (type == open && opened)
-                return fail(tag, std::string(open) + " inside another " + std::string(open) + " (missing "
-                                     + std::string(close) + ")");
-            if (type == close && !opened)
-                return fail(tag, std::string(close) + " without " + std::string(open));
-            if (type == open || type == close)
-                opened = type == open ? &tag : nullptr;
-        }
-        if (opened)
-            return fail(*opened, std::string(open) + " without " + std::string(close));
-        return true;
+  // The markers of tables and blocks belong to their own sections only.
+  static bool isMisplaced(std::string_view section, std::string_view type) {
+    bool tableMarker = type == "TABLE" || type == "ENDTAB";
+    bool blockMarker = type == "BLOCK" || type == "ENDBLK";
+    return (tableMarker && section != "TABLES") || (blockMarker && section != "BLOCKS");
+  }
+
+  bool collectHandle(std::span<const Tag> tags, RecordSpan record) {
+    const Tag& start = tags[record.begin];
+    const int handleCode = trimBlanks(start.value) == "DIMSTYLE" ? 105 : 5;
+    Node node{&start, 0, nullptr};
+    const Tag* handleTag = nullptr;
+    bool inGroup = false;
+    for (std::size_t i = record.begin + 1; i < record.end && tags[i].code != 100; ++i) {
+      const Tag& tag = tags[i];
+      if (tag.code == 102)
+        inGroup = tag.value.starts_with("{");
+      else if (tag.code == handleCode && !handleTag)
+        handleTag = &tag;
+      else if (tag.code == 330 && !inGroup && !node.ownerTag)
+        node.ownerTag = &tag;
     }
-
-    bool collectHandles(const DxfSection& section)
-    {
-        for (RecordSpan record : splitRecords(section.tags)) {
-            const Tag& start = section.tags[record.begin];
-            if (start.code != 0)
-                return fail(start, "expected an object (group 0) in section " + section.name + ", found group "
-                                       + std::to_string(start.code));
-            std::string_view type = trimBlanks(start.value);
-            if (isMisplaced(section.name, type))
-                return fail(start, std::string(type) + " in section " + section.name);
-            if (!collectHandle(section.tags, record))
-                return false;
-        }
-        return true;
+    if (!handleTag) return true;
+    std::optional<std::uint64_t> handle = parseHandle(handleTag->value);
+    if (!handle || *handle == 0) return fail(*handleTag, "bad handle '" + handleTag->value + "'");
+    if (node.ownerTag) {
+      std::optional<std::uint64_t> owner = parseHandle(node.ownerTag->value);
+      if (!owner) return fail(*node.ownerTag, "bad owner handle '" + node.ownerTag->value + "'");
+      node.owner = *owner;
     }
+    auto [it, inserted] = m_nodes.emplace(*handle, node);
+    if (!inserted)
+      return fail(*handleTag, "handle " + formatHandle(*handle) + " is already used at " + where(*it->second.start));
+    return true;
+  }
 
-    // The markers of tables and blocks belong to their own sections only.
-    static bool isMisplaced(std::string_view section, std::string_view type)
-    {
-        bool tableMarker = type == "TABLE" || type == "ENDTAB";
-        bool blockMarker = type == "BLOCK" || type == "ENDBLK";
-        return (tableMarker && section != "TABLES") || (blockMarker && section != "BLOCKS");
+  std::string where(const Tag& tag) const {
+    return (m_file.encoding == Encoding::Binary ? "byte " : "line ") + std::to_string(tag.where);
+  }
+
+  bool checkOwners() {
+    for (const auto& [handle, node] : m_nodes) {
+      if (node.owner != 0 && !m_nodes.contains(node.owner))
+        return fail(*node.ownerTag, "the owner " + formatHandle(node.owner) + " of " +
+                                        std::string(trimBlanks(node.start->value)) + " " + formatHandle(handle) +
+                                        " is not in the file");
     }
+    return true;
+  }
 
-    bool collectHandle(std::span<const Tag> tags, RecordSpan record)
-    {
-        const Tag& start = tags[record.begin];
-        const int handleCode = trimBlanks(start.value) == "DIMSTYLE" ? 105 : 5;
-        Node node{&start, 0, nullptr};
-        const Tag* handleTag = nullptr;
-        bool inGroup = false;
-        for (std::size_t i = record.begin + 1; i < record.end && tags[i].code != 100; ++i) {
-            const Tag& tag = tags[i];
-            if (tag.code == 102)
-                inGroup = tag.value.starts_with("{");
-            else if (tag.code == handleCode && !handleTag)
-                handleTag = &tag;
-            else if (tag.code == 330 && !inGroup && !node.ownerTag)
-                node.ownerTag = &tag;
-        }
-        if (!handleTag)
-            return true;
-        std::optional<std::uint64_t> handle = parseHandle(handleTag->value);
-        if (!handle || *handle == 0)
-            return fail(*handleTag, "bad handle '" + handleTag->value + "'");
-        if (node.ownerTag) {
-            std::optional<std::uint64_t> owner = parseHandle(node.ownerTag->value);
-            if (!owner)
-                return fail(*node.ownerTag, "bad owner handle '" + node.ownerTag->value + "'");
-            node.owner = *owner;
-        }
-        auto [it, inserted] = m_nodes.emplace(*handle, node);
-        if (!inserted)
-            return fail(*handleTag, "handle " + formatHandle(*handle) + " is already used at "
-                                        + where(*it->second.start));
-        return true;
+  // Follows each chain of owners once; a chain that comes back to an object still being
+  // followed is a loop.
+  bool checkOwnerLoops() {
+    enum class Mark { Walking, Done };
+    std::unordered_map<std::uint64_t, Mark> marks;
+    marks.reserve(m_nodes.size());
+    for (const auto& entry : m_nodes) {
+      std::vector<std::uint64_t> chain;
+      for (std::uint64_t handle = entry.first; handle != 0 && !marks.contains(handle);
+           handle = m_nodes.at(handle).owner) {
+        marks.emplace(handle, Mark::Walking);
+        chain.push_back(handle);
+        std::uint64_t owner = m_nodes.at(handle).owner;
+        auto mark = marks.find(owner);
+        if (mark != marks.end() && mark->second == Mark::Walking)
+          return fail(*m_nodes.at(handle).ownerTag,
+                      "object " + formatHandle(handle) + " is its own owner through a loop of owners");
+      }
+      for (std::uint64_t handle : chain) marks[handle] = Mark::Done;
     }
+    return true;
+  }
 
-    std::string where(const Tag& tag) const
-    {
-        return (m_file.encoding == Encoding::Binary ? "byte " : "line ") + std::to_string(tag.where);
-    }
-
-    bool checkOwners()
-    {
-        for (const auto& [handle, node] : m_nodes) {
-            if (node.owner != 0 && !m_nodes.contains(node.owner))
-                return fail(*node.ownerTag, "the owner " + formatHandle(node.owner) + " of "
-                                                + std::string(trimBlanks(node.start->value)) + " "
-                                                + formatHandle(handle) + " is not in the file");
-        }
-        return true;
-    }
-
-    // Follows each chain of owners once; a chain that comes back to an object still being
-    // followed is a loop.
-    bool checkOwnerLoops()
-    {
-        enum class Mark { Walking, Done };
-        std::unordered_map<std::uint64_t, Mark> marks;
-        marks.reserve(m_nodes.size());
-        for (const auto& entry : m_nodes) {
-            std::vector<std::uint64_t> chain;
-            for (std::uint64_t handle = entry.first; handle != 0 && !marks.contains(handle);
-                 handle = m_nodes.at(handle).owner) {
-                marks.emplace(handle, Mark::Walking);
-                chain.push_back(handle);
-                std::uint64_t owner = m_nodes.at(handle).owner;
-                auto mark = marks.find(owner);
-                if (mark != marks.end() && mark->second == Mark::Walking)
-                    return fail(*m_nodes.at(handle).ownerTag, "object " + formatHandle(handle)
-                                                                  + " is its own owner through a loop of owners");
-            }
-            for (std::uint64_t handle : chain)
-                marks[handle] = Mark::Done;
-        }
-        return true;
-    }
-
-    const DxfFile& m_file;
-    std::unordered_map<std::uint64_t, Node> m_nodes;
-    DxfError m_error;
+  const DxfFile& m_file;
+  std::unordered_map<std::uint64_t, Node> m_nodes;
+  DxfError m_error;
 };
 
-} // namespace
+}  // namespace
 
 std::optional<DxfError> checkStructure(const DxfFile& file) { return StructureCheck(file).run(); }
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

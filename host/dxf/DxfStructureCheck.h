@@ -10,4 +10,4 @@ namespace ky::dxf {
 // every handle valid and used once, every owner present, no object owning itself in a loop.
 std::optional<DxfError> checkStructure(const DxfFile& file);
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

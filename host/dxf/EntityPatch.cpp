@@ -8,114 +8,103 @@ namespace ky::dxf {
 
 namespace {
 
-void patchColor(FieldPatcher& patch, const KyCmColor& color)
-{
-    patch.integer(Field::ColorIndex, color.colorIndex(), 256);
-    if (color.isByColor()) {
-        patch.integer(Field::TrueColor, color.rgb(), -1);
-        return;
-    }
-    eraseField(patch.tags, Field::TrueColor);
-    eraseField(patch.tags, Field::ColorName);
+void patchColor(FieldPatcher& patch, const KyCmColor& color) {
+  patch.integer(Field::ColorIndex, color.colorIndex(), 256);
+  if (color.isByColor()) {
+    patch.integer(Field::TrueColor, color.rgb(), -1);
+    return;
+  }
+  eraseField(patch.tags, Field::TrueColor);
+  eraseField(patch.tags, Field::ColorName);
 }
 
 // Named plot styles are written as the handle of their dictionary entry; a name the drawing's
 // dictionary lacks keeps what the file had.
-void patchPlotStyle(FieldPatcher& patch, const KyDbEntity& entity)
-{
-    KyChar* allocated = entity.plotStyleName();
-    std::u16string name = allocated ? allocated : u"";
-    kyutDelString(allocated);
-    std::optional<std::string_view> kept = readText(patch.tags, Field::PlotStyle);
-    const PlotStyleName* keptStyle = kept ? findPlotStyleByHandle(patch.context.plotStyles, *kept) : nullptr;
-    if (keptStyle ? equalsNoCase(keptStyle->name, name) : equalsNoCase(name, u"ByLayer"))
-        return;
-    if (const PlotStyleName* style = findPlotStyleByName(patch.context.plotStyles, name))
-        writeText(patch.tags, Field::PlotStyle, style->handle);
+void patchPlotStyle(FieldPatcher& patch, const KyDbEntity& entity) {
+  KyChar* allocated = entity.plotStyleName();
+  std::u16string name = allocated ? allocated : u"";
+  kyutDelString(allocated);
+  std::optional<std::string_view> kept = readText(patch.tags, Field::PlotStyle);
+  const PlotStyleName* keptStyle = kept ? findPlotStyleByHandle(patch.context.plotStyles, *kept) : nullptr;
+  if (keptStyle ? equalsNoCase(keptStyle->name, name) : equalsNoCase(name, u"ByLayer")) return;
+  if (const PlotStyleName* style = findPlotStyleByName(patch.context.plotStyles, name))
+    writeText(patch.tags, Field::PlotStyle, style->handle);
 }
 
-void patchCommon(FieldPatcher& patch, const KyDbEntity& entity)
-{
-    patchPlotStyle(patch, entity);
-    patch.name(Field::Layer, entity.layerId(), nullptr);
-    patch.name(Field::Linetype, entity.linetypeId(), "ByLayer");
-    patchColor(patch, entity.color());
-    patch.integer(Field::Lineweight, entity.lineWeight(), KyDb::kLnWtByLayer);
-    patch.integer(Field::Visibility, entity.visibility() == KyDb::kInvisible ? 1 : 0, 0);
+void patchCommon(FieldPatcher& patch, const KyDbEntity& entity) {
+  patchPlotStyle(patch, entity);
+  patch.name(Field::Layer, entity.layerId(), nullptr);
+  patch.name(Field::Linetype, entity.linetypeId(), "ByLayer");
+  patchColor(patch, entity.color());
+  patch.integer(Field::Lineweight, entity.lineWeight(), KyDb::kLnWtByLayer);
+  patch.integer(Field::Visibility, entity.visibility() == KyDb::kInvisible ? 1 : 0, 0);
 }
 
-void patchText(FieldPatcher& patch, const KyDbText& text)
-{
-    patch.point(Field::Position, text.position(), true);
-    bool aligned = text.horizontalMode() != KyDb::kTextLeft || text.verticalMode() != KyDb::kTextBase;
-    if (aligned || patch.has(Field::Alignment))
-        patch.point(Field::Alignment, text.alignmentPoint(), true);
-    patch.number(Field::Thickness, text.thickness(), 0);
-    patch.number(Field::Height, text.height(), -1);
-    patch.angle(Field::Rotation, text.rotation());
-    patch.number(Field::WidthFactor, text.widthFactor(), 1);
-    patch.angle(Field::Oblique, text.oblique());
-    patch.name(Field::Style, text.textStyle(), "Standard");
-    patch.integer(Field::Generation, (text.isMirroredInX() ? 2 : 0) | (text.isMirroredInY() ? 4 : 0), 0);
-    patch.integer(Field::Horizontal, text.horizontalMode(), 0);
-    patch.integer(Field::Vertical, text.verticalMode(), 0);
-    patch.vector(Field::Extrusion, text.normal(), KyGeVector3d::kZAxis);
+void patchText(FieldPatcher& patch, const KyDbText& text) {
+  patch.point(Field::Position, text.position(), true);
+  bool aligned = text.horizontalMode() != KyDb::kTextLeft || text.verticalMode() != KyDb::kTextBase;
+  if (aligned || patch.has(Field::Alignment)) patch.point(Field::Alignment, text.alignmentPoint(), true);
+  patch.number(Field::Thickness, text.thickness(), 0);
+  patch.number(Field::Height, text.height(), -1);
+  patch.angle(Field::Rotation, text.rotation());
+  patch.number(Field::WidthFactor, text.widthFactor(), 1);
+  patch.angle(Field::Oblique, text.oblique());
+  patch.name(Field::Style, text.textStyle(), "Standard");
+  patch.integer(Field::Generation, (text.isMirroredInX() ? 2 : 0) | (text.isMirroredInY() ? 4 : 0), 0);
+  patch.integer(Field::Horizontal, text.horizontalMode(), 0);
+  patch.integer(Field::Vertical, text.verticalMode(), 0);
+  patch.vector(Field::Extrusion, text.normal(), KyGeVector3d::kZAxis);
 }
 
-void patchMText(FieldPatcher& patch, const KyDbMText& mtext)
-{
-    patch.point(Field::Position, mtext.location(), true);
-    patch.number(Field::Height, mtext.textHeight(), -1);
-    patch.number(Field::Width, mtext.width(), -1);
-    patch.integer(Field::Attachment, mtext.attachment(), -1);
-    patch.name(Field::Style, mtext.textStyle(), "Standard");
-    patch.vector(Field::Direction, mtext.direction(), KyGeVector3d::kXAxis);
-    patch.number(Field::LineSpacingFactor, mtext.lineSpacingFactor(), 1);
-    patch.vector(Field::Extrusion, mtext.normal(), KyGeVector3d::kZAxis);
-    std::string contents = fileText(mtext.contentsConst());
-    if (decodeUnicodeEscapes(readMTextContents(patch.tags, patch.part)) != contents)
-        writeMTextContents(patch.tags, contents, patch.part);
+void patchMText(FieldPatcher& patch, const KyDbMText& mtext) {
+  patch.point(Field::Position, mtext.location(), true);
+  patch.number(Field::Height, mtext.textHeight(), -1);
+  patch.number(Field::Width, mtext.width(), -1);
+  patch.integer(Field::Attachment, mtext.attachment(), -1);
+  patch.name(Field::Style, mtext.textStyle(), "Standard");
+  patch.vector(Field::Direction, mtext.direction(), KyGeVector3d::kXAxis);
+  patch.number(Field::LineSpacingFactor, mtext.lineSpacingFactor(), 1);
+  patch.vector(Field::Extrusion, mtext.normal(), KyGeVector3d::kZAxis);
+  std::string contents = fileText(mtext.contentsConst());
+  if (decodeUnicodeEscapes(readMTextContents(patch.tags, patch.part)) != contents)
+    writeMTextContents(patch.tags, contents, patch.part);
 }
 
-void patchEmbedded(FieldPatcher& patch, const KyDbMText* mtext)
-{
-    if (!mtext || !hasEmbeddedObject(patch.tags))
-        return;
-    FieldPatcher embedded{patch.tags, patch.context, Part::Embedded};
-    patchMText(embedded, *mtext);
+void patchEmbedded(FieldPatcher& patch, const KyDbMText* mtext) {
+  if (!mtext || !hasEmbeddedObject(patch.tags)) return;
+  FieldPatcher embedded{patch.tags, patch.context, Part::Embedded};
+  patchMText(embedded, *mtext);
 }
 
-} // namespace
+}  // namespace
 
 double degreesOf(double radians) { return radians * 180.0 / std::numbers::pi; }
 
-void patchEntity(const KyDbEntity& entity, TagList& tags, const PatchContext& context)
-{
-    FieldPatcher patch{tags, context};
-    patchCommon(patch, entity);
-    if (auto* attribute = KyDbAttribute::cast(&entity)) {
-        patchText(patch, *attribute);
-        if (!attribute->isMTextAttribute())
-            patch.text(Field::Text, fileText(attribute->textStringConst()), nullptr);
-        patch.text(Field::Tag, fileText(attribute->tagConst()), nullptr);
-        patch.integer(Field::AttributeFlags, attribute->attributeFlags(), -1);
-        patchEmbedded(patch, attribute->getMTextAttributeConst());
-    } else if (auto* definition = KyDbAttributeDefinition::cast(&entity)) {
-        patchText(patch, *definition);
-        if (!definition->isMTextAttributeDefinition())
-            patch.text(Field::Text, fileText(definition->textStringConst()), nullptr);
-        patch.text(Field::Prompt, fileText(definition->promptConst()), nullptr);
-        patch.text(Field::Tag, fileText(definition->tagConst()), nullptr);
-        patch.integer(Field::AttributeFlags, definition->attributeFlags(), -1);
-        patchEmbedded(patch, definition->getMTextAttributeDefinitionConst());
-    } else if (auto* text = KyDbText::cast(&entity)) {
-        patchText(patch, *text);
-        patch.text(Field::Text, fileText(text->textStringConst()), nullptr);
-    } else if (auto* mtext = KyDbMText::cast(&entity)) {
-        patchMText(patch, *mtext);
-    } else {
-        patchShape(patch, entity);
-    }
+void patchEntity(const KyDbEntity& entity, TagList& tags, const PatchContext& context) {
+  FieldPatcher patch{tags, context};
+  patchCommon(patch, entity);
+  if (auto* attribute = KyDbAttribute::cast(&entity)) {
+    patchText(patch, *attribute);
+    if (!attribute->isMTextAttribute()) patch.text(Field::Text, fileText(attribute->textStringConst()), nullptr);
+    patch.text(Field::Tag, fileText(attribute->tagConst()), nullptr);
+    patch.integer(Field::AttributeFlags, attribute->attributeFlags(), -1);
+    patchEmbedded(patch, attribute->getMTextAttributeConst());
+  } else if (auto* definition = KyDbAttributeDefinition::cast(&entity)) {
+    patchText(patch, *definition);
+    if (!definition->isMTextAttributeDefinition())
+      patch.text(Field::Text, fileText(definition->textStringConst()), nullptr);
+    patch.text(Field::Prompt, fileText(definition->promptConst()), nullptr);
+    patch.text(Field::Tag, fileText(definition->tagConst()), nullptr);
+    patch.integer(Field::AttributeFlags, definition->attributeFlags(), -1);
+    patchEmbedded(patch, definition->getMTextAttributeDefinitionConst());
+  } else if (auto* text = KyDbText::cast(&entity)) {
+    patchText(patch, *text);
+    patch.text(Field::Text, fileText(text->textStringConst()), nullptr);
+  } else if (auto* mtext = KyDbMText::cast(&entity)) {
+    patchMText(patch, *mtext);
+  } else {
+    patchShape(patch, entity);
+  }
 }
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

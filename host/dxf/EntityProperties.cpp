@@ -9,153 +9,134 @@ namespace ky::dxf {
 
 namespace {
 
-KyDbObjectId styleNamed(std::span<const Tag> tags, Field field, Part part, const StyleIds& styles)
-{
-    std::optional<std::string_view> name = readText(tags, field, part);
-    if (!name)
-        return KyDbObjectId::kNull;
-    auto found = styles.find(foldCase(textOf(*name)));
-    return found == styles.end() ? KyDbObjectId::kNull : found->second;
+KyDbObjectId styleNamed(std::span<const Tag> tags, Field field, Part part, const StyleIds& styles) {
+  std::optional<std::string_view> name = readText(tags, field, part);
+  if (!name) return KyDbObjectId::kNull;
+  auto found = styles.find(foldCase(textOf(*name)));
+  return found == styles.end() ? KyDbObjectId::kNull : found->second;
 }
 
-void readColor(KyDbEntity& entity, std::span<const Tag> tags)
-{
-    KyCmColor color;
-    std::int64_t index = readInteger(tags, Field::ColorIndex).value_or(256);
-    color.setColorIndex(index < 0 ? -index : index);
-    if (std::optional<std::int64_t> rgb = readInteger(tags, Field::TrueColor)) {
-        color.setRGB(static_cast<std::uint8_t>(*rgb >> 16), static_cast<std::uint8_t>(*rgb >> 8),
-                     static_cast<std::uint8_t>(*rgb));
-        color.setTrueColorIndex(static_cast<std::int16_t>(index >= 1 && index <= 255 ? index : 7));
-    }
-    if (std::optional<std::string_view> name = readText(tags, Field::ColorName)) {
-        std::u16string full = textOf(*name);
-        std::size_t dollar = full.find(u'$');
-        if (dollar == std::u16string::npos)
-            color.setNames(full, u"");
-        else
-            color.setNames(full.substr(dollar + 1), full.substr(0, dollar));
-    }
-    entity.setColor(color, false);
+void readColor(KyDbEntity& entity, std::span<const Tag> tags) {
+  KyCmColor color;
+  std::int64_t index = readInteger(tags, Field::ColorIndex).value_or(256);
+  color.setColorIndex(index < 0 ? -index : index);
+  if (std::optional<std::int64_t> rgb = readInteger(tags, Field::TrueColor)) {
+    color.setRGB(static_cast<std::uint8_t>(*rgb >> 16), static_cast<std::uint8_t>(*rgb >> 8),
+                 static_cast<std::uint8_t>(*rgb));
+    color.setTrueColorIndex(static_cast<std::int16_t>(index >= 1 && index <= 255 ? index : 7));
+  }
+  if (std::optional<std::string_view> name = readText(tags, Field::ColorName)) {
+    std::u16string full = textOf(*name);
+    std::size_t dollar = full.find(u'$');
+    if (dollar == std::u16string::npos)
+      color.setNames(full, u"");
+    else
+      color.setNames(full.substr(dollar + 1), full.substr(0, dollar));
+  }
+  entity.setColor(color, false);
 }
 
-void readCommon(KyDbEntity& entity, std::span<const Tag> tags)
-{
-    readLayerAndLinetype(entity, tags);
-    readColor(entity, tags);
-    if (std::optional<KyDb::LineWeight> weight = lineWeightOf(readInteger(tags, Field::Lineweight)))
-        entity.setLineWeight(*weight, false);
-    if (readInteger(tags, Field::Visibility).value_or(0) == 1)
-        entity.setVisibility(KyDb::kInvisible, false);
+void readCommon(KyDbEntity& entity, std::span<const Tag> tags) {
+  readLayerAndLinetype(entity, tags);
+  readColor(entity, tags);
+  if (std::optional<KyDb::LineWeight> weight = lineWeightOf(readInteger(tags, Field::Lineweight)))
+    entity.setLineWeight(*weight, false);
+  if (readInteger(tags, Field::Visibility).value_or(0) == 1) entity.setVisibility(KyDb::kInvisible, false);
 }
 
-void readText(KyDbText& text, std::span<const Tag> tags, const StyleIds& styles)
-{
-    text.setPosition(toPoint(readPoint(tags, Field::Position)));
-    text.setAlignmentPoint(toPoint(readPoint(tags, Field::Alignment), text.position()));
-    text.setNormal(toVector(readPoint(tags, Field::Extrusion), KyGeVector3d::kZAxis));
-    text.setThickness(readDouble(tags, Field::Thickness).value_or(0));
-    text.setHeight(readDouble(tags, Field::Height).value_or(text.height()));
-    text.setRotation(radiansOf(readDouble(tags, Field::Rotation).value_or(0)));
-    text.setOblique(radiansOf(readDouble(tags, Field::Oblique).value_or(0)));
-    text.setWidthFactor(readDouble(tags, Field::WidthFactor).value_or(1));
-    text.setTextStyle(styleNamed(tags, Field::Style, Part::Main, styles));
-    std::int64_t generation = readInteger(tags, Field::Generation).value_or(0);
-    text.mirrorInX((generation & 2) != 0);
-    text.mirrorInY((generation & 4) != 0);
-    text.setHorizontalMode(horizontalModeOf(readInteger(tags, Field::Horizontal)).value_or(KyDb::kTextLeft));
-    text.setVerticalMode(verticalModeOf(readInteger(tags, Field::Vertical)).value_or(KyDb::kTextBase));
-    text.setTextString(textOf(readText(tags, Field::Text).value_or("")).c_str());
+void readText(KyDbText& text, std::span<const Tag> tags, const StyleIds& styles) {
+  text.setPosition(toPoint(readPoint(tags, Field::Position)));
+  text.setAlignmentPoint(toPoint(readPoint(tags, Field::Alignment), text.position()));
+  text.setNormal(toVector(readPoint(tags, Field::Extrusion), KyGeVector3d::kZAxis));
+  text.setThickness(readDouble(tags, Field::Thickness).value_or(0));
+  text.setHeight(readDouble(tags, Field::Height).value_or(text.height()));
+  text.setRotation(radiansOf(readDouble(tags, Field::Rotation).value_or(0)));
+  text.setOblique(radiansOf(readDouble(tags, Field::Oblique).value_or(0)));
+  text.setWidthFactor(readDouble(tags, Field::WidthFactor).value_or(1));
+  text.setTextStyle(styleNamed(tags, Field::Style, Part::Main, styles));
+  std::int64_t generation = readInteger(tags, Field::Generation).value_or(0);
+  text.mirrorInX((generation & 2) != 0);
+  text.mirrorInY((generation & 4) != 0);
+  text.setHorizontalMode(horizontalModeOf(readInteger(tags, Field::Horizontal)).value_or(KyDb::kTextLeft));
+  text.setVerticalMode(verticalModeOf(readInteger(tags, Field::Vertical)).value_or(KyDb::kTextBase));
+  text.setTextString(textOf(readText(tags, Field::Text).value_or("")).c_str());
 }
 
-void readMText(KyDbMText& mtext, std::span<const Tag> tags, Part part, const StyleIds& styles)
-{
-    mtext.setLocation(toPoint(readPoint(tags, Field::Position, part)));
-    mtext.setNormal(toVector(readPoint(tags, Field::Extrusion, part), KyGeVector3d::kZAxis));
-    if (std::optional<Point3> direction = readPoint(tags, Field::Direction, part))
-        mtext.setDirection(toVector(direction, KyGeVector3d::kXAxis));
-    else if (std::optional<double> rotation = readDouble(tags, Field::Rotation, part))
-        mtext.setRotation(radiansOf(*rotation));
-    mtext.setTextHeight(readDouble(tags, Field::Height, part).value_or(mtext.textHeight()));
-    mtext.setWidth(readDouble(tags, Field::Width, part).value_or(0));
-    std::int64_t attachment = readInteger(tags, Field::Attachment, part).value_or(1);
-    if (attachment >= 1 && attachment <= 9)
-        mtext.setAttachment(static_cast<KyDbMText::AttachmentPoint>(attachment));
-    mtext.setTextStyle(styleNamed(tags, Field::Style, part, styles));
-    mtext.setLineSpacingFactor(readDouble(tags, Field::LineSpacingFactor, part).value_or(1));
-    mtext.setContents(textOf(readMTextContents(tags, part)).c_str());
+void readMText(KyDbMText& mtext, std::span<const Tag> tags, Part part, const StyleIds& styles) {
+  mtext.setLocation(toPoint(readPoint(tags, Field::Position, part)));
+  mtext.setNormal(toVector(readPoint(tags, Field::Extrusion, part), KyGeVector3d::kZAxis));
+  if (std::optional<Point3> direction = readPoint(tags, Field::Direction, part))
+    mtext.setDirection(toVector(direction, KyGeVector3d::kXAxis));
+  else if (std::optional<double> rotation = readDouble(tags, Field::Rotation, part))
+    mtext.setRotation(radiansOf(*rotation));
+  mtext.setTextHeight(readDouble(tags, Field::Height, part).value_or(mtext.textHeight()));
+  mtext.setWidth(readDouble(tags, Field::Width, part).value_or(0));
+  std::int64_t attachment = readInteger(tags, Field::Attachment, part).value_or(1);
+  if (attachment >= 1 && attachment <= 9) mtext.setAttachment(static_cast<KyDbMText::AttachmentPoint>(attachment));
+  mtext.setTextStyle(styleNamed(tags, Field::Style, part, styles));
+  mtext.setLineSpacingFactor(readDouble(tags, Field::LineSpacingFactor, part).value_or(1));
+  mtext.setContents(textOf(readMTextContents(tags, part)).c_str());
 }
 
 // The multi-line text an attribute embeds, with the attribute's own entity properties.
 template <class Attribute>
-void readEmbeddedMText(Attribute& attribute, std::span<const Tag> tags, const StyleIds& styles)
-{
-    if (!hasEmbeddedObject(tags))
-        return;
-    KyDbMText mtext;
-    readMText(mtext, tags, Part::Embedded, styles);
-    if constexpr (std::is_same_v<Attribute, KyDbAttribute>)
-        attribute.setMTextAttribute(&mtext);
-    else
-        attribute.setMTextAttributeDefinition(&mtext);
+void readEmbeddedMText(Attribute& attribute, std::span<const Tag> tags, const StyleIds& styles) {
+  if (!hasEmbeddedObject(tags)) return;
+  KyDbMText mtext;
+  readMText(mtext, tags, Part::Embedded, styles);
+  if constexpr (std::is_same_v<Attribute, KyDbAttribute>)
+    attribute.setMTextAttribute(&mtext);
+  else
+    attribute.setMTextAttributeDefinition(&mtext);
 }
 
-} // namespace
+}  // namespace
 
-
-void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags)
-{
-    if (std::optional<std::string_view> layer = readText(tags, Field::Layer))
-        entity.setLayer(textOf(*layer).c_str(), false, true);
-    entity.setLinetype(textOf(readText(tags, Field::Linetype).value_or("ByLayer")).c_str(), false);
+void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags) {
+  if (std::optional<std::string_view> layer = readText(tags, Field::Layer))
+    entity.setLayer(textOf(*layer).c_str(), false, true);
+  entity.setLinetype(textOf(readText(tags, Field::Linetype).value_or("ByLayer")).c_str(), false);
 }
 
-std::optional<KyDb::LineWeight> lineWeightOf(std::optional<std::int64_t> value)
-{
-    if (!value || *value < KyDb::kLnWtByLwDefault || *value > KyDb::kLnWt211)
-        return std::nullopt;
-    return static_cast<KyDb::LineWeight>(*value);
+std::optional<KyDb::LineWeight> lineWeightOf(std::optional<std::int64_t> value) {
+  if (!value || *value < KyDb::kLnWtByLwDefault || *value > KyDb::kLnWt211) return std::nullopt;
+  return static_cast<KyDb::LineWeight>(*value);
 }
 
-std::optional<KyDb::TextHorzMode> horizontalModeOf(std::optional<std::int64_t> value)
-{
-    if (!value || *value < KyDb::kTextLeft || *value > KyDb::kTextFit)
-        return std::nullopt;
-    return static_cast<KyDb::TextHorzMode>(*value);
+std::optional<KyDb::TextHorzMode> horizontalModeOf(std::optional<std::int64_t> value) {
+  if (!value || *value < KyDb::kTextLeft || *value > KyDb::kTextFit) return std::nullopt;
+  return static_cast<KyDb::TextHorzMode>(*value);
 }
 
-std::optional<KyDb::TextVertMode> verticalModeOf(std::optional<std::int64_t> value)
-{
-    if (!value || *value < KyDb::kTextBase || *value > KyDb::kTextTop)
-        return std::nullopt;
-    return static_cast<KyDb::TextVertMode>(*value);
+std::optional<KyDb::TextVertMode> verticalModeOf(std::optional<std::int64_t> value) {
+  if (!value || *value < KyDb::kTextBase || *value > KyDb::kTextTop) return std::nullopt;
+  return static_cast<KyDb::TextVertMode>(*value);
 }
 
 std::u16string textOf(std::string_view value) { return toUtf16(decodeUnicodeEscapes(value)); }
 
 double radiansOf(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-void readEntityProperties(KyDbEntity& entity, std::span<const Tag> tags, const StyleIds& styles)
-{
-    readCommon(entity, tags);
-    if (auto* attribute = KyDbAttribute::cast(&entity)) {
-        readText(*attribute, tags, styles);
-        attribute->setTag(textOf(readText(tags, Field::Tag).value_or("")).c_str());
-        attribute->setAttributeFlags(static_cast<int>(readInteger(tags, Field::AttributeFlags).value_or(0)));
-        readEmbeddedMText(*attribute, tags, styles);
-    } else if (auto* definition = KyDbAttributeDefinition::cast(&entity)) {
-        readText(*definition, tags, styles);
-        definition->setTag(textOf(readText(tags, Field::Tag).value_or("")).c_str());
-        definition->setPrompt(textOf(readText(tags, Field::Prompt).value_or("")).c_str());
-        definition->setAttributeFlags(static_cast<int>(readInteger(tags, Field::AttributeFlags).value_or(0)));
-        readEmbeddedMText(*definition, tags, styles);
-    } else if (auto* text = KyDbText::cast(&entity)) {
-        readText(*text, tags, styles);
-    } else if (auto* mtext = KyDbMText::cast(&entity)) {
-        readMText(*mtext, tags, Part::Main, styles);
-    } else {
-        readShapeProperties(entity, tags);
-    }
+void readEntityProperties(KyDbEntity& entity, std::span<const Tag> tags, const StyleIds& styles) {
+  readCommon(entity, tags);
+  if (auto* attribute = KyDbAttribute::cast(&entity)) {
+    readText(*attribute, tags, styles);
+    attribute->setTag(textOf(readText(tags, Field::Tag).value_or("")).c_str());
+    attribute->setAttributeFlags(static_cast<int>(readInteger(tags, Field::AttributeFlags).value_or(0)));
+    readEmbeddedMText(*attribute, tags, styles);
+  } else if (auto* definition = KyDbAttributeDefinition::cast(&entity)) {
+    readText(*definition, tags, styles);
+    definition->setTag(textOf(readText(tags, Field::Tag).value_or("")).c_str());
+    definition->setPrompt(textOf(readText(tags, Field::Prompt).value_or("")).c_str());
+    definition->setAttributeFlags(static_cast<int>(readInteger(tags, Field::AttributeFlags).value_or(0)));
+    readEmbeddedMText(*definition, tags, styles);
+  } else if (auto* text = KyDbText::cast(&entity)) {
+    readText(*text, tags, styles);
+  } else if (auto* mtext = KyDbMText::cast(&entity)) {
+    readMText(*mtext, tags, Part::Main, styles);
+  } else {
+    readShapeProperties(entity, tags);
+  }
 }
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

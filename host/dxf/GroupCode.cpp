@@ -9,9 +9,9 @@ namespace ky::dxf {
 namespace {
 
 struct CodeRange {
-    int first;
-    int last;
-    ValueType type;
+  int first;
+  int last;
+  ValueType type;
 };
 
 constexpr CodeRange kCodeRanges[] = {
@@ -29,114 +29,94 @@ constexpr CodeRange kCodeRanges[] = {
     {1071, 1071, ValueType::Int32},
 };
 
-const CodeRange* findRange(int code)
-{
-    for (const CodeRange& range : kCodeRanges) {
-        if (code >= range.first && code <= range.last)
-            return &range;
-    }
-    return nullptr;
+const CodeRange* findRange(int code) {
+  for (const CodeRange& range : kCodeRanges) {
+    if (code >= range.first && code <= range.last) return &range;
+  }
+  return nullptr;
 }
 
-bool isHexDigits(std::string_view text)
-{
-    for (char c : text) {
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
-            return false;
-    }
-    return true;
+bool isHexDigits(std::string_view text) {
+  for (char c : text) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
 }
 
-} // namespace
+}  // namespace
 
 bool isValidGroupCode(int code) { return findRange(code) != nullptr; }
 
-ValueType valueTypeOf(int code)
-{
-    const CodeRange* range = findRange(code);
-    return range ? range->type : ValueType::String;
+ValueType valueTypeOf(int code) {
+  const CodeRange* range = findRange(code);
+  return range ? range->type : ValueType::String;
 }
 
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
 }
 
-std::optional<double> parseDouble(std::string_view text)
-{
-    text = trimBlanks(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+std::optional<double> parseDouble(std::string_view text) {
+  text = trimBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
 }
 
-std::optional<std::int64_t> parseInteger(std::string_view text)
-{
-    text = trimBlanks(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+  text = trimBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  std::int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
-std::optional<std::uint64_t> parseHandle(std::string_view text)
-{
-    text = trimBlanks(text);
-    std::uint64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+std::optional<std::uint64_t> parseHandle(std::string_view text) {
+  text = trimBlanks(text);
+  std::uint64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
-bool isValidValue(int code, std::string_view text)
-{
-    switch (valueTypeOf(code)) {
+bool isValidValue(int code, std::string_view text) {
+  switch (valueTypeOf(code)) {
     case ValueType::String:
     case ValueType::Handle:
-        return true;
+      return true;
     case ValueType::Binary:
-        return isHexDigits(trimBlanks(text));
+      return isHexDigits(trimBlanks(text));
     case ValueType::Double:
-        return parseDouble(text).has_value();
+      return parseDouble(text).has_value();
     case ValueType::Int16:
     case ValueType::Int32:
     case ValueType::Int64:
     case ValueType::Bool:
-        return parseInteger(text).has_value();
-    }
-    return false;
+      return parseInteger(text).has_value();
+  }
+  return false;
 }
 
-std::string formatDouble(double value)
-{
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, error == std::errc() ? end : buffer);
-    if (text.find_first_of(".en") == std::string::npos)
-        text += ".0";
-    return text;
+std::string formatDouble(double value) {
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, error == std::errc() ? end : buffer);
+  if (text.find_first_of(".en") == std::string::npos) text += ".0";
+  return text;
 }
 
-std::string formatHandle(std::uint64_t handle)
-{
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, handle, 16);
-    std::string text(buffer, error == std::errc() ? end : buffer);
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+std::string formatHandle(std::uint64_t handle) {
+  char buffer[32];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, handle, 16);
+  std::string text(buffer, error == std::errc() ? end : buffer);
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

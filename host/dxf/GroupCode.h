@@ -28,4 +28,4 @@ std::string formatHandle(std::uint64_t handle);
 
 std::string_view trimBlanks(std::string_view text);
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

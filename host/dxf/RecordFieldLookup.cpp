@@ -8,53 +8,45 @@ namespace ky::dxf::fields {
 namespace {
 
 // Arrays of block references are INSERT records with their own subclass.
-std::string_view fieldTableOf(std::span<const Tag> record)
-{
-    std::string_view type = recordType(record);
-    if (type != "INSERT")
-        return type;
-    for (const Tag& tag : record) {
-        if (tag.code == 100 && trimBlanks(tag.value) == "AcDbMInsertBlock")
-            return "MINSERT";
-    }
-    return type;
+std::string_view fieldTableOf(std::span<const Tag> record) {
+  std::string_view type = recordType(record);
+  if (type != "INSERT") return type;
+  for (const Tag& tag : record) {
+    if (tag.code == 100 && trimBlanks(tag.value) == "AcDbMInsertBlock") return "MINSERT";
+  }
+  return type;
 }
 
-} // namespace
+}  // namespace
 
-const FieldCode* codeOf(std::span<const Tag> record, Field field, Part part)
-{
-    switch (part) {
+const FieldCode* codeOf(std::span<const Tag> record, Field field, Part part) {
+  switch (part) {
     case Part::Main:
-        return fieldCode(fieldTableOf(record), field);
+      return fieldCode(fieldTableOf(record), field);
     case Part::Embedded:
-        return embeddedFieldCode(field);
-    }
-    return nullptr;
+      return embeddedFieldCode(field);
+  }
+  return nullptr;
 }
 
-std::optional<std::size_t> findGroup(std::span<const Tag> record, const FieldCode& code, int groupCode, Part part)
-{
-    RecordLayout layout(record);
-    switch (part) {
+std::optional<std::size_t> findGroup(std::span<const Tag> record, const FieldCode& code, int groupCode, Part part) {
+  RecordLayout layout(record);
+  switch (part) {
     case Part::Main:
-        return layout.find(code.subclass, groupCode);
+      return layout.find(code.subclass, groupCode);
     case Part::Embedded:
-        return layout.findEmbedded(groupCode);
-    }
-    return std::nullopt;
+      return layout.findEmbedded(groupCode);
+  }
+  return std::nullopt;
 }
 
-std::size_t insertionPoint(TagList& record, const FieldCode& code, Part part)
-{
-    RecordLayout layout(record);
-    if (part == Part::Embedded)
-        return layout.xdataBegin();
-    if (std::optional<std::size_t> point = layout.insertionPoint(code.subclass))
-        return *point;
-    std::size_t end = layout.mainEnd();
-    record.insert(record.begin() + static_cast<std::ptrdiff_t>(end), Tag{100, 0, std::string(code.subclass)});
-    return end + 1;
+std::size_t insertionPoint(TagList& record, const FieldCode& code, Part part) {
+  RecordLayout layout(record);
+  if (part == Part::Embedded) return layout.xdataBegin();
+  if (std::optional<std::size_t> point = layout.insertionPoint(code.subclass)) return *point;
+  std::size_t end = layout.mainEnd();
+  record.insert(record.begin() + static_cast<std::ptrdiff_t>(end), Tag{100, 0, std::string(code.subclass)});
+  return end + 1;
 }
 
-} // namespace ky::dxf::fields
+}  // namespace ky::dxf::fields

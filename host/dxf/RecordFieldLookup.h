@@ -10,4 +10,4 @@ const FieldCode* codeOf(std::span<const Tag> record, Field field, Part part);
 std::optional<std::size_t> findGroup(std::span<const Tag> record, const FieldCode& code, int groupCode, Part part);
 std::size_t insertionPoint(TagList& record, const FieldCode& code, Part part);
 
-} // namespace ky::dxf::fields
+}  // namespace ky::dxf::fields

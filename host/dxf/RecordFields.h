@@ -12,10 +12,10 @@
 namespace ky::dxf {
 
 struct Point3 {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-    bool operator==(const Point3&) const = default;
+  double x = 0;
+  double y = 0;
+  double z = 0;
+  bool operator==(const Point3&) const = default;
 };
 
 // The part of a record a field is looked up in: the entity itself, or the multi-line text an
@@ -43,4 +43,4 @@ void writePoint(TagList& record, Field field, const Point3& point, Part part = P
 void eraseField(TagList& record, Field field, Part part = Part::Main);
 void writeMTextContents(TagList& record, std::string_view contents, Part part);
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

@@ -10,19 +10,17 @@ namespace ky::dxf {
 // an ASCII file (leading blanks of right-aligned integers included), so that what is not changed
 // is written back as it was read; binary values are turned into the text an ASCII file holds.
 struct Tag {
-    int code = 0;
-    // Line of the group code in an ASCII file, byte offset in a binary one; 0 for made tags.
-    std::uint32_t where = 0;
-    std::string value;
-
+  int code = 0;
+  // Line of the group code in an ASCII file, byte offset in a binary one; 0 for made tags.
+  std::uint32_t where = 0;
+  std::string value;
 };
 
 using TagList = std::vector<Tag>;
 
 // A line number or offset as a tag keeps it; files of more than 4 GiB report the last one.
-inline std::uint32_t tagPosition(std::uint64_t where)
-{
-    return where > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(where);
+inline std::uint32_t tagPosition(std::uint64_t where) {
+  return where > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(where);
 }
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

@@ -13,9 +13,9 @@ enum class Encoding { Ascii, Binary };
 // The groups of a file up to its 0/EOF group (which is not included), values still in the
 // file's own code page.
 struct TagSource {
-    TagList tags;
-    Encoding encoding = Encoding::Ascii;
-    LineEnding lineEnding = LineEnding::CrLf;
+  TagList tags;
+  Encoding encoding = Encoding::Ascii;
+  LineEnding lineEnding = LineEnding::CrLf;
 };
 
 // Reads ASCII or binary DXF, whichever the data is. Every group code and every numeric value is
@@ -26,4 +26,4 @@ DxfResult<TagSource> readBinaryTags(std::string_view data);
 
 bool isBinaryDxf(std::string_view data);
 
-} // namespace ky::dxf
+}  // namespace ky::dxf

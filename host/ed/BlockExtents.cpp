@@ -19,7 +19,8 @@ Extents2d around(const KyGePoint3d& p) { return {p.x, p.y, p.x, p.y}; }
 
 Extents2d ofQuad(const TextQuad& quad) {
   Extents2d box = around(quad.origin);
-  for (const KyGePoint3d& corner : {quad.origin + quad.along, quad.origin + quad.across, quad.origin + quad.along + quad.across})
+  for (const KyGePoint3d& corner :
+       {quad.origin + quad.along, quad.origin + quad.across, quad.origin + quad.along + quad.across})
     box.add(corner.x, corner.y);
   return box;
 }
@@ -74,7 +75,8 @@ std::optional<Extents2d> BlockExtentsCache::ofEntity(const KyDbEntity& entity, i
     return Extents2d{c.x - r, c.y - r, c.x + r, c.y + r};
   }
   if (const auto* polyline = KyDbPolyline::cast(&entity); polyline != nullptr && polyline->numVerts() > 0) {
-    Extents2d box{polyline->vertices()[0].x, polyline->vertices()[0].y, polyline->vertices()[0].x, polyline->vertices()[0].y};
+    Extents2d box{polyline->vertices()[0].x, polyline->vertices()[0].y, polyline->vertices()[0].x,
+                  polyline->vertices()[0].y};
     for (const auto& vertex : polyline->vertices()) box.add(vertex.x, vertex.y);
     return box;
   }

@@ -74,8 +74,7 @@ TextQuad textQuad(const KyDbText& text) {
   KyGeVector3d up = cross(ecs.zAxis(), baseline);
   ky::db::TextBox box = ky::db::textBox(text);
   KyGePoint3d origin = text.position() + sum(scaled(baseline, box.lowerLeft.x), scaled(up, box.lowerLeft.y));
-  return {origin, scaled(baseline, box.upperRight.x - box.lowerLeft.x),
-          scaled(up, box.upperRight.y - box.lowerLeft.y)};
+  return {origin, scaled(baseline, box.upperRight.x - box.lowerLeft.x), scaled(up, box.upperRight.y - box.lowerLeft.y)};
 }
 
 TextQuad mtextQuad(const KyDbMText& mtext) {

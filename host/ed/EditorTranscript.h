@@ -19,7 +19,7 @@ struct CommandLineEntry {
 };
 
 struct HelpRequest {
-  std::u16string file;   // empty: the host's default help file
+  std::u16string file;  // empty: the host's default help file
   std::u16string topic;
   int command = 0;
 };

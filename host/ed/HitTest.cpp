@@ -50,7 +50,8 @@ bool HitTester::hits(KyDbObjectId entityId, const KyGePoint3d& point, double tol
 }
 
 bool HitTester::hitsShape(const KyDbEntity& entity, const KyGePoint3d& point, double tolerance, int depth) {
-  if (const auto* reference = KyDbBlockReference::cast(&entity)) return hitsReference(*reference, point, tolerance, depth);
+  if (const auto* reference = KyDbBlockReference::cast(&entity))
+    return hitsReference(*reference, point, tolerance, depth);
   if (const auto* definition = KyDbAttributeDefinition::cast(&entity)) {
     if (depth > 0 && !definition->isConstant()) return false;
     return textQuad(*definition).contains(point, tolerance);
@@ -82,8 +83,7 @@ bool HitTester::hitsBlock(KyDbObjectId blockId, const KyGePoint3d& point, double
                      [&](KyDbObjectId id) { return hits(id, point, tolerance, depth); });
 }
 
-KyDbObjectId HitTester::attributeAt(const KyDbBlockReference& reference, const KyGePoint3d& point,
-                                    double tolerance) {
+KyDbObjectId HitTester::attributeAt(const KyDbBlockReference& reference, const KyGePoint3d& point, double tolerance) {
   for (KyDbObjectId id : reference.attributeIds()) {
     if (id.isErased()) continue;
     ReadOpen<KyDbAttribute> attribute(id);

@@ -72,8 +72,8 @@ std::optional<Extents2d> referenceExtents(const KyDbBlockReference& reference, d
   if (std::optional<Extents2d> block = blocks.ofBlock(reference.blockTableRecord())) {
     BlockTransform transform(reference);
     double local = transform.toBlockDistance(tolerance);
-    include(total, transform.placedExtents({block->minX - local, block->minY - local, block->maxX + local,
-                                            block->maxY + local}));
+    include(total, transform.placedExtents(
+                       {block->minX - local, block->minY - local, block->maxX + local, block->maxY + local}));
   }
   return total;
 }

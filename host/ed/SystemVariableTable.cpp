@@ -21,7 +21,8 @@ std::string statusMessage(Qarn::ErrorStatus status) {
 // The unit variables live in the working drawing's header, where its unit conversions read them.
 template <int (KyDbDatabase::*get)() const, Qarn::ErrorStatus (KyDbDatabase::*set)(int)>
 constexpr SysVarEntry drawingShort(std::u16string_view name, double minimum, double maximum) {
-  return {name, {VarKind::Short, minimum, maximum},
+  return {name,
+          {VarKind::Short, minimum, maximum},
           [] { return drawing() == nullptr ? std::nullopt : std::optional(VarValue(long((drawing()->*get)()))); },
           [](const VarValue& v) {
             return drawing() == nullptr ? kNoDrawing : statusMessage((drawing()->*set)(int(std::get<long>(v))));
@@ -29,12 +30,16 @@ constexpr SysVarEntry drawingShort(std::u16string_view name, double minimum, dou
 }
 
 const SysVarEntry kVariables[] = {
-    {u"ERRNO", {VarKind::Short, -kAnyShort - 1, kAnyShort}, [] { return std::optional(VarValue(g_errno)); },
+    {u"ERRNO",
+     {VarKind::Short, -kAnyShort - 1, kAnyShort},
+     [] { return std::optional(VarValue(g_errno)); },
      [](const VarValue& v) {
        g_errno = std::get<long>(v);
        return std::string();
      }},
-    {u"FIELDDISPLAY", {VarKind::Short, 0, 1}, [] { return std::optional(VarValue(g_fieldDisplay)); },
+    {u"FIELDDISPLAY",
+     {VarKind::Short, 0, 1},
+     [] { return std::optional(VarValue(g_fieldDisplay)); },
      [](const VarValue& v) {
        g_fieldDisplay = std::get<long>(v);
        return std::string();
@@ -43,14 +48,16 @@ const SysVarEntry kVariables[] = {
     drawingShort<&KyDbDatabase::luprec, &KyDbDatabase::setLuprec>(u"LUPREC", 0, 8),
     drawingShort<&KyDbDatabase::aunits, &KyDbDatabase::setAunits>(u"AUNITS", 0, 4),
     drawingShort<&KyDbDatabase::auprec, &KyDbDatabase::setAuprec>(u"AUPREC", 0, 8),
-    {u"ANGBASE", {VarKind::Real, -1e100, 1e100},
+    {u"ANGBASE",
+     {VarKind::Real, -1e100, 1e100},
      [] { return drawing() == nullptr ? std::nullopt : std::optional(VarValue(drawing()->angbase())); },
      [](const VarValue& v) {
        if (drawing() == nullptr) return std::string(kNoDrawing);
        drawing()->setAngbase(std::get<double>(v));
        return std::string();
      }},
-    {u"ANGDIR", {VarKind::Short, 0, 1},
+    {u"ANGDIR",
+     {VarKind::Short, 0, 1},
      [] { return drawing() == nullptr ? std::nullopt : std::optional(VarValue(long(drawing()->angdir()))); },
      [](const VarValue& v) {
        if (drawing() == nullptr) return std::string(kNoDrawing);

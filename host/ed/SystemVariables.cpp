@@ -39,7 +39,7 @@ std::optional<VarValue> fitted(const SysVarEntry& entry, const VarValue& value) 
       return value;
     }
     case VarKind::Real: {
-      double number = std::holds_alternative<long>(value) ? double(std::get<long>(value))
+      double number = std::holds_alternative<long>(value)     ? double(std::get<long>(value))
                       : std::holds_alternative<double>(value) ? std::get<double>(value)
                                                               : NAN;
       if (!std::isfinite(number) || number < entry.info.minimum || number > entry.info.maximum) return std::nullopt;

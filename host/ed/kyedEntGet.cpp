@@ -114,9 +114,15 @@ std::u16string typeName(const KyDbEntity& entity) {
   };
   // Derived classes before their bases.
   const Kind kinds[] = {
-      {KyDbAttribute::desc(), u"ATTRIB"}, {KyDbAttributeDefinition::desc(), u"ATTDEF"}, {KyDbText::desc(), u"TEXT"},
-      {KyDbMText::desc(), u"MTEXT"},      {KyDbBlockReference::desc(), u"INSERT"},      {KyDbArc::desc(), u"ARC"},
-      {KyDbCircle::desc(), u"CIRCLE"},    {KyDbLine::desc(), u"LINE"},                  {KyDbPolyline::desc(), u"LWPOLYLINE"},
+      {KyDbAttribute::desc(), u"ATTRIB"},
+      {KyDbAttributeDefinition::desc(), u"ATTDEF"},
+      {KyDbText::desc(), u"TEXT"},
+      {KyDbMText::desc(), u"MTEXT"},
+      {KyDbBlockReference::desc(), u"INSERT"},
+      {KyDbArc::desc(), u"ARC"},
+      {KyDbCircle::desc(), u"CIRCLE"},
+      {KyDbLine::desc(), u"LINE"},
+      {KyDbPolyline::desc(), u"LWPOLYLINE"},
   };
   for (const Kind& kind : kinds) {
     if (entity.isKindOf(kind.rxClass)) return kind.name;

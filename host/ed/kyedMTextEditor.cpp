@@ -2,8 +2,8 @@
 
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbMText.h"
-#include "host/ed/ReadOpen.h"
 #include "host/ed/EditorInput.h"
+#include "host/ed/ReadOpen.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ bool isMTextAttribute(KyDbObjectId attributeId) {
 
 bool kyEditMTextAttributeInteractive(KyDbMText* mtext, KyDbObjectId attributeId, bool) {
   if (mtext == nullptr || !isMTextAttribute(attributeId)) return false;
-  std::optional<ky::UserAction> action =
-      ky::ed::askInput(ky::Waiting::MTextEditor, {ky::ActionKind::MTextResult, ky::ActionKind::MTextCancel, ky::ActionKind::Escape},
-                       "the editor's outcome: mtext \"contents\" or mtext cancel");
+  std::optional<ky::UserAction> action = ky::ed::askInput(
+      ky::Waiting::MTextEditor, {ky::ActionKind::MTextResult, ky::ActionKind::MTextCancel, ky::ActionKind::Escape},
+      "the editor's outcome: mtext \"contents\" or mtext cancel");
   return action && action->kind == ky::ActionKind::MTextResult && mtext->setContents(action->text.c_str()) == Qarn::eOk;
 }

@@ -38,8 +38,7 @@ bool isInLayout(KyDbObjectId entityId) {
 PickResult pickByHandle(const std::string& text, KyDbDatabase& database) {
   std::optional<KyDbHandle> handle = KyDbHandle::fromText(text);
   KyDbObjectId id;
-  if (!handle || database.getKyDbObjectId(id, false, *handle) != Qarn::eOk || !id.isValid() || id.isErased())
-    return {};
+  if (!handle || database.getKyDbObjectId(id, false, *handle) != Qarn::eOk || !id.isValid() || id.isErased()) return {};
   KyDbObjectId picked = id;
   if (id.objectClass() != nullptr && id.objectClass()->isDerivedFrom(KyDbAttribute::desc())) {
     ky::ed::ReadOpen<KyDbAttribute> attribute(id);
@@ -56,21 +55,21 @@ PickResult pickAt(const ky::UserAction& action, KyDbDatabase* database) {
   return {RTNORM, hit, point};
 }
 
-
 PickResult askForPick(const KyChar* prompt) {
   ky::ed::editorTranscript().addCommandLine(ky::ed::CommandLineKind::Prompt,
                                             prompt != nullptr ? prompt : u"Select object: ");
   KyDbDatabase* database = kydbHostApplicationServices()->workingDatabase();
   using ky::ActionKind;
-  std::optional<ky::UserAction> action =
-      ky::ed::askInput(ky::Waiting::Pick, {ActionKind::Pick, ActionKind::PickAt, ActionKind::PickNothing, ActionKind::Escape},
-                       "a pick: an entity's handle, a point, nothing or escape");
+  std::optional<ky::UserAction> action = ky::ed::askInput(
+      ky::Waiting::Pick, {ActionKind::Pick, ActionKind::PickAt, ActionKind::PickNothing, ActionKind::Escape},
+      "a pick: an entity's handle, a point, nothing or escape");
   if (!action || action->kind == ActionKind::Escape) return {};
   if (action->kind == ActionKind::PickNothing) return nothingPicked();
   if (action->kind == ActionKind::PickAt) return pickAt(*action, database);
   PickResult result = database != nullptr ? pickByHandle(action->handle, *database) : PickResult{};
   if (result.status != RTNORM)
-    ky::ed::refuseInput(*action, ky::Waiting::Pick, "the handle of an entity of model space or a layout, or of an attribute");
+    ky::ed::refuseInput(*action, ky::Waiting::Pick,
+                        "the handle of an entity of model space or a layout, or of an attribute");
   return result;
 }
 
@@ -104,7 +103,8 @@ int kyedNEntSelP(const KyChar* str, ads_name entres, ads_point ptres, int pickfl
     KyGePoint3d point{ptres[0], ptres[1], ptres[2]};
     KyDbObjectId given = ky::ed::idOfName(entres);
     KyDbDatabase* database = kydbHostApplicationServices()->workingDatabase();
-    if ((given.isNull() || given.isErased()) && database != nullptr) given = ky::ed::currentPickIndex(*database).topLevelAt(point);
+    if ((given.isNull() || given.isErased()) && database != nullptr)
+      given = ky::ed::currentPickIndex(*database).topLevelAt(point);
     result = given.isNull() || given.isErased() ? nothingPicked() : PickResult{RTNORM, given, point};
   } else {
     result = askForPick(str);

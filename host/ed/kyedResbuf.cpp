@@ -10,8 +10,8 @@ resbuf* kyutNewRb(int type) {
 }
 
 bool kyutRbHoldsString(int type) {
-  return type == RTSTR || (type >= 0 && type <= 9) || (type >= 100 && type <= 109) ||
-         (type >= 300 && type <= 309) || (type >= 410 && type <= 419) || (type >= 1000 && type <= 1009);
+  return type == RTSTR || (type >= 0 && type <= 9) || (type >= 100 && type <= 109) || (type >= 300 && type <= 309) ||
+         (type >= 410 && type <= 419) || (type >= 1000 && type <= 1009);
 }
 
 int kyedRelRb(resbuf* rb) {

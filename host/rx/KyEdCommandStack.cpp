@@ -31,9 +31,9 @@ KyEdCommand::KyEdCommand(std::u16string group, std::u16string globalName, std::u
 
 KYRX_DEFINE_MEMBERS(KyEdCommandStack, KyRxObject)
 
-bool KyEdCommandStack::addCommand(const KyChar* cmdGroupName, const KyChar* cmdGlobalName,
-                                  const KyChar* cmdLocalName, int commandFlags, KyRxFunctionPtr functionAddr,
-                                  KyEdUIContext*, int, HINSTANCE, KyEdCommand** cmdPtrRet) {
+bool KyEdCommandStack::addCommand(const KyChar* cmdGroupName, const KyChar* cmdGlobalName, const KyChar* cmdLocalName,
+                                  int commandFlags, KyRxFunctionPtr functionAddr, KyEdUIContext*, int, HINSTANCE,
+                                  KyEdCommand** cmdPtrRet) {
   std::u16string_view group = orEmpty(cmdGroupName);
   std::u16string_view global = orEmpty(cmdGlobalName);
   std::u16string_view local = orEmpty(cmdLocalName).empty() ? global : orEmpty(cmdLocalName);
@@ -42,8 +42,8 @@ bool KyEdCommandStack::addCommand(const KyChar* cmdGroupName, const KyChar* cmdG
   std::u16string localKey = foldCase(local);
   if (m_byGlobalName.contains(globalKey) || m_byLocalName.contains(localKey)) return false;
 
-  auto command = std::make_unique<KyEdCommand>(std::u16string(group), std::u16string(global),
-                                               std::u16string(local), commandFlags, functionAddr);
+  auto command = std::make_unique<KyEdCommand>(std::u16string(group), std::u16string(global), std::u16string(local),
+                                               commandFlags, functionAddr);
   m_byGlobalName.emplace(std::move(globalKey), command.get());
   m_byLocalName.emplace(std::move(localKey), command.get());
   if (cmdPtrRet != nullptr) *cmdPtrRet = command.get();

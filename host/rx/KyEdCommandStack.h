@@ -51,9 +51,9 @@ class KyEdCommandStack : public KyRxObject {
 
   // Refuses (false) an empty group or global name, a null function, and a global or local name
   // that another command already answers to. An empty local name means the global one.
-  bool addCommand(const KyChar* cmdGroupName, const KyChar* cmdGlobalName, const KyChar* cmdLocalName,
-                  int commandFlags, KyRxFunctionPtr functionAddr, KyEdUIContext* uiContext = nullptr,
-                  int fcode = -1, HINSTANCE hResourceHandle = nullptr, KyEdCommand** cmdPtrRet = nullptr);
+  bool addCommand(const KyChar* cmdGroupName, const KyChar* cmdGlobalName, const KyChar* cmdLocalName, int commandFlags,
+                  KyRxFunctionPtr functionAddr, KyEdUIContext* uiContext = nullptr, int fcode = -1,
+                  HINSTANCE hResourceHandle = nullptr, KyEdCommand** cmdPtrRet = nullptr);
 
   // Removes every command of the group; false when there was no such group.
   bool removeGroup(const KyChar* groupName);

@@ -25,8 +25,8 @@ bool KyRxDynamicLinker::unlockApplication(void* appId) const { return knows(appI
 bool KyRxDynamicLinker::registerAppMDIAware(void* appId) const { return knows(appId); }
 
 bool KyRxDynamicLinker::knows(void* appId) const {
-  return appId != nullptr && std::any_of(m_modules.begin(), m_modules.end(),
-                                         [appId](const Module& m) { return m.module == appId; });
+  return appId != nullptr &&
+         std::any_of(m_modules.begin(), m_modules.end(), [appId](const Module& m) { return m.module == appId; });
 }
 
 std::vector<KyRxDynamicLinker::Module>::const_iterator KyRxDynamicLinker::find(const KyChar* fileName) const {
@@ -80,7 +80,8 @@ bool KyRxDynamicLinker::loadModule(const KyChar* fileName) {
 
 bool KyRxDynamicLinker::unloadModule(const KyChar* fileName) {
   auto found = find(fileName);
-  if (found == m_modules.end()) return fail(ky::win::toUtf8(fileName == nullptr ? u"" : fileName) + ": module not loaded");
+  if (found == m_modules.end())
+    return fail(ky::win::toUtf8(fileName == nullptr ? u"" : fileName) + ": module not loaded");
   HMODULE module = found->module;
   std::string path = found->path;
   ky::rx::ModuleLibrary library(module);

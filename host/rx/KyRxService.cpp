@@ -4,9 +4,7 @@
 
 namespace {
 
-KyRxDictionary* serviceDictionary() {
-  return KyRxDictionary::cast(kyrxSysRegistry()->at(KYRX_SERVICE_DICTIONARY));
-}
+KyRxDictionary* serviceDictionary() { return KyRxDictionary::cast(kyrxSysRegistry()->at(KYRX_SERVICE_DICTIONARY)); }
 
 }  // namespace
 

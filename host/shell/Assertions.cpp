@@ -47,16 +47,13 @@ Outcome entity(const ScriptLine& line, HostServices& host) {
 }
 
 // Whether a log holds resource string `id` (nullopt when the resource module lacks it).
-std::optional<bool> logHolds(const std::vector<std::u16string>& events, HostServices& host,
-                             int id) {
+std::optional<bool> logHolds(const std::vector<std::u16string>& events, HostServices& host, int id) {
   auto text = host.resourceString(id);
   if (!text) return std::nullopt;
-  return std::any_of(events.begin(), events.end(),
-                     [&](const auto& event) { return trimmed(event) == trimmed(*text); });
+  return std::any_of(events.begin(), events.end(), [&](const auto& event) { return trimmed(event) == trimmed(*text); });
 }
 
-Outcome stringInLog(const ScriptLine& line, HostServices& host, EventLog log, bool wanted,
-                    const char* none) {
+Outcome stringInLog(const ScriptLine& line, HostServices& host, EventLog log, bool wanted, const char* none) {
   auto events = host.takeEvents(log);
   auto holds = logHolds(events, host, line.number);
   if (!holds) return "no string #" + std::to_string(line.number) + " in the resource module";
@@ -64,8 +61,7 @@ Outcome stringInLog(const ScriptLine& line, HostServices& host, EventLog log, bo
   return wanted ? listed(events, none) : "printed " + listed(events, none);
 }
 
-Outcome textInLog(const ScriptLine& line, HostServices& host, EventLog log, bool prefix,
-                  const char* none) {
+Outcome textInLog(const ScriptLine& line, HostServices& host, EventLog log, bool prefix, const char* none) {
   auto events = host.takeEvents(log);
   bool found = std::any_of(events.begin(), events.end(), [&](const auto& event) {
     return prefix ? event.starts_with(line.text) : event == line.text;
@@ -82,10 +78,9 @@ Outcome variable(const ScriptLine& line, HostServices& host) {
   auto value = host.variable(line.word);
   if (!value) return "no system variable " + line.word;
   std::string expected = toUtf8(line.value.text);
-  bool numeric = !line.value.quoted && (fitsShape(ValueShape::Number, expected) ||
-                                        fitsShape(ValueShape::Point, expected));
-  bool same = numeric ? sameValue(ValueShape::Number, *value, line.value.text)
-                      : *value == line.value.text;
+  bool numeric =
+      !line.value.quoted && (fitsShape(ValueShape::Number, expected) || fitsShape(ValueShape::Point, expected));
+  bool same = numeric ? sameValue(ValueShape::Number, *value, line.value.text) : *value == line.value.text;
   return same ? Outcome() : toUtf8(*value);
 }
 
@@ -93,10 +88,14 @@ Outcome variable(const ScriptLine& line, HostServices& host) {
 
 std::string controlName(const ControlRef& ref) {
   switch (ref.page) {
-    case Page::Main: return std::to_string(ref.id);
-    case Page::Attribute: return "att:" + std::to_string(ref.id);
-    case Page::TextOptions: return "text:" + std::to_string(ref.id);
-    case Page::Properties: return "prop:" + std::to_string(ref.id);
+    case Page::Main:
+      return std::to_string(ref.id);
+    case Page::Attribute:
+      return "att:" + std::to_string(ref.id);
+    case Page::TextOptions:
+      return "text:" + std::to_string(ref.id);
+    case Page::Properties:
+      return "prop:" + std::to_string(ref.id);
   }
   return {};
 }
@@ -115,29 +114,39 @@ std::optional<std::string> checkAssertion(const ScriptLine& line, HostServices& 
     case ExpectKind::Row:
     case ExpectKind::Red:
     case ExpectKind::Plain:
-    case ExpectKind::Focus: return onControl(line, host);
+    case ExpectKind::Focus:
+      return onControl(line, host);
     case ExpectKind::Tab: {
       auto tab = host.dialogOpen() ? host.activeTab() : std::nullopt;
       if (!tab) return std::string("no tab control in an open dialog");
       return *tab == line.number ? Outcome() : std::to_string(*tab);
     }
-    case ExpectKind::DialogOpen: return host.dialogOpen() ? Outcome() : "closed";
-    case ExpectKind::DialogClosed: return host.dialogOpen() ? "open" : Outcome();
-    case ExpectKind::Entity: return entity(line, host);
+    case ExpectKind::DialogOpen:
+      return host.dialogOpen() ? Outcome() : "closed";
+    case ExpectKind::DialogClosed:
+      return host.dialogOpen() ? "open" : Outcome();
+    case ExpectKind::Entity:
+      return entity(line, host);
     case ExpectKind::Printed:
       return stringInLog(line, host, EventLog::Printed, true, "nothing printed");
     case ExpectKind::NotPrinted:
       return stringInLog(line, host, EventLog::Printed, false, "nothing printed");
-    case ExpectKind::NothingPrinted: return emptyLog(host, EventLog::Printed);
+    case ExpectKind::NothingPrinted:
+      return emptyLog(host, EventLog::Printed);
     case ExpectKind::AlertString:
       return stringInLog(line, host, EventLog::Alerts, true, "no alert");
-    case ExpectKind::AlertText: return textInLog(line, host, EventLog::Alerts, true, "no alert");
-    case ExpectKind::NoAlert: return emptyLog(host, EventLog::Alerts);
+    case ExpectKind::AlertText:
+      return textInLog(line, host, EventLog::Alerts, true, "no alert");
+    case ExpectKind::NoAlert:
+      return emptyLog(host, EventLog::Alerts);
     case ExpectKind::Message:
       return stringInLog(line, host, EventLog::Messages, true, "no message box");
-    case ExpectKind::HelpString: return stringInLog(line, host, EventLog::Help, true, "no help");
-    case ExpectKind::HelpTopic: return textInLog(line, host, EventLog::Help, false, "no help");
-    case ExpectKind::Var: return variable(line, host);
+    case ExpectKind::HelpString:
+      return stringInLog(line, host, EventLog::Help, true, "no help");
+    case ExpectKind::HelpTopic:
+      return textInLog(line, host, EventLog::Help, false, "no help");
+    case ExpectKind::Var:
+      return variable(line, host);
     case ExpectKind::Exists:
       return host.objectExists(line.handles[0]) ? Outcome() : "no such object";
   }

@@ -10,12 +10,8 @@ void ConsoleEcho::commandLine(const ky::ed::CommandLineEntry& entry) {
   m_out << std::flush;
 }
 
-void ConsoleEcho::alert(std::u16string_view text) {
-  m_out << "[alert] " << toUtf8(text) << std::endl;
-}
+void ConsoleEcho::alert(std::u16string_view text) { m_out << "[alert] " << toUtf8(text) << std::endl; }
 
-void ConsoleEcho::help(const ky::ed::HelpRequest& request) {
-  m_out << "[help] " << toUtf8(request.topic) << std::endl;
-}
+void ConsoleEcho::help(const ky::ed::HelpRequest& request) { m_out << "[help] " << toUtf8(request.topic) << std::endl; }
 
 }  // namespace ky::shell

@@ -4,8 +4,8 @@
 
 #include "host/win/Afx.h"
 #include "host/win/Dc.h"
-#include "host/win/WindowQueries.h"
 #include "host/win/ResourceModule.h"
+#include "host/win/WindowQueries.h"
 
 namespace ky::shell {
 namespace {
@@ -64,8 +64,7 @@ ControlState converted(HWND window, ControlRef ref) {
 }
 
 // Every control below `window`, with the page it belongs to; pages themselves are not listed.
-void collectControls(HWND window, Page page, const std::vector<HWND>& pages,
-                     std::vector<ControlState>& out) {
+void collectControls(HWND window, Page page, const std::vector<HWND>& pages, std::vector<ControlState>& out) {
   for (HWND child : window->children) {
     auto found = std::find(pages.begin(), pages.end(), child);
     if (found != pages.end()) {

@@ -14,8 +14,7 @@ using Opened = ky::dxf::DxfResult<std::unique_ptr<KyDbDatabase>>;
 
 // One document is current at a time: the new drawing replaces the open one.
 Problem makeCurrent(Opened opened, std::string_view name) {
-  if (!opened)
-    return "a DXF drawing that can be read (" + std::string(name) + ": " + opened.error().text() + ")";
+  if (!opened) return "a DXF drawing that can be read (" + std::string(name) + ": " + opened.error().text() + ")";
   opened.value()->setFileName(fromUtf8(name).value_or(u""));
   KyApDocManager* documents = kyDocManagerPtr();
   ky::ed::setPickfirst({});

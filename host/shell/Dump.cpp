@@ -23,8 +23,8 @@ void writeState(std::ostream& out, const ControlState& control) {
 }
 
 void writeControl(std::ostream& out, const ControlState& control) {
-  out << "  " << std::left << std::setw(10) << controlName(control.ref) << " " << control.kind
-      << " " << literal(control.text);
+  out << "  " << std::left << std::setw(10) << controlName(control.ref) << " " << control.kind << " "
+      << literal(control.text);
   writeState(out, control);
   out << "\n";
   for (size_t i = 0; i < control.entries.size(); ++i)
@@ -37,8 +37,8 @@ void writeControl(std::ostream& out, const ControlState& control) {
 }
 
 void writeEntity(std::ostream& out, const EntityDump& entity, int depth) {
-  out << std::string(static_cast<size_t>(depth) * 2, ' ') << entity.type << " " << std::uppercase
-      << std::hex << entity.handle << std::dec;
+  out << std::string(static_cast<size_t>(depth) * 2, ' ') << entity.type << " " << std::uppercase << std::hex
+      << entity.handle << std::dec;
   for (const auto& [name, value] : entity.properties) {
     const PropertyInfo* info = findProperty(name);
     bool asText = !info || info->shape == ValueShape::Text;

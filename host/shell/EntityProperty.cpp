@@ -95,13 +95,16 @@ const PropertyInfo& propertyInfo(Property property) {
 
 bool fitsShape(ValueShape shape, const std::string& value) {
   switch (shape) {
-    case ValueShape::Text: return true;
-    case ValueShape::Number: return parseNumber(value).has_value();
+    case ValueShape::Text:
+      return true;
+    case ValueShape::Number:
+      return parseNumber(value).has_value();
     case ValueShape::Point: {
       auto parts = numbers(value);
       return parts && (parts->size() == 2 || parts->size() == 3);
     }
-    case ValueShape::YesNo: return value == "yes" || value == "no";
+    case ValueShape::YesNo:
+      return value == "yes" || value == "no";
     case ValueShape::Color:
       return value == "bylayer" || value == "byblock" || isColorIndex(value) || isTrueColor(value);
   }
@@ -111,9 +114,11 @@ bool fitsShape(ValueShape shape, const std::string& value) {
 bool sameValue(ValueShape shape, std::u16string_view actual, std::u16string_view expected) {
   switch (shape) {
     case ValueShape::Text:
-    case ValueShape::YesNo: return actual == expected;
+    case ValueShape::YesNo:
+      return actual == expected;
     case ValueShape::Number:
-    case ValueShape::Point: return sameNumbers(toUtf8(actual), toUtf8(expected));
+    case ValueShape::Point:
+      return sameNumbers(toUtf8(actual), toUtf8(expected));
     case ValueShape::Color:
       return actual == expected || sameNumbers(toUtf8(actual), toUtf8(expected));
   }

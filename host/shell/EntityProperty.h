@@ -9,9 +9,30 @@
 namespace ky::shell {
 
 enum class Property {
-  Value, Tag, Height, Rotation, Oblique, WidthFactor, Style, Layer, Linetype, Horizontal,
-  Vertical, Attachment, Position, Alignment, Backwards, UpsideDown, Annotative, Invisible,
-  Constant, Color, Lineweight, PlotStyle, MTextWidth, Field,
+  Value,
+  Tag,
+  Height,
+  Rotation,
+  Oblique,
+  WidthFactor,
+  Style,
+  Layer,
+  Linetype,
+  Horizontal,
+  Vertical,
+  Attachment,
+  Position,
+  Alignment,
+  Backwards,
+  UpsideDown,
+  Annotative,
+  Invisible,
+  Constant,
+  Color,
+  Lineweight,
+  PlotStyle,
+  MTextWidth,
+  Field,
 };
 
 // Text compares exactly; Number within 1e-6; Point per coordinate within 1e-6 (X,Y or X,Y,Z);

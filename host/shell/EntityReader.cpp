@@ -35,8 +35,8 @@ OpenedObject openById(KyDbObjectId id) {
   return OpenedObject(object);
 }
 
-const char* const kDumped[] = {"tag", "value", "layer", "style", "height", "position",
-                               "color", "linetype", "invisible", "field"};
+const char* const kDumped[] = {"tag",      "value", "layer",    "style",     "height",
+                               "position", "color", "linetype", "invisible", "field"};
 
 EntityDump dumpEntity(const KyDbEntity& entity) {
   EntityDump dump;
@@ -52,8 +52,7 @@ EntityDump dumpEntity(const KyDbEntity& entity) {
 
 }  // namespace
 
-PropertyReading readEntityProperty(KyDbDatabase& database, std::uint64_t handle,
-                                   Property property) {
+PropertyReading readEntityProperty(KyDbDatabase& database, std::uint64_t handle, Property property) {
   OpenedObject object = openByHandle(database, handle);
   auto* entity = object ? KyDbEntity::cast(object.get()) : nullptr;
   if (!entity) return {std::nullopt, "no entity with that handle"};

@@ -25,9 +25,7 @@ std::u16string number(double x) {
   return *fromUtf8(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
-std::u16string point(const KyGePoint3d& p) {
-  return number(p.x) + u"," + number(p.y) + u"," + number(p.z);
-}
+std::u16string point(const KyGePoint3d& p) { return number(p.x) + u"," + number(p.y) + u"," + number(p.z); }
 
 std::u16string yesNo(bool flag) { return flag ? u"yes" : u"no"; }
 std::u16string degrees(double radians) { return number(radians * 180.0 / std::numbers::pi); }
@@ -42,8 +40,7 @@ std::u16string owned(KyChar* text) {
 std::u16string color(const KyCmColor& color) {
   if (color.isByLayer()) return u"bylayer";
   if (color.isByBlock()) return u"byblock";
-  if (color.isByColor())
-    return number(color.red()) + u"," + number(color.green()) + u"," + number(color.blue());
+  if (color.isByColor()) return number(color.red()) + u"," + number(color.green()) + u"," + number(color.blue());
   return number(color.colorIndex());
 }
 
@@ -57,8 +54,7 @@ std::u16string recordName(KyDbObjectId id) {
 
 std::u16string fieldCode(const KyDbEntity& entity) {
   KyDbField* field = nullptr;
-  if (!entity.hasFields() || entity.getField(u"TEXT", field, KyDb::kForRead) != Qarn::eOk)
-    return u"none";
+  if (!entity.hasFields() || entity.getField(u"TEXT", field, KyDb::kForRead) != Qarn::eOk) return u"none";
   std::u16string code = field->getFieldCode(KyDbField::kAddMarkers).str();
   field->close();
   return code;
@@ -109,35 +105,54 @@ Reading position(const KyDbEntity& entity) {
 
 PropertyReading entityValue(const KyDbEntity& entity, Property p) {
   switch (p) {
-    case Property::Value: return contents(entity);
-    case Property::Tag: return onAttribute(entity, p, [](auto& a) { return std::u16string(a.tagConst()); });
-    case Property::Height: return onText(entity, p, [](auto& t) { return number(t.height()); });
-    case Property::Rotation: return onText(entity, p, [](auto& t) { return degrees(t.rotation()); });
-    case Property::Oblique: return onText(entity, p, [](auto& t) { return degrees(t.oblique()); });
+    case Property::Value:
+      return contents(entity);
+    case Property::Tag:
+      return onAttribute(entity, p, [](auto& a) { return std::u16string(a.tagConst()); });
+    case Property::Height:
+      return onText(entity, p, [](auto& t) { return number(t.height()); });
+    case Property::Rotation:
+      return onText(entity, p, [](auto& t) { return degrees(t.rotation()); });
+    case Property::Oblique:
+      return onText(entity, p, [](auto& t) { return degrees(t.oblique()); });
     case Property::WidthFactor:
       return onText(entity, p, [](auto& t) { return number(t.widthFactor()); });
-    case Property::Style: return onText(entity, p, [](auto& t) { return recordName(t.textStyle()); });
-    case Property::Layer: return value(owned(entity.layer()));
-    case Property::Linetype: return value(owned(entity.linetype()));
+    case Property::Style:
+      return onText(entity, p, [](auto& t) { return recordName(t.textStyle()); });
+    case Property::Layer:
+      return value(owned(entity.layer()));
+    case Property::Linetype:
+      return value(owned(entity.linetype()));
     case Property::Horizontal:
       return onText(entity, p, [](auto& t) { return number(t.horizontalMode()); });
-    case Property::Vertical: return onText(entity, p, [](auto& t) { return number(t.verticalMode()); });
+    case Property::Vertical:
+      return onText(entity, p, [](auto& t) { return number(t.verticalMode()); });
     case Property::Attachment:
       return onMultiLine(entity, p, [](auto& m) { return number(m.attachment()); });
-    case Property::Position: return position(entity);
+    case Property::Position:
+      return position(entity);
     case Property::Alignment:
       return onText(entity, p, [](auto& t) { return point(t.alignmentPoint()); });
-    case Property::Backwards: return onText(entity, p, [](auto& t) { return yesNo(t.isMirroredInX()); });
+    case Property::Backwards:
+      return onText(entity, p, [](auto& t) { return yesNo(t.isMirroredInX()); });
     case Property::UpsideDown:
       return onText(entity, p, [](auto& t) { return yesNo(t.isMirroredInY()); });
-    case Property::Annotative: return value(yesNo(entity.annotativeFlag()));
-    case Property::Invisible: return onAttribute(entity, p, [](auto& a) { return yesNo(a.isInvisible()); });
-    case Property::Constant: return onAttribute(entity, p, [](auto& a) { return yesNo(a.isConstant()); });
-    case Property::Color: return value(color(entity.color()));
-    case Property::Lineweight: return value(number(entity.lineWeight()));
-    case Property::PlotStyle: return value(owned(entity.plotStyleName()));
-    case Property::MTextWidth: return onMultiLine(entity, p, [](auto& m) { return number(m.width()); });
-    case Property::Field: return value(fieldCode(entity));
+    case Property::Annotative:
+      return value(yesNo(entity.annotativeFlag()));
+    case Property::Invisible:
+      return onAttribute(entity, p, [](auto& a) { return yesNo(a.isInvisible()); });
+    case Property::Constant:
+      return onAttribute(entity, p, [](auto& a) { return yesNo(a.isConstant()); });
+    case Property::Color:
+      return value(color(entity.color()));
+    case Property::Lineweight:
+      return value(number(entity.lineWeight()));
+    case Property::PlotStyle:
+      return value(owned(entity.plotStyleName()));
+    case Property::MTextWidth:
+      return onMultiLine(entity, p, [](auto& m) { return number(m.width()); });
+    case Property::Field:
+      return value(fieldCode(entity));
   }
   return notApplicable(entity, p);
 }
@@ -151,8 +166,6 @@ std::string entityTypeName(const KyDbEntity& entity) {
   return toUtf8(entity.isA()->name());
 }
 
-std::u16string blockName(const KyDbBlockReference& reference) {
-  return recordName(reference.blockTableRecord());
-}
+std::u16string blockName(const KyDbBlockReference& reference) { return recordName(reference.blockTableRecord()); }
 
 }  // namespace ky::shell

@@ -35,9 +35,7 @@ bool rowColor(TokenCursor& c, ScriptLine& line) {
   return c.control(line.control) && c.integer(line.number, 0, "a row index from 0") && c.end();
 }
 
-bool tab(TokenCursor& c, ScriptLine& line) {
-  return c.integer(line.number, 0, "a tab index from 0") && c.end();
-}
+bool tab(TokenCursor& c, ScriptLine& line) { return c.integer(line.number, 0, "a tab index from 0") && c.end(); }
 
 bool dialog(TokenCursor& c, ScriptLine& line) {
   if (!c.keyword(line.word, {"open", "closed"}, "open or closed")) return false;
@@ -55,10 +53,14 @@ bool entity(TokenCursor& c, ScriptLine& line) {
   token = c.peek();
   if (token && !token->quoted && !fitsShape(info->shape, token->text)) {
     switch (info->shape) {
-      case ValueShape::Text: break;
-      case ValueShape::Number: return c.reject("a number");
-      case ValueShape::Point: return c.reject("a point X,Y or X,Y,Z");
-      case ValueShape::YesNo: return c.reject("yes or no");
+      case ValueShape::Text:
+        break;
+      case ValueShape::Number:
+        return c.reject("a number");
+      case ValueShape::Point:
+        return c.reject("a point X,Y or X,Y,Z");
+      case ValueShape::YesNo:
+        return c.reject("yes or no");
       case ValueShape::Color:
         return c.reject("a color: bylayer, byblock, an index 1 to 255 or R,G,B");
     }
@@ -103,8 +105,7 @@ bool help(TokenCursor& c, ScriptLine& line) {
 }
 
 bool var(TokenCursor& c, ScriptLine& line) {
-  return c.word(line.word, "a system variable name") && c.value(line.value, "the expected value") &&
-         c.end();
+  return c.word(line.word, "a system variable name") && c.value(line.value, "the expected value") && c.end();
 }
 
 bool exists(TokenCursor& c, ScriptLine& line) {

@@ -39,8 +39,7 @@ Problem HostBinding::editObject(std::uint64_t handle) {
   KyDbObjectId id;
   if (database->getKyDbObjectId(id, false, KyDbHandle(handle)) != Qarn::eOk)
     return "the handle of an object of the drawing";
-  void* module = m_loadedModule.empty() ? nullptr
-                                        : dlopen(m_loadedModule.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  void* module = m_loadedModule.empty() ? nullptr : dlopen(m_loadedModule.c_str(), RTLD_NOW | RTLD_NOLOAD);
   using EditObject = void (*)(const KyDbObjectId*);
   auto edit = module ? reinterpret_cast<EditObject>(dlsym(module, "KyEAttEditObject")) : nullptr;
   if (module) dlclose(module);

@@ -15,13 +15,9 @@
 namespace ky::shell {
 namespace {
 
-KyEdCommandStack* commandStack() {
-  return KyEdCommandStack::cast(kyrxSysRegistry()->at(KYRX_COMMAND_DOCK));
-}
+KyEdCommandStack* commandStack() { return KyEdCommandStack::cast(kyrxSysRegistry()->at(KYRX_COMMAND_DOCK)); }
 
-KyRxDynamicLinker* dynamicLinker() {
-  return KyRxDynamicLinker::cast(kyrxSysRegistry()->at(KYRX_DYNAMIC_LINKER));
-}
+KyRxDynamicLinker* dynamicLinker() { return KyRxDynamicLinker::cast(kyrxSysRegistry()->at(KYRX_DYNAMIC_LINKER)); }
 
 std::u16string wide(std::string_view utf8) { return fromUtf8(utf8).value_or(u""); }
 
@@ -57,8 +53,7 @@ Problem HostBinding::runCommand(std::string_view name) {
 
 Problem HostBinding::loadModule(std::string_view path) {
   std::string file = path.empty() ? m_defaultModule : std::string(path);
-  if (!m_loadedModule.empty())
-    return "no module loaded yet (" + m_loadedModule + " is loaded; unload it first)";
+  if (!m_loadedModule.empty()) return "no module loaded yet (" + m_loadedModule + " is loaded; unload it first)";
   if (!dynamicLinker()->loadModule(wide(file).c_str()))
     return "a module that loads (" + file + ": " + dynamicLinker()->lastError() + ")";
   m_loadedModule = file;
@@ -92,8 +87,12 @@ std::vector<std::u16string> HostBinding::takeEvents(EventLog log) {
     case EventLog::Printed:
       for (auto& entry : transcript.takeCommandLine()) texts.push_back(std::move(entry.text));
       break;
-    case EventLog::Alerts: texts = transcript.takeAlerts(); break;
-    case EventLog::Messages: texts = std::exchange(m_messages, {}); break;
+    case EventLog::Alerts:
+      texts = transcript.takeAlerts();
+      break;
+    case EventLog::Messages:
+      texts = std::exchange(m_messages, {});
+      break;
     case EventLog::Help:
       for (auto& request : transcript.takeHelp()) texts.push_back(std::move(request.topic));
       break;

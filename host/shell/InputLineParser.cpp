@@ -71,8 +71,7 @@ bool parseWait(TokenCursor& c, ScriptLine& line) {
 
 bool parseAnswer(TokenCursor& c, ScriptLine& line) {
   line.kind = LineKind::Answer;
-  return c.keyword(line.word, {"yes", "no", "cancel", "ok"}, "yes, no, cancel or ok") &&
-         c.end();
+  return c.keyword(line.word, {"yes", "no", "cancel", "ok"}, "yes, no, cancel or ok") && c.end();
 }
 
 bool parseMText(TokenCursor& c, ScriptLine& line) {

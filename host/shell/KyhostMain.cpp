@@ -31,9 +31,12 @@ std::string besideProgram(const char* file) {
 
 int exitCode(RunStatus status) {
   switch (status) {
-    case RunStatus::Passed: return 0;
-    case RunStatus::AssertionFailed: return 1;
-    case RunStatus::ScriptError: return kScriptErrorExit;
+    case RunStatus::Passed:
+      return 0;
+    case RunStatus::AssertionFailed:
+      return 1;
+    case RunStatus::ScriptError:
+      return kScriptErrorExit;
   }
   return kScriptErrorExit;
 }
@@ -42,8 +45,8 @@ int exitCode(RunStatus status) {
 bool prepare(const ProgramOptions& options, HostBinding& host) {
   Problem problem = options.drawing ? host.openDrawing(*options.drawing) : host.openSample();
   if (!problem.empty()) {
-    std::cerr << "kyhost: cannot open " << options.drawing.value_or("the sample drawing")
-              << "; expected " << problem << "\n";
+    std::cerr << "kyhost: cannot open " << options.drawing.value_or("the sample drawing") << "; expected " << problem
+              << "\n";
     return false;
   }
   if (options.module == ModuleChoice::None) return true;
@@ -71,8 +74,7 @@ RunStatus runLines(const ProgramOptions& options, HostBinding& host) {
   // A person waits in real time; a script's time moves only with its wait lines.
   ky::win::RealClock realClock;
   if (person) ky::win::setClock(&realClock);
-  ScriptRunner runner(*reader, host, std::cout, std::cerr,
-                      person ? OnFailure::Continue : OnFailure::Stop,
+  ScriptRunner runner(*reader, host, std::cout, std::cerr, person ? OnFailure::Continue : OnFailure::Stop,
                       person ? Echo::None : Echo::Lines);
   ky::setCurrentInputSource(&runner);
   RunStatus status = runner.run();

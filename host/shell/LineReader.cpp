@@ -15,10 +15,14 @@ namespace {
 const char* promptFor(std::optional<Waiting> waiting) {
   if (!waiting) return "kyhost> ";
   switch (*waiting) {
-    case Waiting::Dialog: return "dialog> ";
-    case Waiting::MessageBox: return "answer> ";
-    case Waiting::Pick: return "pick> ";
-    case Waiting::MTextEditor: return "mtext> ";
+    case Waiting::Dialog:
+      return "dialog> ";
+    case Waiting::MessageBox:
+      return "answer> ";
+    case Waiting::Pick:
+      return "pick> ";
+    case Waiting::MTextEditor:
+      return "mtext> ";
   }
   return "> ";
 }

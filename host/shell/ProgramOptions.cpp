@@ -2,8 +2,7 @@
 
 namespace ky::shell {
 
-const char* const kUsage =
-    "usage: kyhost [DRAWING] [--script FILE] [--save OUT] [--module PATH | --no-module]\n";
+const char* const kUsage = "usage: kyhost [DRAWING] [--script FILE] [--save OUT] [--module PATH | --no-module]\n";
 
 namespace {
 

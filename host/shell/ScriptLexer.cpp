@@ -27,8 +27,7 @@ class Lexer {
       end = m_pos;
     }
     size_t begin = m_line.find_first_not_of(" \t\r");
-    if (begin != std::string_view::npos && begin < end)
-      result.source = std::string(m_line.substr(begin, end - begin));
+    if (begin != std::string_view::npos && begin < end) result.source = std::string(m_line.substr(begin, end - begin));
     return result;
   }
 
@@ -70,8 +69,8 @@ class Lexer {
     }
     if (m_pos >= m_line.size()) return fail(std::string(m_line.substr(begin)), "a closing \"");
     ++m_pos;
-    if (!fromUtf8(token.text)) return fail(std::string(m_line.substr(begin, m_pos - begin)),
-                                           "a string of well-formed UTF-8");
+    if (!fromUtf8(token.text))
+      return fail(std::string(m_line.substr(begin, m_pos - begin)), "a string of well-formed UTF-8");
     return true;
   }
 

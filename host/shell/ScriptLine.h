@@ -11,17 +11,65 @@ namespace ky::shell {
 
 enum class LineKind {
   Blank,  // empty or only a comment
-  Command, Edit, ModuleLoad, ModuleUnload, Open, Save, Sample, Select, SelectNone, Set, Fault,
-  Pick, PickAt, PickNothing, Escape,
-  Click, Type, Key, Choose, Check, Focus, Tab, Wait,
-  Answer, MText, MTextCancel,
-  Expect, Dump,
+  Command,
+  Edit,
+  ModuleLoad,
+  ModuleUnload,
+  Open,
+  Save,
+  Sample,
+  Select,
+  SelectNone,
+  Set,
+  Fault,
+  Pick,
+  PickAt,
+  PickNothing,
+  Escape,
+  Click,
+  Type,
+  Key,
+  Choose,
+  Check,
+  Focus,
+  Tab,
+  Wait,
+  Answer,
+  MText,
+  MTextCancel,
+  Expect,
+  Dump,
 };
 
 enum class ExpectKind {
-  Text, Enabled, Disabled, Visible, Hidden, Checked, Unchecked, Selected, Rows, Row, Red, Plain,
-  Focus, Tab, DialogOpen, DialogClosed, Entity, Printed, NotPrinted, NothingPrinted,
-  AlertString, AlertText, NoAlert, Message, HelpString, HelpTopic, Var, Exists,
+  Text,
+  Enabled,
+  Disabled,
+  Visible,
+  Hidden,
+  Checked,
+  Unchecked,
+  Selected,
+  Rows,
+  Row,
+  Red,
+  Plain,
+  Focus,
+  Tab,
+  DialogOpen,
+  DialogClosed,
+  Entity,
+  Printed,
+  NotPrinted,
+  NothingPrinted,
+  AlertString,
+  AlertText,
+  NoAlert,
+  Message,
+  HelpString,
+  HelpTopic,
+  Var,
+  Exists,
 };
 
 enum class DumpKind { Dialog, Drawing, Records };
@@ -54,11 +102,11 @@ struct ScriptLine {
   LineKind kind = LineKind::Blank;
   std::string source;  // the line as written, without its comment
 
-  std::string word;   // command, path, variable, fault call, key, answer or entity property
+  std::string word;  // command, path, variable, fault call, key, answer or entity property
   std::vector<std::uint64_t> handles;
   ControlRef control;
   ItemRef item;
-  std::u16string text;               // typed text, editor contents, expected text or topic
+  std::u16string text;                // typed text, editor contents, expected text or topic
   std::vector<std::u16string> cells;  // tag, prompt and value of an expected row
   Value value;                        // of set, expect entity and expect var
   int number = 0;                     // tab, milliseconds, rows, row, string id or status

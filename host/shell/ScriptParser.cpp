@@ -15,11 +15,10 @@ const char* const kLineExpected =
 
 bool isCommandName(const std::string& word) {
   auto allowed = [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '.' || c == '-' || c == '\'';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+           c == '-' || c == '\'';
   };
-  return !word.empty() && !(word[0] >= '0' && word[0] <= '9') &&
-         std::all_of(word.begin(), word.end(), allowed);
+  return !word.empty() && !(word[0] >= '0' && word[0] <= '9') && std::all_of(word.begin(), word.end(), allowed);
 }
 
 bool parseCommand(TokenCursor& c, ScriptLine& line) {
@@ -39,8 +38,7 @@ bool parseModule(TokenCursor& c, ScriptLine& line) {
   std::string action;
   if (!c.keyword(action, {"load", "unload"}, "load or unload")) return false;
   line.kind = action == "load" ? LineKind::ModuleLoad : LineKind::ModuleUnload;
-  if (line.kind == LineKind::ModuleLoad && !c.atEnd() && !c.path(line.word, "a module path"))
-    return false;
+  if (line.kind == LineKind::ModuleLoad && !c.atEnd() && !c.path(line.word, "a module path")) return false;
   return c.end();
 }
 
@@ -75,24 +73,21 @@ bool parseSelect(TokenCursor& c, ScriptLine& line) {
 
 bool parseSet(TokenCursor& c, ScriptLine& line) {
   line.kind = LineKind::Set;
-  return c.word(line.word, "a system variable name") && c.value(line.value, "a value") &&
-         c.end();
+  return c.word(line.word, "a system variable name") && c.value(line.value, "a value") && c.end();
 }
 
 bool parseFault(TokenCursor& c, ScriptLine& line) {
   line.kind = LineKind::Fault;
   line.handles.resize(1);
-  return c.word(line.word, "a host call such as open, close or name") &&
-         c.handle(line.handles[0]) && c.integer(line.number, 1, "a status number") && c.end();
+  return c.word(line.word, "a host call such as open, close or name") && c.handle(line.handles[0]) &&
+         c.integer(line.number, 1, "a status number") && c.end();
 }
 
 bool parseDump(TokenCursor& c, ScriptLine& line) {
   std::string what;
   line.kind = LineKind::Dump;
-  if (!c.keyword(what, {"dialog", "drawing", "records"}, "dialog, drawing or records"))
-    return false;
-  line.dump = what == "dialog" ? DumpKind::Dialog
-              : what == "drawing" ? DumpKind::Drawing : DumpKind::Records;
+  if (!c.keyword(what, {"dialog", "drawing", "records"}, "dialog, drawing or records")) return false;
+  line.dump = what == "dialog" ? DumpKind::Dialog : what == "drawing" ? DumpKind::Drawing : DumpKind::Records;
   return c.end();
 }
 
@@ -102,14 +97,12 @@ const struct {
   const char* word;
   LineParser parse;
 } kLines[] = {
-    {"command", parseCommand}, {"edit", parseEdit},     {"module", parseModule},
-    {"open", parseOpen},       {"save", parseSave},     {"sample", parseSample},
-    {"select", parseSelect},   {"pick", parsePick},     {"escape", parseEscape},
-    {"set", parseSet},         {"fault", parseFault},   {"click", parseClick},
-    {"type", parseType},       {"key", parseKey},       {"choose", parseChoose},
-    {"check", parseCheck},     {"focus", parseFocus},   {"tab", parseTab},
-    {"wait", parseWait},       {"answer", parseAnswer}, {"mtext", parseMText},
-    {"expect", parseExpect},   {"dump", parseDump},
+    {"command", parseCommand}, {"edit", parseEdit},     {"module", parseModule}, {"open", parseOpen},
+    {"save", parseSave},       {"sample", parseSample}, {"select", parseSelect}, {"pick", parsePick},
+    {"escape", parseEscape},   {"set", parseSet},       {"fault", parseFault},   {"click", parseClick},
+    {"type", parseType},       {"key", parseKey},       {"choose", parseChoose}, {"check", parseCheck},
+    {"focus", parseFocus},     {"tab", parseTab},       {"wait", parseWait},     {"answer", parseAnswer},
+    {"mtext", parseMText},     {"expect", parseExpect}, {"dump", parseDump},
 };
 
 bool parseTokens(const std::vector<Token>& tokens, ScriptLine& line, ParseError& error) {
@@ -122,8 +115,7 @@ bool parseTokens(const std::vector<Token>& tokens, ScriptLine& line, ParseError&
     error = cursor.error();
     return false;
   }
-  if (tokens.size() == 1 && !tokens[0].quoted && isCommandName(tokens[0].text))
-    return parseCommand(cursor, line);
+  if (tokens.size() == 1 && !tokens[0].quoted && isCommandName(tokens[0].text)) return parseCommand(cursor, line);
   cursor.reject(kLineExpected);
   error = cursor.error();
   return false;

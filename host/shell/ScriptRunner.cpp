@@ -19,10 +19,14 @@ bool needsIdle(LineKind kind) {
 
 const char* waitingName(Waiting waiting) {
   switch (waiting) {
-    case Waiting::Dialog: return "a dialog";
-    case Waiting::MessageBox: return "a message box";
-    case Waiting::Pick: return "a pick";
-    case Waiting::MTextEditor: return "the multi-line editor";
+    case Waiting::Dialog:
+      return "a dialog";
+    case Waiting::MessageBox:
+      return "a message box";
+    case Waiting::Pick:
+      return "a pick";
+    case Waiting::MTextEditor:
+      return "the multi-line editor";
   }
   return "";
 }
@@ -31,10 +35,9 @@ std::string quotedSource(const ScriptLine& line) { return "'" + line.source + "'
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(LineReader& reader, HostServices& host, std::ostream& out,
-                           std::ostream& err, OnFailure onFailure, Echo echo)
-    : m_reader(reader), m_host(host), m_out(out), m_err(err), m_onFailure(onFailure),
-      m_echo(echo) {}
+ScriptRunner::ScriptRunner(LineReader& reader, HostServices& host, std::ostream& out, std::ostream& err,
+                           OnFailure onFailure, Echo echo)
+    : m_reader(reader), m_host(host), m_out(out), m_err(err), m_onFailure(onFailure), m_echo(echo) {}
 
 RunStatus ScriptRunner::run() {
   readUntilInput(std::nullopt);
@@ -57,8 +60,7 @@ std::optional<UserAction> ScriptRunner::readUntilInput(std::optional<Waiting> wa
       m_ended = true;
       if (waiting)
         scriptError(m_reader.origin(), "the end of the script",
-                    expectedFor(waiting) + "; " + waitingName(*waiting) +
-                        " still waits, so it was cancelled");
+                    expectedFor(waiting) + "; " + waitingName(*waiting) + " still waits, so it was cancelled");
       return std::nullopt;
     }
     auto parsed = parseLine(*text);
@@ -71,8 +73,7 @@ std::optional<UserAction> ScriptRunner::readUntilInput(std::optional<Waiting> wa
   return std::nullopt;
 }
 
-std::optional<UserAction> ScriptRunner::perform(const ScriptLine& line,
-                                                std::optional<Waiting> waiting) {
+std::optional<UserAction> ScriptRunner::perform(const ScriptLine& line, std::optional<Waiting> waiting) {
   if (line.kind == LineKind::Blank) return std::nullopt;
   if (line.kind == LineKind::Expect) {
     runExpect(line);
@@ -131,7 +132,9 @@ void ScriptRunner::runDump(const ScriptLine& line) {
       }
       m_out << formatDialog(m_host.dialogControls(), m_host.activeTab());
       break;
-    case DumpKind::Drawing: m_out << formatDrawing(m_host.blockReferences()); break;
+    case DumpKind::Drawing:
+      m_out << formatDrawing(m_host.blockReferences());
+      break;
     case DumpKind::Records:
       m_out << "records: the editor's records are its own; this host shows the dialog and the "
                "drawing (dump dialog, dump drawing)\n";
@@ -140,8 +143,7 @@ void ScriptRunner::runDump(const ScriptLine& line) {
   m_out << std::flush;
 }
 
-void ScriptRunner::scriptError(const std::string& origin, std::string_view read,
-                               std::string_view expected) {
+void ScriptRunner::scriptError(const std::string& origin, std::string_view read, std::string_view expected) {
   m_err << origin << ": read " << read << ", expected " << expected << std::endl;
   fail(RunStatus::ScriptError);
 }

@@ -28,8 +28,8 @@ enum class Echo { Lines, None };
 
 class ScriptRunner final : public InputSource {
  public:
-  ScriptRunner(LineReader& reader, HostServices& host, std::ostream& out, std::ostream& err,
-               OnFailure onFailure, Echo echo);
+  ScriptRunner(LineReader& reader, HostServices& host, std::ostream& out, std::ostream& err, OnFailure onFailure,
+               Echo echo);
 
   // Reads and runs lines until the script ends or stops.
   RunStatus run();

@@ -45,8 +45,7 @@ bool TokenCursor::word(std::string& out, const char* expected) {
   return true;
 }
 
-bool TokenCursor::keyword(std::string& out, std::initializer_list<const char*> choices,
-                          const char* expected) {
+bool TokenCursor::keyword(std::string& out, std::initializer_list<const char*> choices, const char* expected) {
   for (const char* choice : choices) {
     if (peekWord(choice)) return word(out, expected);
   }
@@ -103,8 +102,10 @@ bool TokenCursor::control(ControlRef& out) {
   const char* expected = "a control id: a number, or att:ID, text:ID or prop:ID";
   const Token* token = peek();
   if (!token || token->quoted) return reject(expected);
-  static const struct { const char* prefix; Page page; } kPages[] = {
-      {"att:", Page::Attribute}, {"text:", Page::TextOptions}, {"prop:", Page::Properties}};
+  static const struct {
+    const char* prefix;
+    Page page;
+  } kPages[] = {{"att:", Page::Attribute}, {"text:", Page::TextOptions}, {"prop:", Page::Properties}};
   std::string digits = token->text;
   Page page = Page::Main;
   for (const auto& entry : kPages) {
@@ -122,8 +123,7 @@ bool TokenCursor::control(ControlRef& out) {
 }
 
 bool TokenCursor::item(ItemRef& out, bool allowNone) {
-  const char* expected = allowNone ? "an index, a quoted entry text or none"
-                                   : "an index or a quoted entry text";
+  const char* expected = allowNone ? "an index, a quoted entry text or none" : "an index or a quoted entry text";
   const Token* token = peek();
   if (!token) return reject(expected);
   if (token->quoted) {

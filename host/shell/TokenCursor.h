@@ -24,9 +24,9 @@ class TokenCursor {
   // Each takes one token; on failure it records the error and returns false.
   bool word(std::string& out, const char* expected);
   bool keyword(std::string& out, std::initializer_list<const char*> choices, const char* expected);
-  bool text(std::u16string& out, const char* expected);    // a quoted string
-  bool path(std::string& out, const char* expected);       // a word or a quoted string
-  bool value(Value& out, const char* expected);            // a word or a quoted string
+  bool text(std::u16string& out, const char* expected);  // a quoted string
+  bool path(std::string& out, const char* expected);     // a word or a quoted string
+  bool value(Value& out, const char* expected);          // a word or a quoted string
   bool integer(int& out, int minimum, const char* expected);
   bool handle(std::uint64_t& out);
   bool control(ControlRef& out);
@@ -40,7 +40,6 @@ class TokenCursor {
   const ParseError& error() const { return m_error; }
 
  private:
-
   const std::vector<Token>& m_tokens;
   size_t m_pos = 0;
   ParseError m_error;

@@ -15,27 +15,42 @@ std::string hexHandle(std::uint64_t handle) {
 }
 
 bool needsControl(LineKind kind) {
-  return kind == LineKind::Click || kind == LineKind::Type || kind == LineKind::Choose ||
-         kind == LineKind::Check || kind == LineKind::Focus || kind == LineKind::Key;
+  return kind == LineKind::Click || kind == LineKind::Type || kind == LineKind::Choose || kind == LineKind::Check ||
+         kind == LineKind::Focus || kind == LineKind::Key;
 }
 
 ActionKind actionKind(LineKind kind) {
   switch (kind) {
-    case LineKind::Click: return ActionKind::Click;
-    case LineKind::Type: return ActionKind::Type;
-    case LineKind::Key: return ActionKind::Key;
-    case LineKind::Choose: return ActionKind::Choose;
-    case LineKind::Check: return ActionKind::Check;
-    case LineKind::Focus: return ActionKind::Focus;
-    case LineKind::Tab: return ActionKind::SelectTab;
-    case LineKind::Wait: return ActionKind::Wait;
-    case LineKind::Answer: return ActionKind::Answer;
-    case LineKind::MText: return ActionKind::MTextResult;
-    case LineKind::MTextCancel: return ActionKind::MTextCancel;
-    case LineKind::Pick: return ActionKind::Pick;
-    case LineKind::PickAt: return ActionKind::PickAt;
-    case LineKind::PickNothing: return ActionKind::PickNothing;
-    case LineKind::Escape: return ActionKind::Escape;
+    case LineKind::Click:
+      return ActionKind::Click;
+    case LineKind::Type:
+      return ActionKind::Type;
+    case LineKind::Key:
+      return ActionKind::Key;
+    case LineKind::Choose:
+      return ActionKind::Choose;
+    case LineKind::Check:
+      return ActionKind::Check;
+    case LineKind::Focus:
+      return ActionKind::Focus;
+    case LineKind::Tab:
+      return ActionKind::SelectTab;
+    case LineKind::Wait:
+      return ActionKind::Wait;
+    case LineKind::Answer:
+      return ActionKind::Answer;
+    case LineKind::MText:
+      return ActionKind::MTextResult;
+    case LineKind::MTextCancel:
+      return ActionKind::MTextCancel;
+    case LineKind::Pick:
+      return ActionKind::Pick;
+    case LineKind::PickAt:
+      return ActionKind::PickAt;
+    case LineKind::PickNothing:
+      return ActionKind::PickNothing;
+    case LineKind::Escape:
+      return ActionKind::Escape;
     case LineKind::Blank:
     case LineKind::Command:
     case LineKind::Edit:
@@ -49,7 +64,8 @@ ActionKind actionKind(LineKind kind) {
     case LineKind::Set:
     case LineKind::Fault:
     case LineKind::Expect:
-    case LineKind::Dump: break;
+    case LineKind::Dump:
+      break;
   }
   assert(false && "not an input line");
   return ActionKind::Wait;
@@ -58,21 +74,22 @@ ActionKind actionKind(LineKind kind) {
 }  // namespace
 
 bool isInputLine(LineKind kind) {
-  return fits(kind, Waiting::Dialog) || fits(kind, Waiting::MessageBox) ||
-         fits(kind, Waiting::Pick) || fits(kind, Waiting::MTextEditor);
+  return fits(kind, Waiting::Dialog) || fits(kind, Waiting::MessageBox) || fits(kind, Waiting::Pick) ||
+         fits(kind, Waiting::MTextEditor);
 }
 
 bool fits(LineKind kind, Waiting waiting) {
   switch (waiting) {
     case Waiting::Dialog:
-      return kind == LineKind::Click || kind == LineKind::Type || kind == LineKind::Key ||
-             kind == LineKind::Choose || kind == LineKind::Check || kind == LineKind::Focus ||
-             kind == LineKind::Tab || kind == LineKind::Wait;
-    case Waiting::MessageBox: return kind == LineKind::Answer;
+      return kind == LineKind::Click || kind == LineKind::Type || kind == LineKind::Key || kind == LineKind::Choose ||
+             kind == LineKind::Check || kind == LineKind::Focus || kind == LineKind::Tab || kind == LineKind::Wait;
+    case Waiting::MessageBox:
+      return kind == LineKind::Answer;
     case Waiting::Pick:
-      return kind == LineKind::Pick || kind == LineKind::PickAt ||
-             kind == LineKind::PickNothing || kind == LineKind::Escape;
-    case Waiting::MTextEditor: return kind == LineKind::MText || kind == LineKind::MTextCancel;
+      return kind == LineKind::Pick || kind == LineKind::PickAt || kind == LineKind::PickNothing ||
+             kind == LineKind::Escape;
+    case Waiting::MTextEditor:
+      return kind == LineKind::MText || kind == LineKind::MTextCancel;
   }
   return false;
 }
@@ -83,16 +100,17 @@ std::string expectedFor(std::optional<Waiting> waiting) {
     case Waiting::Dialog:
       return "input to the open dialog (click, type, key, choose, check, focus, tab, wait), an "
              "assertion or a dump";
-    case Waiting::MessageBox: return "an answer to the message box (answer yes|no|cancel|ok)";
-    case Waiting::Pick: return "an answer to the pick (pick, pick at, pick nothing, escape)";
+    case Waiting::MessageBox:
+      return "an answer to the message box (answer yes|no|cancel|ok)";
+    case Waiting::Pick:
+      return "an answer to the pick (pick, pick at, pick nothing, escape)";
     case Waiting::MTextEditor:
       return "the outcome of the multi-line editor (mtext \"...\" or mtext cancel)";
   }
   return {};
 }
 
-std::optional<UserAction> toAction(const ScriptLine& line, HostServices& host,
-                                   std::string& problem) {
+std::optional<UserAction> toAction(const ScriptLine& line, HostServices& host, std::string& problem) {
   UserAction action;
   action.kind = actionKind(line.kind);
   bool hasControl = needsControl(line.kind) && !(line.kind == LineKind::Key && line.control.id < 0);
@@ -106,8 +124,7 @@ std::optional<UserAction> toAction(const ScriptLine& line, HostServices& host,
   action.text = line.kind == LineKind::Choose ? line.item.text : line.text;
   action.key = line.kind == LineKind::Key ? line.word : std::string();
   action.answer = line.kind == LineKind::Answer ? line.word : std::string();
-  action.index = line.kind == LineKind::Choose ? line.item.index
-                 : line.kind == LineKind::Tab  ? line.number : -1;
+  action.index = line.kind == LineKind::Choose ? line.item.index : line.kind == LineKind::Tab ? line.number : -1;
   action.milliseconds = line.kind == LineKind::Wait ? line.number : 0;
   if (line.kind == LineKind::Pick) action.handle = hexHandle(line.handles[0]);
   action.x = line.x;

@@ -17,7 +17,8 @@ std::vector<ColorEntry> ColorListModel::entries() const {
   std::vector<ColorEntry> entries;
   entries.push_back({ColorEntryKind::ByLayer, indexColor(256)});
   entries.push_back({ColorEntryKind::ByBlock, indexColor(0)});
-  for (int index = 1; index <= kStandardCount; ++index) entries.push_back({ColorEntryKind::Standard, indexColor(index)});
+  for (int index = 1; index <= kStandardCount; ++index)
+    entries.push_back({ColorEntryKind::Standard, indexColor(index)});
   for (const Recent& recent : m_recent) entries.push_back({ColorEntryKind::Recent, recent.color});
   return entries;
 }
@@ -30,7 +31,8 @@ int ColorListModel::positionOf(const KyCmColor& color) const {
 
 int ColorListModel::addRecent(const KyCmColor& color) {
   if (int position = positionOf(color); position >= 0) {
-    if (position >= kFirstRecentPosition) m_recent[static_cast<std::size_t>(position - kFirstRecentPosition)].age = m_nextAge++;
+    if (position >= kFirstRecentPosition)
+      m_recent[static_cast<std::size_t>(position - kFirstRecentPosition)].age = m_nextAge++;
     return position;
   }
   if (m_recent.size() < kRecentCapacity) {

@@ -12,7 +12,8 @@ Qarn::ErrorStatus setTextFieldCode(KyDbField& field, const std::u16string& code,
   for (int i = 0; i < field.childCount(); ++i) {
     KyDbField* kept = nullptr;
     if (field.getChild(i, kept, KyDb::kForRead) != Qarn::eOk) continue;
-    auto mine = std::find_if(children.begin(), children.end(), [kept](const auto& child) { return child.get() == kept; });
+    auto mine =
+        std::find_if(children.begin(), children.end(), [kept](const auto& child) { return child.get() == kept; });
     if (mine != children.end()) mine->release();
     if (!kept->objectId().isNull()) kept->close();
   }

@@ -44,8 +44,7 @@ class CKyFdUiEdit : public CRichEditCtrl {
   // Editing (KyFdUiEditInput.cpp).
   bool handleEditing(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   LRESULT removeRange(ky::ui::TextRange range);
-  LRESULT replaceRange(ky::ui::TextRange range, const std::u16string& text, UINT message, WPARAM wParam,
-                       LPARAM lParam);
+  LRESULT replaceRange(ky::ui::TextRange range, const std::u16string& text, UINT message, WPARAM wParam, LPARAM lParam);
   ky::ui::TextRange selection() const;
   void selectRange(ky::ui::TextRange range);
   std::u16string controlText() const;

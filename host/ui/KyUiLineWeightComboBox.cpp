@@ -26,11 +26,11 @@ void CKyUiLineWeightComboBox::PreSubclassWindow() {
 void CKyUiLineWeightComboBox::AddItems() {
   if (!GetSafeHwnd()) return;
   ResetContent();
-  const std::pair<KyDb::ReservedStringEnumType, int> named[] = {
-      {KyDb::kByLayer, ky::ui::kLineWeightByLayer},
-      {KyDb::kByBlock, ky::ui::kLineWeightByBlock},
-      {KyDb::kDefault, ky::ui::kLineWeightDefault}};
-  for (auto [kind, lineWeight] : named) SetItemData(AddString(kydbGetReservedString(kind, true)), toItemData(lineWeight));
+  const std::pair<KyDb::ReservedStringEnumType, int> named[] = {{KyDb::kByLayer, ky::ui::kLineWeightByLayer},
+                                                                {KyDb::kByBlock, ky::ui::kLineWeightByBlock},
+                                                                {KyDb::kDefault, ky::ui::kLineWeightDefault}};
+  for (auto [kind, lineWeight] : named)
+    SetItemData(AddString(kydbGetReservedString(kind, true)), toItemData(lineWeight));
   for (int lineWeight : ky::ui::kStandardLineWeights)
     SetItemData(AddString(CString(ky::ui::lineWeightLabel(lineWeight))), toItemData(lineWeight));
 }

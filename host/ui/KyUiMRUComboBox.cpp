@@ -6,8 +6,8 @@ CKyUiMRUComboBox::~CKyUiMRUComboBox() = default;
 
 const AFX_MSGMAP* CKyUiMRUComboBox::GetThisMessageMap() {
   using namespace ky::win;
-  static const AFX_MSGMAP map = messageMap<CKyUiMRUComboBox, CKyUiComboBox>(
-      onControlReflectEx(CBN_SELCHANGE, &CKyUiMRUComboBox::OnSelChange));
+  static const AFX_MSGMAP map =
+      messageMap<CKyUiMRUComboBox, CKyUiComboBox>(onControlReflectEx(CBN_SELCHANGE, &CKyUiMRUComboBox::OnSelChange));
   return &map;
 }
 

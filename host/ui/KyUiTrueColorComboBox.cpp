@@ -20,9 +20,12 @@ CKyUiTrueColorComboBox::~CKyUiTrueColorComboBox() = default;
 
 CString CKyUiTrueColorComboBox::entryText(const ky::ui::ColorEntry& entry) {
   switch (entry.kind) {
-    case ky::ui::ColorEntryKind::ByLayer: return reservedName(KyDb::kByLayer);
-    case ky::ui::ColorEntryKind::ByBlock: return reservedName(KyDb::kByBlock);
-    case ky::ui::ColorEntryKind::Standard: return kStandardNames[entry.color.colorIndex() - 1];
+    case ky::ui::ColorEntryKind::ByLayer:
+      return reservedName(KyDb::kByLayer);
+    case ky::ui::ColorEntryKind::ByBlock:
+      return reservedName(KyDb::kByBlock);
+    case ky::ui::ColorEntryKind::Standard:
+      return kStandardNames[entry.color.colorIndex() - 1];
     case ky::ui::ColorEntryKind::Recent:
       return entry.color.isByColor() ? CString(ky::ui::colorText(entry.color))
                                      : CString(_T("Color ")) + CString(ky::ui::colorText(entry.color));

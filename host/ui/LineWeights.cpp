@@ -6,8 +6,7 @@
 namespace ky::ui {
 
 bool isStandardLineWeight(int lineWeight) {
-  return std::find(kStandardLineWeights.begin(), kStandardLineWeights.end(), lineWeight) !=
-         kStandardLineWeights.end();
+  return std::find(kStandardLineWeights.begin(), kStandardLineWeights.end(), lineWeight) != kStandardLineWeights.end();
 }
 
 std::u16string lineWeightLabel(int lineWeight) {

@@ -78,8 +78,7 @@ std::optional<std::u16string> SettingsStore::read(const std::u16string& section,
   return win::fromUtf8(value->second);
 }
 
-bool SettingsStore::write(const std::u16string& section, const std::u16string& key,
-                          const std::u16string& value) const {
+bool SettingsStore::write(const std::u16string& section, const std::u16string& key, const std::u16string& value) const {
   if (m_path.empty()) return false;
   Contents contents = load();
   contents[win::toUtf8(section)][win::toUtf8(key)] = win::toUtf8(value);

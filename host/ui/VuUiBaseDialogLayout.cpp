@@ -26,9 +26,7 @@ BOOL CVuUiBaseDialog::RemoveControl(UINT controlId) {
   return TRUE;
 }
 
-BOOL CVuUiBaseDialog::MoveControlY(UINT controlId, LONG percent) {
-  return addRule(controlId, KYUI_MOVEY, percent);
-}
+BOOL CVuUiBaseDialog::MoveControlY(UINT controlId, LONG percent) { return addRule(controlId, KYUI_MOVEY, percent); }
 
 BOOL CVuUiBaseDialog::StretchControlX(UINT controlId, LONG percent) {
   return addRule(controlId, KYUI_STRETCHX, percent);

@@ -30,7 +30,6 @@ void CVuUiTabChildDialog::OnCancel() {
     m_mainDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
-CKyUiTabChildDialog::CKyUiTabChildDialog(CWnd* parent, HINSTANCE resources)
-    : CVuUiTabChildDialog(parent, resources) {}
+CKyUiTabChildDialog::CKyUiTabChildDialog(CWnd* parent, HINSTANCE resources) : CVuUiTabChildDialog(parent, resources) {}
 
 CKyUiTabChildDialog::~CKyUiTabChildDialog() = default;

@@ -1,5 +1,5 @@
-#include "host/win/AfxComboBox.h"
 #include "host/win/AfxCtrls.h"
+#include "host/win/AfxComboBox.h"
 #include "host/win/AfxRichEdit.h"
 #include "host/win/ModuleState.h"
 

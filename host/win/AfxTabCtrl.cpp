@@ -25,7 +25,9 @@ BOOL CTabCtrl::SetItem(int item, TCITEM* info) {
   return static_cast<BOOL>(SendMessage(TCM_SETITEM, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(info)));
 }
 
-BOOL CTabCtrl::DeleteItem(int item) { return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, static_cast<WPARAM>(item))); }
+BOOL CTabCtrl::DeleteItem(int item) {
+  return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, static_cast<WPARAM>(item)));
+}
 BOOL CTabCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(TCM_DELETEALLITEMS)); }
 int CTabCtrl::GetItemCount() const { return static_cast<int>(SendMessage(TCM_GETITEMCOUNT)); }
 int CTabCtrl::GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCURSEL)); }
@@ -39,7 +41,9 @@ int CTabCtrl::HitTest(TCHITTESTINFO* info) const {
   return static_cast<int>(SendMessage(TCM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
 }
 
-void CTabCtrl::AdjustRect(BOOL larger, LPRECT rect) { SendMessage(TCM_ADJUSTRECT, larger, reinterpret_cast<LPARAM>(rect)); }
+void CTabCtrl::AdjustRect(BOOL larger, LPRECT rect) {
+  SendMessage(TCM_ADJUSTRECT, larger, reinterpret_cast<LPARAM>(rect));
+}
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
   return CreateEx(0, TOOLTIPS_CLASS, u"", WS_POPUP | style, RECT{}, parent, 0);
@@ -79,7 +83,9 @@ void CToolTipCtrl::UpdateTipText(LPCTSTR text, CWnd* wnd, UINT_PTR id) {
   SendMessage(TTM_UPDATETIPTEXT, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-void CToolTipCtrl::UpdateTipText(UINT textId, CWnd* wnd, UINT_PTR id) { UpdateTipText(MAKEINTRESOURCE(textId), wnd, id); }
+void CToolTipCtrl::UpdateTipText(UINT textId, CWnd* wnd, UINT_PTR id) {
+  UpdateTipText(MAKEINTRESOURCE(textId), wnd, id);
+}
 
 void CToolTipCtrl::GetText(CString& text, CWnd* wnd, UINT_PTR id) const {
   std::u16string buffer(8192, u'\0');

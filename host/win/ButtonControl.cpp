@@ -24,10 +24,13 @@ LRESULT dialogCode(HWND hwnd) {
     case BS_PUSHBUTTON:
     case BS_OWNERDRAW:
       return DLGC_BUTTON | (GetFocus() == hwnd ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
-    case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    case BS_DEFPUSHBUTTON:
+      return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
     case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
-    case BS_GROUPBOX: return DLGC_STATIC;
+    case BS_AUTORADIOBUTTON:
+      return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_GROUPBOX:
+      return DLGC_STATIC;
   }
   return DLGC_BUTTON;
 }
@@ -36,9 +39,15 @@ LRESULT dialogCode(HWND hwnd) {
 // BN_CLICKED.
 void click(HWND hwnd, ButtonData& data) {
   switch (buttonType(hwnd)) {
-    case BS_AUTOCHECKBOX: data.check = data.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED; break;
-    case BS_AUTO3STATE: data.check = (data.check + 1) % 3; break;
-    case BS_AUTORADIOBUTTON: data.check = BST_CHECKED; break;
+    case BS_AUTOCHECKBOX:
+      data.check = data.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+      break;
+    case BS_AUTO3STATE:
+      data.check = (data.check + 1) % 3;
+      break;
+    case BS_AUTORADIOBUTTON:
+      data.check = BST_CHECKED;
+      break;
   }
   InvalidateRect(hwnd, nullptr, TRUE);
   notifyParent(hwnd, BN_CLICKED);
@@ -111,9 +120,11 @@ LRESULT mouse(HWND hwnd, UINT message, LPARAM lParam, ButtonData& data) {
 LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   ButtonData& data = windowData<ButtonData>(hwnd);
   switch (message) {
-    case WM_GETDLGCODE: return dialogCode(hwnd);
+    case WM_GETDLGCODE:
+      return dialogCode(hwnd);
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: return mouse(hwnd, message, lParam, data);
+    case WM_LBUTTONUP:
+      return mouse(hwnd, message, lParam, data);
     case WM_KEYDOWN:
       if (wParam == VK_SPACE) data.pushed = true;
       return 0;
@@ -124,15 +135,20 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       if (data.pushed) data.pushed = false, ReleaseCapture();
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
-    case WM_SETFOCUS: InvalidateRect(hwnd, nullptr, TRUE); return 0;
-    case BM_GETCHECK: return data.check;
+    case WM_SETFOCUS:
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
+    case BM_GETCHECK:
+      return data.check;
     case BM_SETCHECK:
       data.check = static_cast<int>(wParam);
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     case BM_GETSTATE:
       return data.check | (data.pushed ? BST_PUSHED : 0) | (GetFocus() == hwnd ? BST_FOCUS : 0);
-    case BM_SETSTATE: data.pushed = wParam != 0; return 0;
+    case BM_SETSTATE:
+      data.pushed = wParam != 0;
+      return 0;
     case BM_SETSTYLE:
       hwnd->style = (hwnd->style & ~0xFFFFu) | (static_cast<DWORD>(wParam) & 0xFFFFu);
       InvalidateRect(hwnd, nullptr, TRUE);
@@ -145,14 +161,17 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       SendMessage(hwnd, WM_LBUTTONUP, 0, centre);
       return 0;
     }
-    case WM_PAINT: paint(hwnd, data); return 0;
+    case WM_PAINT:
+      paint(hwnd, data);
+      return 0;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
 LRESULT CALLBACK staticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_GETDLGCODE: return DLGC_STATIC;
+    case WM_GETDLGCODE:
+      return DLGC_STATIC;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd, &ps);

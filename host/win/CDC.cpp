@@ -36,8 +36,12 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
   FillSolidRect(&rect, color);
 }
 
-void CDC::FillRect(LPCRECT rect, CBrush* brush) { ::FillRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr); }
-void CDC::FrameRect(LPCRECT rect, CBrush* brush) { ::FrameRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr); }
+void CDC::FillRect(LPCRECT rect, CBrush* brush) {
+  ::FillRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr);
+}
+void CDC::FrameRect(LPCRECT rect, CBrush* brush) {
+  ::FrameRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr);
+}
 
 void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight) {
   FillSolidRect(rect->left, rect->top, rect->right - rect->left - 1, 1, topLeft);
@@ -50,7 +54,8 @@ void CDC::MoveTo(int x, int y) { m_hDC->position = POINT{x, y}; }
 
 void CDC::LineTo(int x, int y) {
   if (m_hDC->target)
-    m_hDC->target->add(DrawOp{DrawKind::Line, RECT{m_hDC->position.x, m_hDC->position.y, x, y}, m_hDC->textColor, CLR_NONE, {}});
+    m_hDC->target->add(
+        DrawOp{DrawKind::Line, RECT{m_hDC->position.x, m_hDC->position.y, x, y}, m_hDC->textColor, CLR_NONE, {}});
   m_hDC->position = POINT{x, y};
 }
 

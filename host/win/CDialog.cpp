@@ -10,7 +10,8 @@ INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 CDialog::CDialog() = default;
 
-CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDHelp(templateId), m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_nIDHelp(templateId), m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
 CDialog::CDialog(LPCTSTR templateName, CWnd* parent) : m_lpszTemplateName(templateName), m_pParentWnd(parent) {
   if (IS_INTRESOURCE(templateName)) m_nIDTemplate = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(templateName));
@@ -19,9 +20,9 @@ CDialog::CDialog(LPCTSTR templateName, CWnd* parent) : m_lpszTemplateName(templa
 CDialog::~CDialog() = default;
 
 const AFX_MSGMAP* CDialog::GetThisMessageMap() {
-  static const AFX_MSGMAP map = messageMap<CDialog, CWnd>(
-      onMessage(WM_INITDIALOG, &CDialog::HandleInitDialog), onCommand(IDOK, &CDialog::OnOK),
-      onCommand(IDCANCEL, &CDialog::OnCancel));
+  static const AFX_MSGMAP map =
+      messageMap<CDialog, CWnd>(onMessage(WM_INITDIALOG, &CDialog::HandleInitDialog), onCommand(IDOK, &CDialog::OnOK),
+                                onCommand(IDCANCEL, &CDialog::OnCancel));
   return &map;
 }
 

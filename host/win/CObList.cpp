@@ -24,10 +24,22 @@ CObList::Node* step(POSITION& p, bool forward) {
 
 CObList::~CObList() { RemoveAll(); }
 
-CObject*& CObList::GetHead() { assert(m_head && "GetHead on an empty list"); return m_head->element; }
-CObject* CObList::GetHead() const { assert(m_head && "GetHead on an empty list"); return m_head->element; }
-CObject*& CObList::GetTail() { assert(m_tail && "GetTail on an empty list"); return m_tail->element; }
-CObject* CObList::GetTail() const { assert(m_tail && "GetTail on an empty list"); return m_tail->element; }
+CObject*& CObList::GetHead() {
+  assert(m_head && "GetHead on an empty list");
+  return m_head->element;
+}
+CObject* CObList::GetHead() const {
+  assert(m_head && "GetHead on an empty list");
+  return m_head->element;
+}
+CObject*& CObList::GetTail() {
+  assert(m_tail && "GetTail on an empty list");
+  return m_tail->element;
+}
+CObject* CObList::GetTail() const {
+  assert(m_tail && "GetTail on an empty list");
+  return m_tail->element;
+}
 
 CObject* CObList::RemoveHead() {
   CObject* element = GetHead();

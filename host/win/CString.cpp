@@ -92,7 +92,9 @@ int CString::FindOneOf(LPCTSTR chars) const {
   return at == std::u16string::npos ? -1 : static_cast<int>(at);
 }
 
-CString CString::Left(int count) const { return CString(m_text.substr(0, static_cast<size_t>(clampCount(count, GetLength())))); }
+CString CString::Left(int count) const {
+  return CString(m_text.substr(0, static_cast<size_t>(clampCount(count, GetLength()))));
+}
 
 CString CString::Mid(int first) const { return Mid(first, GetLength()); }
 

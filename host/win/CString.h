@@ -4,8 +4,8 @@
 // `(LPCTSTR)str` or `str.GetString()`), %c as a wide character, %S as a UTF-8 string, and the
 // usual integer and floating-point conversions with flags, width and precision.
 
-#include <cstdarg>
 #include <compare>
+#include <cstdarg>
 #include <string>
 #include <string_view>
 
@@ -42,9 +42,7 @@ class CString {
   friend CString operator+(const CString& a, TCHAR b);
   friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
   friend bool operator==(const CString& a, LPCTSTR b) { return a.m_text == (b ? b : u""); }
-  friend std::strong_ordering operator<=>(const CString& a, const CString& b) {
-    return a.m_text <=> b.m_text;
-  }
+  friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_text <=> b.m_text; }
 
   int Compare(LPCTSTR other) const;
   // Compares with Unicode case folding, as the platform's locale-independent comparison does.

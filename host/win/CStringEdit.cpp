@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "host/win/CString.h"
-#include "host/win/ResourceModule.h"
 #include "host/win/ModuleState.h"
+#include "host/win/ResourceModule.h"
 
 int CString::Replace(TCHAR from, TCHAR to) {
   int count = static_cast<int>(std::count(m_text.begin(), m_text.end(), from));

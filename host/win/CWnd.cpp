@@ -107,16 +107,15 @@ HWND CWnd::UnsubclassWindow() {
   return Detach();
 }
 
-BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
-                  UINT id, void*) {
+BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id, void*) {
   return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
-                    CWnd* parent, UINT id, LPVOID param) {
+BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                    UINT id, LPVOID param) {
   hookWindowCreate(this);
-  HWND hwnd = ::CreateWindowEx(exStyle, className, windowName, style, rect.left, rect.top,
-                               rect.right - rect.left, rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
+  HWND hwnd = ::CreateWindowEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
+                               rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
                                reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr, param);
   setCreationHook(nullptr, nullptr);
   return hwnd != nullptr;

@@ -4,8 +4,8 @@
 // the window procedure becomes AfxWndProc, which hands each message to WindowProc, the message
 // map and finally DefWindowProc, that is, the procedure the window had before (m_pfnSuper).
 
-#include "host/win/CString.h"
 #include "host/win/CObject.h"
+#include "host/win/CString.h"
 #include "host/win/MessageMap.h"
 #include "host/win/MessageQueue.h"
 #include "host/win/Window.h"
@@ -20,8 +20,7 @@ class CCmdTarget : public CObject {
   virtual const AFX_MSGMAP* GetMessageMap() const;
   // Runs the first map entry, most derived class first, that matches the message, notification
   // code and control id; answers whether one ran (and did not decline).
-  BOOL DispatchMapEntry(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,
-                        LRESULT* result);
+  BOOL DispatchMapEntry(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT* result);
 };
 
 LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -50,10 +49,10 @@ class CWnd : public CCmdTarget {
   BOOL SubclassDlgItem(UINT id, CWnd* parent);
   HWND UnsubclassWindow();
 
-  virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
-                      CWnd* parent, UINT id, void* context = nullptr);
-  BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
-                CWnd* parent, UINT id, LPVOID param = nullptr);
+  virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                      void* context = nullptr);
+  BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                UINT id, LPVOID param = nullptr);
   virtual BOOL DestroyWindow();
 
   virtual BOOL PreTranslateMessage(MSG* msg);

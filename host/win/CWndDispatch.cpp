@@ -32,8 +32,7 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
 
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
-BOOL CCmdTarget::DispatchMapEntry(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,
-                                  LRESULT* result) {
+BOOL CCmdTarget::DispatchMapEntry(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
     for (const AFX_MSGMAP_ENTRY& entry : map->entries) {
       if (entry.message != message) continue;
@@ -60,8 +59,8 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 const AFX_MSGMAP* CWnd::GetThisMessageMap() {
-  static const AFX_MSGMAP map = messageMap<CWnd, CCmdTarget>(onWmDrawItem(&CWnd::OnDrawItem),
-                                                             onWmMeasureItem(&CWnd::OnMeasureItem));
+  static const AFX_MSGMAP map =
+      messageMap<CWnd, CCmdTarget>(onWmDrawItem(&CWnd::OnDrawItem), onWmMeasureItem(&CWnd::OnMeasureItem));
   return &map;
 }
 
@@ -118,8 +117,8 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_COMMAND:
       return DispatchMapEntry(WM_REFLECT_BASE + WM_COMMAND, HIWORD(wParam), 0, wParam, lParam, result);
     case WM_NOTIFY:
-      return DispatchMapEntry(WM_REFLECT_BASE + WM_NOTIFY, reinterpret_cast<NMHDR*>(lParam)->code, 0, wParam,
-                              lParam, result);
+      return DispatchMapEntry(WM_REFLECT_BASE + WM_NOTIFY, reinterpret_cast<NMHDR*>(lParam)->code, 0, wParam, lParam,
+                              result);
   }
   return DispatchMapEntry(WM_REFLECT_BASE + message, 0, 0, wParam, lParam, result);
 }

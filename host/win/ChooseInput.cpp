@@ -1,9 +1,9 @@
 #include "host/win/CString.h"
 #include "host/win/CommCtrl.h"
 #include "host/win/InputDriver.h"
-#include "host/win/WindowQueries.h"
 #include "host/win/MessageQueue.h"
 #include "host/win/WindowInternals.h"
+#include "host/win/WindowQueries.h"
 
 namespace ky::win {
 namespace {
@@ -11,8 +11,9 @@ namespace {
 // The entry of a list that an action names, by index or by its text (ignoring case).
 int entryIndex(const UserAction& action, int count, UINT findMessage, HWND control) {
   if (action.text.empty()) return action.index >= 0 && action.index < count ? action.index : -1;
-  if (findMessage) return static_cast<int>(SendMessage(control, findMessage, static_cast<WPARAM>(-1),
-                                                       reinterpret_cast<LPARAM>(action.text.c_str())));
+  if (findMessage)
+    return static_cast<int>(
+        SendMessage(control, findMessage, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(action.text.c_str())));
   for (int i = 0; i < count; ++i) {
     char16_t buffer[1024] = {};
     LVITEM item;
@@ -30,7 +31,8 @@ int entryIndex(const UserAction& action, int count, UINT findMessage, HWND contr
 std::string chooseEntry(const UserAction& action) {
   HWND target = action.target;
   if (controlKind(target) == ControlKind::ComboBox) {
-    int index = entryIndex(action, static_cast<int>(SendMessage(target, CB_GETCOUNT, 0, 0)), CB_FINDSTRINGEXACT, target);
+    int index =
+        entryIndex(action, static_cast<int>(SendMessage(target, CB_GETCOUNT, 0, 0)), CB_FINDSTRINGEXACT, target);
     if (index < 0) return "an entry of the combo box";
     POINT centre = centreOf(target);
     postClick(centre);

@@ -25,9 +25,7 @@ RealClock::RealClock() : m_start(steadyMilliseconds()) {}
 
 uint64_t RealClock::now() const { return steadyMilliseconds() - m_start; }
 
-void RealClock::advance(uint64_t milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+void RealClock::advance(uint64_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 Clock& clock() { return g_clock ? *g_clock : builtInClock(); }
 

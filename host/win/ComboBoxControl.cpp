@@ -59,8 +59,12 @@ void keyDown(HWND hwnd, WPARAM key) {
   ComboBoxData& data = comboData(hwnd);
   int count = static_cast<int>(data.entries.size());
   switch (key) {
-    case VK_DOWN: if (data.selection + 1 < count) choose(hwnd, data.selection + 1); return;
-    case VK_UP: if (data.selection > 0) choose(hwnd, data.selection - 1); return;
+    case VK_DOWN:
+      if (data.selection + 1 < count) choose(hwnd, data.selection + 1);
+      return;
+    case VK_UP:
+      if (data.selection > 0) choose(hwnd, data.selection - 1);
+      return;
     case VK_RETURN:
       if (data.dropped) notifyParent(hwnd, CBN_SELENDOK), drop(hwnd, false);
       return;
@@ -104,7 +108,8 @@ void paint(HWND hwnd) {
   } else if (data.selection >= 0) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-    DrawText(dc, data.entries[static_cast<size_t>(data.selection)].text.c_str(), -1, &field, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DrawText(dc, data.entries[static_cast<size_t>(data.selection)].text.c_str(), -1, &field,
+             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   }
   EndPaint(hwnd, &ps);
 }
@@ -116,32 +121,48 @@ LRESULT CALLBACK comboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
   LRESULT result = comboListMessage(hwnd, message, wParam, lParam, &handled);
   if (handled) return result;
   switch (message) {
-    case WM_CREATE: create(hwnd); return 0;
-    case WM_GETTEXT: return copySelectedText(hwnd, wParam, lParam);
+    case WM_CREATE:
+      create(hwnd);
+      return 0;
+    case WM_GETTEXT:
+      return copySelectedText(hwnd, wParam, lParam);
     case WM_GETTEXTLENGTH: {
       const ComboBoxData& data = comboData(hwnd);
-      return static_cast<LRESULT>(data.selection >= 0 ? data.entries[static_cast<size_t>(data.selection)].text.size() : hwnd->text.size());
+      return static_cast<LRESULT>(data.selection >= 0 ? data.entries[static_cast<size_t>(data.selection)].text.size()
+                                                      : hwnd->text.size());
     }
-    case CB_SHOWDROPDOWN: drop(hwnd, wParam != 0); return TRUE;
-    case kUserChooseMessage: choose(hwnd, static_cast<int>(wParam)); return 0;
+    case CB_SHOWDROPDOWN:
+      drop(hwnd, wParam != 0);
+      return TRUE;
+    case kUserChooseMessage:
+      choose(hwnd, static_cast<int>(wParam));
+      return 0;
     case WM_LBUTTONDOWN:
       SetFocus(hwnd);
       drop(hwnd, !comboData(hwnd).dropped);
       return 0;
-    case WM_KEYDOWN: keyDown(hwnd, wParam); return 0;
+    case WM_KEYDOWN:
+      keyDown(hwnd, wParam);
+      return 0;
     case WM_GETDLGCODE: {
       LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
       const MSG* msg = reinterpret_cast<const MSG*>(lParam);
-      if (comboData(hwnd).dropped && msg && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) code |= DLGC_WANTMESSAGE;
+      if (comboData(hwnd).dropped && msg && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+        code |= DLGC_WANTMESSAGE;
       return code;
     }
-    case WM_SETFOCUS: InvalidateRect(hwnd, nullptr, TRUE); notifyParent(hwnd, CBN_SETFOCUS); return 0;
+    case WM_SETFOCUS:
+      InvalidateRect(hwnd, nullptr, TRUE);
+      notifyParent(hwnd, CBN_SETFOCUS);
+      return 0;
     case WM_KILLFOCUS:
       drop(hwnd, false);
       InvalidateRect(hwnd, nullptr, TRUE);
       notifyParent(hwnd, CBN_KILLFOCUS);
       return 0;
-    case WM_PAINT: paint(hwnd); return 0;
+    case WM_PAINT:
+      paint(hwnd);
+      return 0;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }

@@ -13,15 +13,17 @@ namespace {
 int compareNoCase(std::u16string_view a, std::u16string_view b) {
   UErrorCode status = U_ZERO_ERROR;
   return u_strCaseCompare(reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()),
-                          reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()),
-                          U_FOLD_CASE_DEFAULT, &status);
+                          reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()), U_FOLD_CASE_DEFAULT,
+                          &status);
 }
 
 int insertEntry(HWND hwnd, int index, LPARAM lParam) {
   ComboBoxData& data = comboData(hwnd);
   ComboBoxData::Entry entry;
-  if (comboHasStrings(hwnd)) entry.text = lParam ? reinterpret_cast<LPCTSTR>(lParam) : u"";
-  else entry.data = static_cast<DWORD_PTR>(lParam);
+  if (comboHasStrings(hwnd))
+    entry.text = lParam ? reinterpret_cast<LPCTSTR>(lParam) : u"";
+  else
+    entry.data = static_cast<DWORD_PTR>(lParam);
   int count = static_cast<int>(data.entries.size());
   if (index < 0 || index > count) {
     index = count;
@@ -48,8 +50,10 @@ LRESULT deleteEntry(HWND hwnd, WPARAM index) {
   if (index >= data.entries.size()) return CB_ERR;
   data.entries.erase(data.entries.begin() + static_cast<ptrdiff_t>(index));
   int removed = static_cast<int>(index);
-  if (data.selection == removed) data.selection = -1;
-  else if (data.selection > removed) --data.selection;
+  if (data.selection == removed)
+    data.selection = -1;
+  else if (data.selection > removed)
+    --data.selection;
   InvalidateRect(hwnd, nullptr, TRUE);
   return static_cast<LRESULT>(data.entries.size());
 }
@@ -82,22 +86,31 @@ LRESULT comboListMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
   ComboBoxData& data = comboData(hwnd);
   auto text = [lParam] { return std::u16string_view(lParam ? reinterpret_cast<LPCTSTR>(lParam) : u""); };
   switch (message) {
-    case CB_ADDSTRING: return insertEntry(hwnd, -1, lParam);
-    case CB_INSERTSTRING: return insertEntry(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), lParam);
-    case CB_DELETESTRING: return deleteEntry(hwnd, wParam);
+    case CB_ADDSTRING:
+      return insertEntry(hwnd, -1, lParam);
+    case CB_INSERTSTRING:
+      return insertEntry(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), lParam);
+    case CB_DELETESTRING:
+      return deleteEntry(hwnd, wParam);
     case CB_RESETCONTENT:
       data.entries.clear();
       data.selection = -1;
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
-    case CB_GETCOUNT: return static_cast<LRESULT>(data.entries.size());
-    case CB_GETCURSEL: return data.selection;
-    case CB_SETCURSEL: return setSelection(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)));
-    case CB_GETLBTEXT: return copyText(data, wParam, lParam);
+    case CB_GETCOUNT:
+      return static_cast<LRESULT>(data.entries.size());
+    case CB_GETCURSEL:
+      return data.selection;
+    case CB_SETCURSEL:
+      return setSelection(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)));
+    case CB_GETLBTEXT:
+      return copyText(data, wParam, lParam);
     case CB_GETLBTEXTLEN:
       return wParam < data.entries.size() ? static_cast<LRESULT>(data.entries[wParam].text.size()) : CB_ERR;
-    case CB_FINDSTRING: return findEntry(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), text(), false);
-    case CB_FINDSTRINGEXACT: return findEntry(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), text(), true);
+    case CB_FINDSTRING:
+      return findEntry(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), text(), false);
+    case CB_FINDSTRINGEXACT:
+      return findEntry(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), text(), true);
     case CB_SELECTSTRING: {
       int found = findEntry(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), text(), false);
       return found == CB_ERR ? CB_ERR : setSelection(hwnd, found);
@@ -108,9 +121,13 @@ LRESULT comboListMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
       if (wParam >= data.entries.size()) return CB_ERR;
       data.entries[wParam].data = static_cast<DWORD_PTR>(lParam);
       return 0;
-    case CB_SETITEMHEIGHT: data.itemHeight = static_cast<int>(lParam); return 0;
-    case CB_GETITEMHEIGHT: return data.itemHeight;
-    case CB_GETDROPPEDSTATE: return data.dropped;
+    case CB_SETITEMHEIGHT:
+      data.itemHeight = static_cast<int>(lParam);
+      return 0;
+    case CB_GETITEMHEIGHT:
+      return data.itemHeight;
+    case CB_GETDROPPEDSTATE:
+      return data.dropped;
   }
   *handled = false;
   return 0;

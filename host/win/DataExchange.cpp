@@ -32,13 +32,17 @@ void AFXAPI DDX_Control(CDataExchange* dx, int id, CWnd& control) {
 void AFXAPI DDX_Text(CDataExchange* dx, int id, CString& value) {
   HWND hwnd = dx->PrepareEditCtrl(id);
   if (!hwnd) return;
-  if (dx->m_bSaveAndValidate) CWnd::FromHandle(hwnd)->GetWindowText(value);
-  else ::SetWindowText(hwnd, value);
+  if (dx->m_bSaveAndValidate)
+    CWnd::FromHandle(hwnd)->GetWindowText(value);
+  else
+    ::SetWindowText(hwnd, value);
 }
 
 void AFXAPI DDX_Check(CDataExchange* dx, int id, int& value) {
   HWND hwnd = dx->PrepareCtrl(id);
   if (!hwnd) return;
-  if (dx->m_bSaveAndValidate) value = static_cast<int>(::SendMessage(hwnd, BM_GETCHECK, 0, 0));
-  else ::SendMessage(hwnd, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+  if (dx->m_bSaveAndValidate)
+    value = static_cast<int>(::SendMessage(hwnd, BM_GETCHECK, 0, 0));
+  else
+    ::SendMessage(hwnd, BM_SETCHECK, static_cast<WPARAM>(value), 0);
 }

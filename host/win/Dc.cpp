@@ -67,7 +67,8 @@ BOOL GetTextExtentPoint32(HDC, LPCTSTR text, int length, LPSIZE size) {
 }
 
 int DrawText(HDC dc, LPCTSTR text, int length, LPRECT rect, UINT format) {
-  std::u16string_view view = length < 0 ? std::u16string_view(text) : std::u16string_view(text, static_cast<size_t>(length));
+  std::u16string_view view =
+      length < 0 ? std::u16string_view(text) : std::u16string_view(text, static_cast<size_t>(length));
   int width = textWidth(view);
   if (format & DT_CALCRECT) {
     rect->right = rect->left + width;
@@ -75,8 +76,10 @@ int DrawText(HDC dc, LPCTSTR text, int length, LPRECT rect, UINT format) {
     return kLineHeight;
   }
   RECT at = *rect;
-  if (format & DT_CENTER) at.left += (rect->right - rect->left - width) / 2;
-  else if (format & DT_RIGHT) at.left = rect->right - width;
+  if (format & DT_CENTER)
+    at.left += (rect->right - rect->left - width) / 2;
+  else if (format & DT_RIGHT)
+    at.left = rect->right - width;
   if (format & DT_VCENTER) at.top += (rect->bottom - rect->top - kLineHeight) / 2;
   at.right = at.left + width;
   at.bottom = at.top + kLineHeight;

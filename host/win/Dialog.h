@@ -8,10 +8,9 @@
 #include "host/win/ResourceModule.h"
 #include "host/win/Window.h"
 
-HWND CreateDialogIndirectParam(HINSTANCE instance, const ky::win::DialogTemplate* dialogTemplate,
-                               HWND parent, DLGPROC dialogProc, LPARAM initParam);
-HWND CreateDialogParam(HINSTANCE instance, LPCTSTR templateName, HWND parent, DLGPROC dialogProc,
-                       LPARAM initParam);
+HWND CreateDialogIndirectParam(HINSTANCE instance, const ky::win::DialogTemplate* dialogTemplate, HWND parent,
+                               DLGPROC dialogProc, LPARAM initParam);
+HWND CreateDialogParam(HINSTANCE instance, LPCTSTR templateName, HWND parent, DLGPROC dialogProc, LPARAM initParam);
 LRESULT CALLBACK DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL EndDialog(HWND dialog, INT_PTR result);
 BOOL IsDialogMessage(HWND dialog, LPMSG msg);

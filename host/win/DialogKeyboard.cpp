@@ -18,8 +18,10 @@ bool isControlParent(HWND hwnd) { return (hwnd->exStyle & WS_EX_CONTROLPARENT) !
 void collectTabStops(HWND parent, std::vector<HWND>& out) {
   for (HWND child : parent->children) {
     if (!(child->style & WS_VISIBLE) || (child->style & WS_DISABLED)) continue;
-    if (isControlParent(child)) collectTabStops(child, out);
-    else if (child->style & WS_TABSTOP) out.push_back(child);
+    if (isControlParent(child))
+      collectTabStops(child, out);
+    else if (child->style & WS_TABSTOP)
+      out.push_back(child);
   }
 }
 
@@ -59,7 +61,9 @@ bool dialogKey(HWND dialog, const MSG& msg) {
         SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
       return true;
     }
-    case VK_RETURN: pressEnter(dialog); return true;
+    case VK_RETURN:
+      pressEnter(dialog);
+      return true;
     case VK_ESCAPE:
       SendMessage(dialog, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(findDeep(dialog, IDCANCEL)));
       return true;

@@ -1,18 +1,16 @@
+#include "host/win/Dc.h"
 #include "host/win/Dialog.h"
-#include "host/win/WinControls.h"
 #include "host/win/DialogData.h"
 #include "host/win/MessageQueue.h"
+#include "host/win/WinControls.h"
 #include "host/win/WindowClass.h"
 #include "host/win/WindowInternals.h"
-#include "host/win/Dc.h"
 
 using namespace ky::win;
 
 namespace ky::win {
 
-DialogData* dialogData(HWND hwnd) {
-  return liveWindow(hwnd) ? dynamic_cast<DialogData*>(hwnd->data.get()) : nullptr;
-}
+DialogData* dialogData(HWND hwnd) { return liveWindow(hwnd) ? dynamic_cast<DialogData*>(hwnd->data.get()) : nullptr; }
 
 bool dialogEnded(HWND dialog, INT_PTR* result) {
   DialogData* data = dialogData(dialog);
@@ -28,9 +26,9 @@ namespace {
 bool createControls(HWND dialog, HINSTANCE instance, const DialogTemplate& tmpl) {
   for (size_t i = 0; i < tmpl.controlCount; ++i) {
     const ControlTemplate& c = tmpl.controls[i];
-    HWND control = CreateWindowEx(c.exStyle, c.className, c.text ? c.text : u"", c.style | WS_CHILD, c.x, c.y,
-                                  c.width, c.height, dialog, reinterpret_cast<HMENU>(static_cast<intptr_t>(c.id)),
-                                  instance, nullptr);
+    HWND control =
+        CreateWindowEx(c.exStyle, c.className, c.text ? c.text : u"", c.style | WS_CHILD, c.x, c.y, c.width, c.height,
+                       dialog, reinterpret_cast<HMENU>(static_cast<intptr_t>(c.id)), instance, nullptr);
     if (!control) return false;
   }
   return true;
@@ -87,16 +85,20 @@ HWND defaultButton(HWND dialog) {
 LRESULT defaultDialogProcessing(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   DialogData& data = windowData<DialogData>(hwnd);
   switch (message) {
-    case WM_INITDIALOG: return TRUE;
+    case WM_INITDIALOG:
+      return TRUE;
     case WM_CLOSE:
-      PostMessage(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
+      PostMessage(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                  reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
       return 0;
     case DM_GETDEFID: {
       if (data.defId) return MAKELONG(data.defId, DC_HASDEFID);
       HWND button = defaultButton(hwnd);
       return button ? MAKELONG(button->id, DC_HASDEFID) : 0;
     }
-    case DM_SETDEFID: data.defId = static_cast<UINT>(wParam); return TRUE;
+    case DM_SETDEFID:
+      data.defId = static_cast<UINT>(wParam);
+      return TRUE;
     case WM_NEXTDLGCTL: {
       HWND next = lParam ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(hwnd, GetFocus(), wParam != 0);
       if (!next) return 0;

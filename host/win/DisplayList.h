@@ -15,8 +15,8 @@ enum class DrawKind { Fill, Frame, Line, Text };
 
 struct DrawOp {
   DrawKind kind = DrawKind::Fill;
-  RECT rect;           // Fill, Frame, Text: the area; Line: from (left, top) to (right, bottom)
-  COLORREF color = 0;  // fill, frame, line or text color
+  RECT rect;                       // Fill, Frame, Text: the area; Line: from (left, top) to (right, bottom)
+  COLORREF color = 0;              // fill, frame, line or text color
   COLORREF background = CLR_NONE;  // Text: the opaque background, CLR_NONE when transparent
   std::u16string text;
 };

@@ -46,10 +46,18 @@ void keyDown(HWND hwnd, WPARAM key) {
       if (data.anchor == data.caret && data.caret < static_cast<int>(hwnd->text.size())) data.anchor = data.caret + 1;
       replaceSelection(hwnd, u"");
       return;
-    case VK_LEFT: moveCaret(hwnd, data.caret - 1); return;
-    case VK_RIGHT: moveCaret(hwnd, data.caret + 1); return;
-    case VK_HOME: moveCaret(hwnd, 0); return;
-    case VK_END: moveCaret(hwnd, static_cast<int>(hwnd->text.size())); return;
+    case VK_LEFT:
+      moveCaret(hwnd, data.caret - 1);
+      return;
+    case VK_RIGHT:
+      moveCaret(hwnd, data.caret + 1);
+      return;
+    case VK_HOME:
+      moveCaret(hwnd, 0);
+      return;
+    case VK_END:
+      moveCaret(hwnd, static_cast<int>(hwnd->text.size()));
+      return;
   }
 }
 
@@ -106,10 +114,17 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
   LRESULT result = editMessage(hwnd, message, wParam, lParam, &handled);
   if (handled) return result;
   switch (message) {
-    case WM_SETTEXT: setEditText(hwnd, lParam ? reinterpret_cast<LPCTSTR>(lParam) : u""); return TRUE;
-    case WM_CHAR: typeCharacter(hwnd, static_cast<char16_t>(wParam)); return 0;
-    case WM_KEYDOWN: keyDown(hwnd, wParam); return 0;
-    case WM_GETDLGCODE: return dialogCode(hwnd);
+    case WM_SETTEXT:
+      setEditText(hwnd, lParam ? reinterpret_cast<LPCTSTR>(lParam) : u"");
+      return TRUE;
+    case WM_CHAR:
+      typeCharacter(hwnd, static_cast<char16_t>(wParam));
+      return 0;
+    case WM_KEYDOWN:
+      keyDown(hwnd, wParam);
+      return 0;
+    case WM_GETDLGCODE:
+      return dialogCode(hwnd);
     case WM_LBUTTONDOWN:
       SetFocus(hwnd);
       data.anchor = data.caret = characterAt(hwnd, GET_X_LPARAM(lParam));
@@ -122,7 +137,9 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       InvalidateRect(hwnd, nullptr, TRUE);
       notifyParent(hwnd, EN_KILLFOCUS);
       return 0;
-    case WM_PAINT: paint(hwnd, data); return 0;
+    case WM_PAINT:
+      paint(hwnd, data);
+      return 0;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }

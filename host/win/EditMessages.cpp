@@ -16,8 +16,10 @@ LRESULT getSelection(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 LRESULT setTextEx(HWND hwnd, const SETTEXTEX* how, LPCTSTR text) {
   std::u16string_view value(text ? text : u"");
-  if (how && (how->flags & ST_SELECTION)) replaceSelection(hwnd, value);
-  else setEditText(hwnd, value);
+  if (how && (how->flags & ST_SELECTION))
+    replaceSelection(hwnd, value);
+  else
+    setEditText(hwnd, value);
   return 1;
 }
 
@@ -31,16 +33,31 @@ int lineCount(HWND hwnd) {
 LRESULT editMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool* handled) {
   EditData& data = editData(hwnd);
   switch (message) {
-    case EM_GETSEL: return getSelection(hwnd, wParam, lParam);
-    case EM_SETSEL: setSelection(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), static_cast<int>(lParam)); return 0;
-    case EM_REPLACESEL: replaceSelection(hwnd, lParam ? reinterpret_cast<LPCTSTR>(lParam) : u""); return 0;
-    case EM_SCROLLCARET: return TRUE;
-    case EM_GETMODIFY: return data.modified;
-    case EM_SETMODIFY: data.modified = wParam != 0; return 0;
-    case EM_GETLINECOUNT: return lineCount(hwnd);
-    case EM_LIMITTEXT: data.limit = wParam ? static_cast<int>(wParam) : (data.rich ? 32767 : 0x7FFFFFFE); return 0;
-    case EM_EXLIMITTEXT: data.limit = lParam ? static_cast<int>(lParam) : 32767; return 0;
-    case EM_GETLIMITTEXT: return data.limit;
+    case EM_GETSEL:
+      return getSelection(hwnd, wParam, lParam);
+    case EM_SETSEL:
+      setSelection(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), static_cast<int>(lParam));
+      return 0;
+    case EM_REPLACESEL:
+      replaceSelection(hwnd, lParam ? reinterpret_cast<LPCTSTR>(lParam) : u"");
+      return 0;
+    case EM_SCROLLCARET:
+      return TRUE;
+    case EM_GETMODIFY:
+      return data.modified;
+    case EM_SETMODIFY:
+      data.modified = wParam != 0;
+      return 0;
+    case EM_GETLINECOUNT:
+      return lineCount(hwnd);
+    case EM_LIMITTEXT:
+      data.limit = wParam ? static_cast<int>(wParam) : (data.rich ? 32767 : 0x7FFFFFFE);
+      return 0;
+    case EM_EXLIMITTEXT:
+      data.limit = lParam ? static_cast<int>(lParam) : 32767;
+      return 0;
+    case EM_GETLIMITTEXT:
+      return data.limit;
     case EM_SETREADONLY:
       hwnd->style = wParam ? (hwnd->style | ES_READONLY) : (hwnd->style & ~ES_READONLY);
       InvalidateRect(hwnd, nullptr, TRUE);
@@ -68,9 +85,12 @@ LRESULT editMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool*
       data.eventMask = static_cast<DWORD>(lParam);
       return static_cast<LRESULT>(old);
     }
-    case EM_GETEVENTMASK: return static_cast<LRESULT>(data.eventMask);
-    case EM_SETTEXTEX: return setTextEx(hwnd, reinterpret_cast<const SETTEXTEX*>(wParam), reinterpret_cast<LPCTSTR>(lParam));
-    case EM_GETTEXTLENGTHEX: return static_cast<LRESULT>(hwnd->text.size());
+    case EM_GETEVENTMASK:
+      return static_cast<LRESULT>(data.eventMask);
+    case EM_SETTEXTEX:
+      return setTextEx(hwnd, reinterpret_cast<const SETTEXTEX*>(wParam), reinterpret_cast<LPCTSTR>(lParam));
+    case EM_GETTEXTLENGTHEX:
+      return static_cast<LRESULT>(hwnd->text.size());
   }
   *handled = false;
   return 0;

@@ -26,8 +26,7 @@ HWND SetFocus(HWND hwnd) {
   if (hwnd == old) return old;
   g_focus = hwnd;
   if (old) SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
-  if (hwnd && g_focus == hwnd && liveWindow(hwnd))
-    SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+  if (hwnd && g_focus == hwnd && liveWindow(hwnd)) SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
   return old;
 }
 

@@ -1,11 +1,11 @@
 #include "host/win/InputDriver.h"
 
-#include "host/win/Clock.h"
 #include "host/win/CRect.h"
+#include "host/win/Clock.h"
 #include "host/win/CommCtrl.h"
-#include "host/win/WindowQueries.h"
 #include "host/win/MessageQueue.h"
 #include "host/win/WindowInternals.h"
+#include "host/win/WindowQueries.h"
 
 namespace ky::win {
 
@@ -29,7 +29,6 @@ namespace {
 
 uint64_t g_waitUntil = 0;
 bool g_waiting = false;
-
 
 bool isCheckBox(HWND hwnd) {
   ControlKind kind = controlKind(hwnd);
@@ -71,16 +70,26 @@ std::string performDialogAction(HWND dialog, const UserAction& action) {
   if (target && !isShown(target)) return "a visible control";
   if (target && needsEnabledTarget(action.kind) && !IsWindowEnabled(target)) return "an enabled control";
   switch (action.kind) {
-    case ActionKind::Click: postClick(centreOf(target)); return {};
+    case ActionKind::Click:
+      postClick(centreOf(target));
+      return {};
     case ActionKind::Check:
       if (!isCheckBox(target)) return "a check box";
       postClick(centreOf(target));
       return {};
-    case ActionKind::Type: focusFirst(target); postTyping(target, action.text); return {};
-    case ActionKind::Key: return key(dialog, action);
-    case ActionKind::Choose: return chooseEntry(action);
-    case ActionKind::Focus: SetFocus(target); return {};
-    case ActionKind::SelectTab: return selectTab(dialog, action);
+    case ActionKind::Type:
+      focusFirst(target);
+      postTyping(target, action.text);
+      return {};
+    case ActionKind::Key:
+      return key(dialog, action);
+    case ActionKind::Choose:
+      return chooseEntry(action);
+    case ActionKind::Focus:
+      SetFocus(target);
+      return {};
+    case ActionKind::SelectTab:
+      return selectTab(dialog, action);
     case ActionKind::Wait:
       if (action.milliseconds < 0) return "a time to wait of 0 milliseconds or more";
       g_waiting = true;

@@ -25,14 +25,22 @@ int virtualKeyOf(char16_t ch) {
 
 bool parseKeyName(const std::string& name, KeyStroke* stroke) {
   static const std::map<std::string, KeyStroke> keys = {
-      {"ENTER", {VK_RETURN, u'\r', false, false}},      {"ESC", {VK_ESCAPE, 0x1B, false, false}},
-      {"ESCAPE", {VK_ESCAPE, 0x1B, false, false}},      {"TAB", {VK_TAB, u'\t', false, false}},
-      {"SHIFT+TAB", {VK_TAB, u'\t', false, true}},      {"CTRL+ENTER", {VK_RETURN, u'\n', true, false}},
-      {"BACKSPACE", {VK_BACK, 0x08, false, false}},     {"DELETE", {VK_DELETE, 0, false, false}},
-      {"CTRL+A", {'A', 0x01, true, false}},             {"SPACE", {VK_SPACE, u' ', false, false}},
-      {"LEFT", {VK_LEFT, 0, false, false}},             {"RIGHT", {VK_RIGHT, 0, false, false}},
-      {"UP", {VK_UP, 0, false, false}},                 {"DOWN", {VK_DOWN, 0, false, false}},
-      {"HOME", {VK_HOME, 0, false, false}},             {"END", {VK_END, 0, false, false}},
+      {"ENTER", {VK_RETURN, u'\r', false, false}},
+      {"ESC", {VK_ESCAPE, 0x1B, false, false}},
+      {"ESCAPE", {VK_ESCAPE, 0x1B, false, false}},
+      {"TAB", {VK_TAB, u'\t', false, false}},
+      {"SHIFT+TAB", {VK_TAB, u'\t', false, true}},
+      {"CTRL+ENTER", {VK_RETURN, u'\n', true, false}},
+      {"BACKSPACE", {VK_BACK, 0x08, false, false}},
+      {"DELETE", {VK_DELETE, 0, false, false}},
+      {"CTRL+A", {'A', 0x01, true, false}},
+      {"SPACE", {VK_SPACE, u' ', false, false}},
+      {"LEFT", {VK_LEFT, 0, false, false}},
+      {"RIGHT", {VK_RIGHT, 0, false, false}},
+      {"UP", {VK_UP, 0, false, false}},
+      {"DOWN", {VK_DOWN, 0, false, false}},
+      {"HOME", {VK_HOME, 0, false, false}},
+      {"END", {VK_END, 0, false, false}},
       {"F1", {VK_F1, 0, false, false}},
   };
   auto it = keys.find(name);

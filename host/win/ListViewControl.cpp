@@ -49,14 +49,18 @@ LRESULT columnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, boo
   ListViewData& data = listViewData(hwnd);
   auto* info = reinterpret_cast<LVCOLUMN*>(lParam);
   switch (message) {
-    case LVM_INSERTCOLUMN: return insertColumn(hwnd, wParam, info);
+    case LVM_INSERTCOLUMN:
+      return insertColumn(hwnd, wParam, info);
     case LVM_DELETECOLUMN:
       if (wParam >= data.columns.size()) return FALSE;
       data.columns.erase(data.columns.begin() + static_cast<ptrdiff_t>(wParam));
       return TRUE;
-    case LVM_GETCOLUMN: return getColumn(hwnd, wParam, info);
-    case LVM_SETCOLUMN: return setColumn(hwnd, wParam, info);
-    case LVM_GETCOLUMNWIDTH: return wParam < data.columns.size() ? data.columns[wParam].width : 0;
+    case LVM_GETCOLUMN:
+      return getColumn(hwnd, wParam, info);
+    case LVM_SETCOLUMN:
+      return setColumn(hwnd, wParam, info);
+    case LVM_GETCOLUMNWIDTH:
+      return wParam < data.columns.size() ? data.columns[wParam].width : 0;
     case LVM_SETCOLUMNWIDTH:
       if (wParam >= data.columns.size()) return FALSE;
       data.columns[wParam].width = static_cast<int>(static_cast<short>(LOWORD(lParam)));
@@ -68,8 +72,11 @@ LRESULT columnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, boo
       data.exStyle = (old & ~mask) | (static_cast<DWORD>(lParam) & mask);
       return static_cast<LRESULT>(old);
     }
-    case LVM_GETEXTENDEDLISTVIEWSTYLE: return static_cast<LRESULT>(data.exStyle);
-    case LVM_SETTEXTCOLOR: data.textColor = static_cast<COLORREF>(lParam); return TRUE;
+    case LVM_GETEXTENDEDLISTVIEWSTYLE:
+      return static_cast<LRESULT>(data.exStyle);
+    case LVM_SETTEXTCOLOR:
+      data.textColor = static_cast<COLORREF>(lParam);
+      return TRUE;
   }
   *handled = false;
   return 0;
@@ -99,11 +106,20 @@ void keyDown(HWND hwnd, WPARAM key) {
   int focused = static_cast<int>(SendMessage(hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
   int next = focused;
   switch (key) {
-    case VK_DOWN: next = std::min(focused + 1, count - 1); break;
-    case VK_UP: next = std::max(focused - 1, 0); break;
-    case VK_HOME: next = 0; break;
-    case VK_END: next = count - 1; break;
-    default: return;
+    case VK_DOWN:
+      next = std::min(focused + 1, count - 1);
+      break;
+    case VK_UP:
+      next = std::max(focused - 1, 0);
+      break;
+    case VK_HOME:
+      next = 0;
+      break;
+    case VK_END:
+      next = count - 1;
+      break;
+    default:
+      return;
   }
   SendMessage(hwnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(next), FALSE);
   userSelectRow(hwnd, next);
@@ -126,18 +142,32 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
   if (handled) return result;
   switch (message) {
     case WM_CREATE:
-      listViewData(hwnd).header = CreateWindowEx(0, WC_HEADER, u"", WS_CHILD | WS_VISIBLE, 0, 0,
-                                                 hwnd->rect.right - hwnd->rect.left, kHeaderHeight, hwnd, nullptr,
-                                                 hwnd->instance, nullptr);
+      listViewData(hwnd).header =
+          CreateWindowEx(0, WC_HEADER, u"", WS_CHILD | WS_VISIBLE, 0, 0, hwnd->rect.right - hwnd->rect.left,
+                         kHeaderHeight, hwnd, nullptr, hwnd->instance, nullptr);
       return 0;
-    case LVM_GETHEADER: return reinterpret_cast<LRESULT>(listViewData(hwnd).header);
-    case WM_LBUTTONDOWN: click(hwnd, lParam); return 0;
-    case WM_LBUTTONUP: clicked(hwnd, lParam); return 0;
-    case WM_KEYDOWN: keyDown(hwnd, wParam); return 0;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS: notifyFocus(hwnd, NM_SETFOCUS); return 0;
-    case WM_KILLFOCUS: notifyFocus(hwnd, NM_KILLFOCUS); return 0;
-    case WM_PAINT: paintListView(hwnd); return 0;
+    case LVM_GETHEADER:
+      return reinterpret_cast<LRESULT>(listViewData(hwnd).header);
+    case WM_LBUTTONDOWN:
+      click(hwnd, lParam);
+      return 0;
+    case WM_LBUTTONUP:
+      clicked(hwnd, lParam);
+      return 0;
+    case WM_KEYDOWN:
+      keyDown(hwnd, wParam);
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SETFOCUS:
+      notifyFocus(hwnd, NM_SETFOCUS);
+      return 0;
+    case WM_KILLFOCUS:
+      notifyFocus(hwnd, NM_KILLFOCUS);
+      return 0;
+    case WM_PAINT:
+      paintListView(hwnd);
+      return 0;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }

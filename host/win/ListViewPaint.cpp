@@ -71,7 +71,8 @@ COLORREF customDrawColor(HWND hwnd, int index, LRESULT prePaintAnswer, HDC dc, c
   draw.nmcd.hdc = dc;
   draw.nmcd.rc = rect;
   draw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(index);
-  draw.nmcd.uItemState = (row.state & LVIS_SELECTED ? CDIS_SELECTED : 0u) | (row.state & LVIS_FOCUSED ? CDIS_FOCUS : 0u);
+  draw.nmcd.uItemState =
+      (row.state & LVIS_SELECTED ? CDIS_SELECTED : 0u) | (row.state & LVIS_FOCUSED ? CDIS_FOCUS : 0u);
   draw.nmcd.lItemlParam = row.param;
   draw.clrText = colors.text;
   draw.clrTextBk = colors.background;
@@ -95,7 +96,8 @@ void paintListView(HWND hwnd) {
     ListViewData::Row& row = listViewData(hwnd).rows[static_cast<size_t>(i)];
     RowColors colors = defaultColors(hwnd, row);
     row.paintedColor = text;
-    drawRow(hwnd, dc, i, (row.state & LVIS_SELECTED) && colors.background != GetSysColor(COLOR_WINDOW) ? colors.text : text,
+    drawRow(hwnd, dc, i,
+            (row.state & LVIS_SELECTED) && colors.background != GetSysColor(COLOR_WINDOW) ? colors.text : text,
             colors.background);
   }
   FrameRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_BTNSHADOW));

@@ -100,8 +100,10 @@ LRESULT ensureVisible(HWND hwnd, WPARAM index) {
   if (index >= data.rows.size()) return FALSE;
   int row = static_cast<int>(index);
   int page = rowsPerPage(hwnd);
-  if (row < data.top) data.top = row;
-  else if (row >= data.top + page) data.top = row - page + 1;
+  if (row < data.top)
+    data.top = row;
+  else if (row >= data.top + page)
+    data.top = row - page + 1;
   InvalidateRect(hwnd, nullptr, TRUE);
   return TRUE;
 }
@@ -127,12 +129,18 @@ LRESULT listViewRowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
   ListViewData& data = listViewData(hwnd);
   auto* item = reinterpret_cast<LVITEM*>(lParam);
   switch (message) {
-    case LVM_GETITEMCOUNT: return static_cast<LRESULT>(data.rows.size());
-    case LVM_INSERTITEM: return insertRow(hwnd, item);
-    case LVM_DELETEITEM: return deleteRow(hwnd, wParam);
-    case LVM_DELETEALLITEMS: return deleteAll(hwnd);
-    case LVM_GETITEM: return getItem(hwnd, item);
-    case LVM_SETITEM: return setItem(hwnd, item);
+    case LVM_GETITEMCOUNT:
+      return static_cast<LRESULT>(data.rows.size());
+    case LVM_INSERTITEM:
+      return insertRow(hwnd, item);
+    case LVM_DELETEITEM:
+      return deleteRow(hwnd, wParam);
+    case LVM_DELETEALLITEMS:
+      return deleteAll(hwnd);
+    case LVM_GETITEM:
+      return getItem(hwnd, item);
+    case LVM_SETITEM:
+      return setItem(hwnd, item);
     case LVM_SETITEMTEXT: {
       ListViewData::Row* row = rowAt(hwnd, wParam);
       if (!row) return FALSE;
@@ -145,21 +153,30 @@ LRESULT listViewRowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       size_t sub = static_cast<size_t>(std::max(item->iSubItem, 0));
       return copyOut(row && sub < row->texts.size() ? row->texts[sub] : std::u16string(), item);
     }
-    case LVM_SETITEMSTATE: setRowState(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), item->state, item->stateMask); return TRUE;
-    case LVM_GETITEMSTATE: return rowAt(hwnd, wParam) ? static_cast<LRESULT>(rowAt(hwnd, wParam)->state & static_cast<UINT>(lParam)) : 0;
-    case LVM_GETNEXTITEM: return nextItem(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), static_cast<UINT>(lParam));
+    case LVM_SETITEMSTATE:
+      setRowState(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), item->state, item->stateMask);
+      return TRUE;
+    case LVM_GETITEMSTATE:
+      return rowAt(hwnd, wParam) ? static_cast<LRESULT>(rowAt(hwnd, wParam)->state & static_cast<UINT>(lParam)) : 0;
+    case LVM_GETNEXTITEM:
+      return nextItem(hwnd, static_cast<int>(static_cast<INT_PTR>(wParam)), static_cast<UINT>(lParam));
     case LVM_GETSELECTEDCOUNT:
-      return std::count_if(data.rows.begin(), data.rows.end(), [](const auto& r) { return (r.state & LVIS_SELECTED) != 0; });
-    case LVM_ENSUREVISIBLE: return ensureVisible(hwnd, wParam);
+      return std::count_if(data.rows.begin(), data.rows.end(),
+                           [](const auto& r) { return (r.state & LVIS_SELECTED) != 0; });
+    case LVM_ENSUREVISIBLE:
+      return ensureVisible(hwnd, wParam);
     case LVM_GETITEMRECT: {
       if (!rowAt(hwnd, wParam)) return FALSE;
       auto* rect = reinterpret_cast<RECT*>(lParam);
       *rect = rowRect(hwnd, static_cast<int>(wParam), rect->left);
       return TRUE;
     }
-    case LVM_HITTEST: return hitTest(hwnd, reinterpret_cast<LVHITTESTINFO*>(lParam));
-    case LVM_GETTOPINDEX: return data.top;
-    case LVM_GETCOUNTPERPAGE: return rowsPerPage(hwnd);
+    case LVM_HITTEST:
+      return hitTest(hwnd, reinterpret_cast<LVHITTESTINFO*>(lParam));
+    case LVM_GETTOPINDEX:
+      return data.top;
+    case LVM_GETCOUNTPERPAGE:
+      return rowsPerPage(hwnd);
   }
   *handled = false;
   return 0;

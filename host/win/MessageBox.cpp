@@ -33,18 +33,24 @@ int escapeAnswer(UINT buttons) {
   switch (buttons) {
     case MB_OKCANCEL:
     case MB_YESNOCANCEL:
-    case MB_RETRYCANCEL: return IDCANCEL;
-    case MB_YESNO: return IDNO;
-    case MB_ABORTRETRYIGNORE: return IDABORT;
+    case MB_RETRYCANCEL:
+      return IDCANCEL;
+    case MB_YESNO:
+      return IDNO;
+    case MB_ABORTRETRYIGNORE:
+      return IDABORT;
   }
   return IDOK;
 }
 
 const char* expectedAnswers(UINT buttons) {
   switch (buttons) {
-    case MB_OKCANCEL: return "an answer: ok or cancel";
-    case MB_YESNOCANCEL: return "an answer: yes, no or cancel";
-    case MB_YESNO: return "an answer: yes or no";
+    case MB_OKCANCEL:
+      return "an answer: ok or cancel";
+    case MB_YESNOCANCEL:
+      return "an answer: yes, no or cancel";
+    case MB_YESNO:
+      return "an answer: yes or no";
   }
   return "an answer the message box offers";
 }

@@ -20,8 +20,8 @@ namespace ky::win {
 struct MessageBoxRecord {
   std::u16string text;
   std::u16string caption;
-  UINT type = 0;    // buttons (MB_TYPEMASK) and icon (MB_ICONMASK)
-  int answer = 0;   // IDOK, IDCANCEL, IDYES, IDNO, ...
+  UINT type = 0;       // buttons (MB_TYPEMASK) and icon (MB_ICONMASK)
+  int answer = 0;      // IDOK, IDCANCEL, IDYES, IDNO, ...
   bool asked = false;  // the input source was asked (false for a box with only OK)
 };
 

@@ -19,8 +19,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "host/win/CommCtrl.h"
 #include "host/win/CRect.h"
+#include "host/win/CommCtrl.h"
 
 class CCmdTarget;
 class CWnd;
@@ -62,8 +62,7 @@ CWnd* wndFromHandle(HWND hwnd);
 template <class T, class Fn>
 TypedEntry<T> entry(UINT message, UINT code, UINT id, UINT lastId, Fn&& call) {
   static_assert(std::is_base_of_v<CCmdTarget, T>);
-  return {{message, code, id, lastId,
-           [call](CCmdTarget& target, WPARAM w, LPARAM l, LRESULT* r) {
+  return {{message, code, id, lastId, [call](CCmdTarget& target, WPARAM w, LPARAM l, LRESULT* r) {
              return call(static_cast<T&>(target), w, l, r);
            }}};
 }
@@ -83,21 +82,33 @@ TypedEntry<T> onControlRange(UINT code, UINT first, UINT last, void (T::*fn)(UIN
   });
 }
 template <class T>
-TypedEntry<T> onCommand(UINT id, void (T::*fn)()) { return onControl(0, id, fn); }
+TypedEntry<T> onCommand(UINT id, void (T::*fn)()) {
+  return onControl(0, id, fn);
+}
 template <class T>
 TypedEntry<T> onCommandRange(UINT first, UINT last, void (T::*fn)(UINT)) {
   return onControlRange(0, first, last, fn);
 }
 template <class T>
-TypedEntry<T> onBnClicked(UINT id, void (T::*fn)()) { return onControl(BN_CLICKED, id, fn); }
+TypedEntry<T> onBnClicked(UINT id, void (T::*fn)()) {
+  return onControl(BN_CLICKED, id, fn);
+}
 template <class T>
-TypedEntry<T> onEnChange(UINT id, void (T::*fn)()) { return onControl(EN_CHANGE, id, fn); }
+TypedEntry<T> onEnChange(UINT id, void (T::*fn)()) {
+  return onControl(EN_CHANGE, id, fn);
+}
 template <class T>
-TypedEntry<T> onEnSetFocus(UINT id, void (T::*fn)()) { return onControl(EN_SETFOCUS, id, fn); }
+TypedEntry<T> onEnSetFocus(UINT id, void (T::*fn)()) {
+  return onControl(EN_SETFOCUS, id, fn);
+}
 template <class T>
-TypedEntry<T> onEnKillFocus(UINT id, void (T::*fn)()) { return onControl(EN_KILLFOCUS, id, fn); }
+TypedEntry<T> onEnKillFocus(UINT id, void (T::*fn)()) {
+  return onControl(EN_KILLFOCUS, id, fn);
+}
 template <class T>
-TypedEntry<T> onCbnSelChange(UINT id, void (T::*fn)()) { return onControl(CBN_SELCHANGE, id, fn); }
+TypedEntry<T> onCbnSelChange(UINT id, void (T::*fn)()) {
+  return onControl(CBN_SELCHANGE, id, fn);
+}
 
 template <class T>
 TypedEntry<T> onNotify(UINT code, UINT id, void (T::*fn)(NMHDR*, LRESULT*)) {

@@ -17,11 +17,17 @@ TypedEntry<T> onWm(UINT message, void (T::*fn)()) {
   });
 }
 template <class T>
-TypedEntry<T> onWmClose(void (T::*fn)()) { return onWm(WM_CLOSE, fn); }
+TypedEntry<T> onWmClose(void (T::*fn)()) {
+  return onWm(WM_CLOSE, fn);
+}
 template <class T>
-TypedEntry<T> onWmDestroy(void (T::*fn)()) { return onWm(WM_DESTROY, fn); }
+TypedEntry<T> onWmDestroy(void (T::*fn)()) {
+  return onWm(WM_DESTROY, fn);
+}
 template <class T>
-TypedEntry<T> onWmPaint(void (T::*fn)()) { return onWm(WM_PAINT, fn); }
+TypedEntry<T> onWmPaint(void (T::*fn)()) {
+  return onWm(WM_PAINT, fn);
+}
 
 template <class T>
 TypedEntry<T> onWmCreate(int (T::*fn)(LPCREATESTRUCT)) {
@@ -66,9 +72,13 @@ TypedEntry<T> onWmMouse(UINT message, void (T::*fn)(UINT, CPoint)) {
   });
 }
 template <class T>
-TypedEntry<T> onWmLButtonDown(void (T::*fn)(UINT, CPoint)) { return onWmMouse(WM_LBUTTONDOWN, fn); }
+TypedEntry<T> onWmLButtonDown(void (T::*fn)(UINT, CPoint)) {
+  return onWmMouse(WM_LBUTTONDOWN, fn);
+}
 template <class T>
-TypedEntry<T> onWmLButtonUp(void (T::*fn)(UINT, CPoint)) { return onWmMouse(WM_LBUTTONUP, fn); }
+TypedEntry<T> onWmLButtonUp(void (T::*fn)(UINT, CPoint)) {
+  return onWmMouse(WM_LBUTTONUP, fn);
+}
 template <class T>
 TypedEntry<T> onWmKey(UINT message, void (T::*fn)(UINT, UINT, UINT)) {
   return entry<T>(message, 0, 0, 0xFFFF, [fn](T& t, WPARAM w, LPARAM l, LRESULT*) {
@@ -77,9 +87,13 @@ TypedEntry<T> onWmKey(UINT message, void (T::*fn)(UINT, UINT, UINT)) {
   });
 }
 template <class T>
-TypedEntry<T> onWmKeyDown(void (T::*fn)(UINT, UINT, UINT)) { return onWmKey(WM_KEYDOWN, fn); }
+TypedEntry<T> onWmKeyDown(void (T::*fn)(UINT, UINT, UINT)) {
+  return onWmKey(WM_KEYDOWN, fn);
+}
 template <class T>
-TypedEntry<T> onWmChar(void (T::*fn)(UINT, UINT, UINT)) { return onWmKey(WM_CHAR, fn); }
+TypedEntry<T> onWmChar(void (T::*fn)(UINT, UINT, UINT)) {
+  return onWmKey(WM_CHAR, fn);
+}
 template <class T>
 TypedEntry<T> onWmGetDlgCode(UINT (T::*fn)()) {
   return entry<T>(WM_GETDLGCODE, 0, 0, 0xFFFF, [fn](T& t, WPARAM, LPARAM, LRESULT* r) {

@@ -10,9 +10,7 @@ using namespace ky::win;
 
 namespace {
 
-bool inRange(UINT message, UINT min, UINT max) {
-  return (min == 0 && max == 0) || (message >= min && message <= max);
-}
+bool inRange(UINT message, UINT min, UINT max) { return (min == 0 && max == 0) || (message >= min && message <= max); }
 
 // Mouse input finds its window when it is taken from the queue, as on the platform: the
 // capture set by the press before it, or the window under the point.
@@ -71,7 +69,6 @@ HWND windowToPaint(HWND filter) {
   return nullptr;
 }
 
-
 }  // namespace
 
 namespace ky::win {
@@ -87,10 +84,9 @@ void setMessageRecorder(MessageRecorder recorder) { queue().recorder = std::move
 
 void postInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT screenPoint, char16_t character) {
   queue().cursor = screenPoint;
-  queue().input.push_back(MSG{hwnd, message, wParam, lParam, static_cast<DWORD>(ky::win::clock().now()),
-                              screenPoint, character});
+  queue().input.push_back(
+      MSG{hwnd, message, wParam, lParam, static_cast<DWORD>(ky::win::clock().now()), screenPoint, character});
 }
-
 
 void discardWindowMessages(HWND hwnd) {
   Queue& q = queue();
@@ -194,7 +190,6 @@ BOOL SetCursorPos(int x, int y) {
   queue().cursor = POINT{x, y};
   return TRUE;
 }
-
 
 short GetKeyState(int virtualKey) {
   BYTE key = queue().keys[static_cast<size_t>(virtualKey) & 0xFF];

@@ -37,14 +37,12 @@ enum class Delivery { Sent, Posted };
 
 // One hook sees every message that reaches a window procedure through SendMessage or
 // DispatchMessage, before the procedure runs; the test recorder and the shell's tracing use it.
-using MessageRecorder = std::function<void(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                           Delivery delivery)>;
+using MessageRecorder = std::function<void(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, Delivery delivery)>;
 void setMessageRecorder(MessageRecorder recorder);
 
 // Queues an input message (keyboard or mouse) as the input driver produces it; `character` is
 // what TranslateMessage turns a key press into (0 for none).
-void postInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT screenPoint,
-               char16_t character);
+void postInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT screenPoint, char16_t character);
 
 // When the next timer falls due on the clock, or 0 when no timer runs.
 uint64_t nextTimerDue();

@@ -4,8 +4,8 @@
 #include "host/win/CWnd.h"
 #include "host/win/Dialog.h"
 #include "host/win/InputDriver.h"
-#include "host/win/WindowQueries.h"
 #include "host/win/WindowInternals.h"
+#include "host/win/WindowQueries.h"
 
 using namespace ky::win;
 

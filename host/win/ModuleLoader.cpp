@@ -90,7 +90,8 @@ HMODULE LoadLibrary(LPCTSTR fileName) {
     return SetLastError(ERROR_BAD_EXE_FORMAT), nullptr;
   }
   auto* module = new HINSTANCE__{path, fileName, library, nullptr, 1};
-  if (auto table = reinterpret_cast<ResourceTableFunction>(dlsym(library, kResourceTableSymbol))) module->resources = table();
+  if (auto table = reinterpret_cast<ResourceTableFunction>(dlsym(library, kResourceTableSymbol)))
+    module->resources = table();
   if (DllMainFunction entry = ownDllMain(library, path); entry && !entry(module, kProcessAttach, nullptr)) {
     g_loaderMessage = path + ": its initialisation failed";
     dlclose(library);
@@ -131,7 +132,8 @@ HMODULE GetModuleHandle(LPCTSTR moduleName) {
 
 DWORD GetModuleFileName(HMODULE module, LPTSTR buffer, DWORD size) {
   std::error_code error;
-  std::string path = module && !module->path.empty() ? module->path : fs::read_symlink("/proc/self/exe", error).string();
+  std::string path =
+      module && !module->path.empty() ? module->path : fs::read_symlink("/proc/self/exe", error).string();
   std::u16string wide = fromUtf8(path);
   if (size == 0) return 0;
   size_t count = std::min<size_t>(wide.size(), size - 1);

@@ -62,7 +62,8 @@ bool readDirective(const char16_t*& p, Directive& directive, va_list& args) {
   while (*p == u'-' || *p == u'+' || *p == u' ' || *p == u'0' || *p == u'#') directive.flags += static_cast<char>(*p++);
   readWidthAndPrecision(p, directive, args);
   directive.length = readLength(p);
-  if (*p == 0 || *p >= 128 || std::string_view("diuxXofFeEgGaApcCsS").find(static_cast<char>(*p)) == std::string_view::npos)
+  if (*p == 0 || *p >= 128 ||
+      std::string_view("diuxXofFeEgGaApcCsS").find(static_cast<char>(*p)) == std::string_view::npos)
     return false;
   directive.conversion = static_cast<char>(*p++);
   return true;
@@ -77,7 +78,8 @@ std::u16string pad(std::u16string text, const Directive& directive) {
 }
 
 std::u16string wideString(std::u16string text, const Directive& directive) {
-  if (directive.precision >= 0 && static_cast<int>(text.size()) > directive.precision) text.resize(static_cast<size_t>(directive.precision));
+  if (directive.precision >= 0 && static_cast<int>(text.size()) > directive.precision)
+    text.resize(static_cast<size_t>(directive.precision));
   return pad(std::move(text), directive);
 }
 
@@ -108,20 +110,29 @@ std::u16string integerAs(const Directive& directive, va_list& args) {
 // A char or a short arrives promoted to int and is cut back to its own type.
 template <class Signed, class Unsigned>
 std::u16string promotedAs(const Directive& directive, va_list& args) {
-  if (isSigned(directive)) return number(directive, "ll", static_cast<long long>(static_cast<Signed>(va_arg(args, int))));
+  if (isSigned(directive))
+    return number(directive, "ll", static_cast<long long>(static_cast<Signed>(va_arg(args, int))));
   return number(directive, "ll", static_cast<unsigned long long>(static_cast<Unsigned>(va_arg(args, unsigned))));
 }
 
 std::u16string integer(const Directive& directive, va_list& args) {
   switch (directive.length) {
-    case Length::None: return integerAs<int, unsigned>(directive, args);
-    case Length::Char: return promotedAs<signed char, unsigned char>(directive, args);
-    case Length::Short: return promotedAs<short, unsigned short>(directive, args);
-    case Length::Long: return integerAs<long, unsigned long>(directive, args);
-    case Length::LongLong: return integerAs<long long, unsigned long long>(directive, args);
-    case Length::Size: return integerAs<std::ptrdiff_t, std::size_t>(directive, args);
-    case Length::Max: return integerAs<std::intmax_t, std::uintmax_t>(directive, args);
-    case Length::PtrDiff: return integerAs<std::ptrdiff_t, std::size_t>(directive, args);
+    case Length::None:
+      return integerAs<int, unsigned>(directive, args);
+    case Length::Char:
+      return promotedAs<signed char, unsigned char>(directive, args);
+    case Length::Short:
+      return promotedAs<short, unsigned short>(directive, args);
+    case Length::Long:
+      return integerAs<long, unsigned long>(directive, args);
+    case Length::LongLong:
+      return integerAs<long long, unsigned long long>(directive, args);
+    case Length::Size:
+      return integerAs<std::ptrdiff_t, std::size_t>(directive, args);
+    case Length::Max:
+      return integerAs<std::intmax_t, std::uintmax_t>(directive, args);
+    case Length::PtrDiff:
+      return integerAs<std::ptrdiff_t, std::size_t>(directive, args);
   }
   return {};
 }
@@ -133,13 +144,29 @@ std::u16string narrowString(const Directive& directive, va_list& args) {
 
 std::u16string convert(const Directive& directive, va_list& args) {
   switch (directive.conversion) {
-    case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+    case 'X':
+    case 'o':
       return integer(directive, args);
-    case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A':
       return number(directive, "", va_arg(args, double));
-    case 'p': return number(directive, "", va_arg(args, void*));
-    case 'c': case 'C': return pad(std::u16string(1, static_cast<char16_t>(va_arg(args, int))), directive);
-    case 'S': return narrowString(directive, args);
+    case 'p':
+      return number(directive, "", va_arg(args, void*));
+    case 'c':
+    case 'C':
+      return pad(std::u16string(1, static_cast<char16_t>(va_arg(args, int))), directive);
+    case 'S':
+      return narrowString(directive, args);
     case 's': {
       if (directive.length == Length::Short) return narrowString(directive, args);
       const char16_t* s = va_arg(args, const char16_t*);
@@ -167,8 +194,10 @@ std::u16string formatV(const char16_t* format, va_list args) {
     }
     const char16_t* start = ++p;
     Directive directive;
-    if (readDirective(p, directive, own)) out += convert(directive, own);
-    else out += u'%', p = start;
+    if (readDirective(p, directive, own))
+      out += convert(directive, own);
+    else
+      out += u'%', p = start;
   }
   va_end(own);
   return out;

@@ -57,8 +57,10 @@ LRESULT insertItem(HWND hwnd, WPARAM index, const TCITEM* info) {
   if (info->mask & TCIF_PARAM) item.param = info->lParam;
   size_t at = std::min(static_cast<size_t>(index), data.items.size());
   data.items.insert(data.items.begin() + static_cast<ptrdiff_t>(at), item);
-  if (data.selection < 0) data.selection = 0;
-  else if (static_cast<int>(at) <= data.selection && data.items.size() > 1) ++data.selection;
+  if (data.selection < 0)
+    data.selection = 0;
+  else if (static_cast<int>(at) <= data.selection && data.items.size() > 1)
+    ++data.selection;
   InvalidateRect(hwnd, nullptr, TRUE);
   return static_cast<LRESULT>(at);
 }
@@ -108,8 +110,10 @@ void paint(HWND hwnd) {
 LRESULT CALLBACK tabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   TabData& data = tabData(hwnd);
   switch (message) {
-    case TCM_INSERTITEM: return insertItem(hwnd, wParam, reinterpret_cast<const TCITEM*>(lParam));
-    case TCM_GETITEM: return getItem(hwnd, wParam, reinterpret_cast<TCITEM*>(lParam));
+    case TCM_INSERTITEM:
+      return insertItem(hwnd, wParam, reinterpret_cast<const TCITEM*>(lParam));
+    case TCM_GETITEM:
+      return getItem(hwnd, wParam, reinterpret_cast<TCITEM*>(lParam));
     case TCM_SETITEM: {
       if (wParam >= data.items.size()) return FALSE;
       auto* info = reinterpret_cast<const TCITEM*>(lParam);
@@ -121,11 +125,17 @@ LRESULT CALLBACK tabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case TCM_DELETEITEM:
       if (wParam >= data.items.size()) return FALSE;
       data.items.erase(data.items.begin() + static_cast<ptrdiff_t>(wParam));
-      if (data.selection >= static_cast<int>(data.items.size())) data.selection = static_cast<int>(data.items.size()) - 1;
+      if (data.selection >= static_cast<int>(data.items.size()))
+        data.selection = static_cast<int>(data.items.size()) - 1;
       return TRUE;
-    case TCM_DELETEALLITEMS: data.items.clear(); data.selection = -1; return TRUE;
-    case TCM_GETITEMCOUNT: return static_cast<LRESULT>(data.items.size());
-    case TCM_GETCURSEL: return data.selection;
+    case TCM_DELETEALLITEMS:
+      data.items.clear();
+      data.selection = -1;
+      return TRUE;
+    case TCM_GETITEMCOUNT:
+      return static_cast<LRESULT>(data.items.size());
+    case TCM_GETCURSEL:
+      return data.selection;
     case TCM_SETCURSEL: {
       int old = data.selection;
       if (wParam >= data.items.size()) return -1;
@@ -137,15 +147,24 @@ LRESULT CALLBACK tabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       if (wParam >= data.items.size()) return FALSE;
       *reinterpret_cast<RECT*>(lParam) = itemRect(hwnd, static_cast<int>(wParam));
       return TRUE;
-    case TCM_HITTEST: return hitTest(hwnd, reinterpret_cast<TCHITTESTINFO*>(lParam)->pt);
-    case TCM_ADJUSTRECT: adjustRect(static_cast<BOOL>(wParam), reinterpret_cast<RECT*>(lParam)); return 0;
-    case WM_LBUTTONDOWN: userSelect(hwnd, hitTest(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})); return 0;
+    case TCM_HITTEST:
+      return hitTest(hwnd, reinterpret_cast<TCHITTESTINFO*>(lParam)->pt);
+    case TCM_ADJUSTRECT:
+      adjustRect(static_cast<BOOL>(wParam), reinterpret_cast<RECT*>(lParam));
+      return 0;
+    case WM_LBUTTONDOWN:
+      userSelect(hwnd, hitTest(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+      return 0;
     case WM_KEYDOWN:
       if (wParam == VK_LEFT) userSelect(hwnd, data.selection - 1);
-      if (wParam == VK_RIGHT && data.selection + 1 < static_cast<int>(data.items.size())) userSelect(hwnd, data.selection + 1);
+      if (wParam == VK_RIGHT && data.selection + 1 < static_cast<int>(data.items.size()))
+        userSelect(hwnd, data.selection + 1);
       return 0;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_PAINT: paint(hwnd); return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_PAINT:
+      paint(hwnd);
+      return 0;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }

@@ -57,8 +57,10 @@ LRESULT CALLBACK toolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
   auto* info = reinterpret_cast<TOOLINFO*>(lParam);
   switch (message) {
     case TTM_ADDTOOL:
-      if (ToolTipData::Tool* tool = find(data, info)) tool->text = toolText(info);
-      else data.tools.push_back({info->hwnd, info->uId, info->uFlags, info->rect, toolText(info)});
+      if (ToolTipData::Tool* tool = find(data, info))
+        tool->text = toolText(info);
+      else
+        data.tools.push_back({info->hwnd, info->uId, info->uFlags, info->rect, toolText(info)});
       return TRUE;
     case TTM_DELTOOL:
       data.tools.erase(std::remove_if(data.tools.begin(), data.tools.end(),
@@ -68,15 +70,20 @@ LRESULT CALLBACK toolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case TTM_UPDATETIPTEXT:
       if (ToolTipData::Tool* tool = find(data, info)) tool->text = toolText(info);
       return 0;
-    case TTM_GETTEXT: return getText(data, wParam, info);
-    case TTM_GETTOOLCOUNT: return static_cast<LRESULT>(data.tools.size());
+    case TTM_GETTEXT:
+      return getText(data, wParam, info);
+    case TTM_GETTOOLCOUNT:
+      return static_cast<LRESULT>(data.tools.size());
     case TTM_SETMAXTIPWIDTH: {
       int old = data.maxWidth;
       data.maxWidth = static_cast<int>(lParam);
       return old;
     }
-    case TTM_GETMAXTIPWIDTH: return data.maxWidth;
-    case TTM_ACTIVATE: data.active = wParam != 0; return 0;
+    case TTM_GETMAXTIPWIDTH:
+      return data.maxWidth;
+    case TTM_ACTIVATE:
+      data.active = wParam != 0;
+      return 0;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
 }

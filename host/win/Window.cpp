@@ -34,8 +34,8 @@ void unlink(HWND hwnd) {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
 }
 
-HWND createWindow(DWORD exStyle, LPCTSTR className, DWORD style, RECT rect,
-                  HWND parent, HMENU menu, HINSTANCE instance) {
+HWND createWindow(DWORD exStyle, LPCTSTR className, DWORD style, RECT rect, HWND parent, HMENU menu,
+                  HINSTANCE instance) {
   WNDPROC proc = findClassProc(className ? className : u"");
   if (!proc) return SetLastError(ERROR_CANNOT_FIND_WND_CLASS), nullptr;
   if ((style & WS_CHILD) && !liveWindow(parent)) return nullptr;
@@ -49,8 +49,10 @@ HWND createWindow(DWORD exStyle, LPCTSTR className, DWORD style, RECT rect,
   hwnd->parent = parent;
   hwnd->instance = instance;
   liveWindows().insert(hwnd);
-  if ((style & WS_CHILD)) parent->children.push_back(hwnd);
-  else topLevels().push_back(hwnd);
+  if ((style & WS_CHILD))
+    parent->children.push_back(hwnd);
+  else
+    topLevels().push_back(hwnd);
   return hwnd;
 }
 
@@ -96,17 +98,16 @@ RECT screenRect(HWND hwnd) {
 
 using namespace ky::win;
 
-HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
   registerStandardClasses();
-  HWND hwnd = createWindow(exStyle, className, style, RECT{x, y, x + width, y + height},
-                           parent, menu, instance);
+  HWND hwnd = createWindow(exStyle, className, style, RECT{x, y, x + width, y + height}, parent, menu, instance);
   if (!hwnd) return nullptr;
   if (CreationHook hook = g_creationHook) {
     g_creationHook = nullptr;
     hook(hwnd, g_creationContext);
   }
-  CREATESTRUCT create{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style),
+  CREATESTRUCT create{param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
                       windowName, className, exStyle};
   if (!SendMessage(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) ||
       SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
@@ -116,10 +117,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
   return hwnd;
 }
 
-HWND CreateWindow(LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
-                  int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
-  return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menu, instance,
-                        param);
+HWND CreateWindow(LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width, int height, HWND parent,
+                  HMENU menu, HINSTANCE instance, LPVOID param) {
+  return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menu, instance, param);
 }
 
 BOOL DestroyWindow(HWND hwnd) {

@@ -44,18 +44,18 @@ struct HWND__ {
   HINSTANCE instance = nullptr;
   HFONT font = nullptr;
   LONG_PTR userData = 0;
-  LONG_PTR dialogResult = 0;   // DWLP_MSGRESULT
-  CWnd* permanent = nullptr;   // the MFC object attached to the window, if any
+  LONG_PTR dialogResult = 0;  // DWLP_MSGRESULT
+  CWnd* permanent = nullptr;  // the MFC object attached to the window, if any
   std::unique_ptr<ky::win::WindowData> data;
   std::unique_ptr<ky::win::DisplayList> painted;  // what the last WM_PAINT drew
   bool needsPaint = true;
   bool destroying = false;
 };
 
-HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
-HWND CreateWindow(LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
-                  int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+HWND CreateWindow(LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width, int height, HWND parent,
+                  HMENU menu, HINSTANCE instance, LPVOID param);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 

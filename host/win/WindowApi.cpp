@@ -12,8 +12,10 @@ BOOL ShowWindow(HWND hwnd, int command) {
   bool show = command != SW_HIDE;
   if (show == static_cast<bool>(wasVisible)) return wasVisible;
   SendMessage(hwnd, WM_SHOWWINDOW, show, 0);
-  if (show) hwnd->style |= WS_VISIBLE;
-  else hwnd->style &= ~WS_VISIBLE;
+  if (show)
+    hwnd->style |= WS_VISIBLE;
+  else
+    hwnd->style &= ~WS_VISIBLE;
   InvalidateRect(hwnd, nullptr, TRUE);
   // A hidden window cannot keep the focus: it goes to the parent (nowhere for a top-level
   // window), and the window that had it hears WM_KILLFOCUS as usual.
@@ -46,12 +48,18 @@ BOOL IsWindowEnabled(HWND hwnd) { return liveWindow(hwnd) && !(hwnd->style & WS_
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
   if (!liveWindow(hwnd)) return 0;
   switch (index) {
-    case GWL_STYLE: return static_cast<LONG_PTR>(hwnd->style);
-    case GWL_EXSTYLE: return static_cast<LONG_PTR>(hwnd->exStyle);
-    case GWL_ID: return hwnd->id;
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(hwnd->proc);
-    case GWLP_USERDATA: return hwnd->userData;
-    case DWLP_MSGRESULT: return hwnd->dialogResult;
+    case GWL_STYLE:
+      return static_cast<LONG_PTR>(hwnd->style);
+    case GWL_EXSTYLE:
+      return static_cast<LONG_PTR>(hwnd->exStyle);
+    case GWL_ID:
+      return hwnd->id;
+    case GWLP_WNDPROC:
+      return reinterpret_cast<LONG_PTR>(hwnd->proc);
+    case GWLP_USERDATA:
+      return hwnd->userData;
+    case DWLP_MSGRESULT:
+      return hwnd->dialogResult;
   }
   return 0;
 }
@@ -60,12 +68,24 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
   if (!liveWindow(hwnd)) return 0;
   LONG_PTR old = GetWindowLongPtr(hwnd, index);
   switch (index) {
-    case GWL_STYLE: hwnd->style = static_cast<DWORD>(value); break;
-    case GWL_EXSTYLE: hwnd->exStyle = static_cast<DWORD>(value); break;
-    case GWL_ID: hwnd->id = static_cast<int>(value); break;
-    case GWLP_WNDPROC: hwnd->proc = reinterpret_cast<WNDPROC>(value); break;
-    case GWLP_USERDATA: hwnd->userData = value; break;
-    case DWLP_MSGRESULT: hwnd->dialogResult = value; break;
+    case GWL_STYLE:
+      hwnd->style = static_cast<DWORD>(value);
+      break;
+    case GWL_EXSTYLE:
+      hwnd->exStyle = static_cast<DWORD>(value);
+      break;
+    case GWL_ID:
+      hwnd->id = static_cast<int>(value);
+      break;
+    case GWLP_WNDPROC:
+      hwnd->proc = reinterpret_cast<WNDPROC>(value);
+      break;
+    case GWLP_USERDATA:
+      hwnd->userData = value;
+      break;
+    case DWLP_MSGRESULT:
+      hwnd->dialogResult = value;
+      break;
   }
   if (index == GWL_STYLE || index == GWL_EXSTYLE) {
     SendMessage(hwnd, WM_STYLECHANGED, static_cast<WPARAM>(index), 0);
@@ -76,7 +96,8 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
 
 LONG GetWindowLong(HWND hwnd, int index) { return static_cast<LONG>(GetWindowLongPtr(hwnd, index)); }
 LONG SetWindowLong(HWND hwnd, int index, LONG value) {
-  LONG_PTR stored = index == GWL_STYLE || index == GWL_EXSTYLE ? static_cast<LONG_PTR>(static_cast<DWORD>(value)) : value;
+  LONG_PTR stored =
+      index == GWL_STYLE || index == GWL_EXSTYLE ? static_cast<LONG_PTR>(static_cast<DWORD>(value)) : value;
   return static_cast<LONG>(SetWindowLongPtr(hwnd, index, stored));
 }
 

@@ -108,17 +108,24 @@ LRESULT CALLBACK DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       buffer[count] = 0;
       return static_cast<LRESULT>(count);
     }
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(hwnd->text.size());
-    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(hwnd->text.size());
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
+      return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       BeginPaint(hwnd, &paint);
       EndPaint(hwnd, &paint);
       return 0;
     }
-    case WM_ERASEBKGND: return 1;
-    case WM_SETFONT: hwnd->font = reinterpret_cast<HFONT>(wParam); return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(hwnd->font);
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETFONT:
+      hwnd->font = reinterpret_cast<HFONT>(wParam);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(hwnd->font);
   }
   return 0;
 }

@@ -21,10 +21,18 @@ bool is(HWND hwnd, const char16_t* name) {
 
 ControlKind buttonKind(DWORD style) {
   switch (style & BS_TYPEMASK) {
-    case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_3STATE: case BS_AUTO3STATE: return ControlKind::CheckBox;
-    case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: return ControlKind::RadioButton;
-    case BS_GROUPBOX: return ControlKind::GroupBox;
-    case BS_OWNERDRAW: return ControlKind::OwnerDrawButton;
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+      return ControlKind::CheckBox;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+      return ControlKind::RadioButton;
+    case BS_GROUPBOX:
+      return ControlKind::GroupBox;
+    case BS_OWNERDRAW:
+      return ControlKind::OwnerDrawButton;
   }
   return ControlKind::PushButton;
 }
@@ -39,7 +47,8 @@ void fillCombo(HWND hwnd, ControlState& state) {
   int count = static_cast<int>(SendMessage(hwnd, CB_GETCOUNT, 0, 0));
   for (int i = 0; i < count; ++i) {
     std::u16string text(static_cast<size_t>(SendMessage(hwnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, u'\0');
-    text.resize(static_cast<size_t>(SendMessage(hwnd, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()))));
+    text.resize(static_cast<size_t>(
+        SendMessage(hwnd, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()))));
     state.entries.push_back(text);
   }
   state.selection = static_cast<int>(SendMessage(hwnd, CB_GETCURSEL, 0, 0));
@@ -76,7 +85,8 @@ void fillList(HWND hwnd, ControlState& state) {
     const auto& row = listViewData(hwnd).rows[static_cast<size_t>(i)];
     ListRow out{row.texts, (row.state & LVIS_SELECTED) != 0, row.paintedColor};
     out.texts.resize(std::max(out.texts.size(), data.columns.size()));
-    if (out.textColor == CLR_NONE) out.textColor = customDrawColor(hwnd, i, answer, nullptr, rowRect(hwnd, i, LVIR_BOUNDS));
+    if (out.textColor == CLR_NONE)
+      out.textColor = customDrawColor(hwnd, i, answer, nullptr, rowRect(hwnd, i, LVIR_BOUNDS));
     if (out.selected && state.selection < 0) state.selection = i;
     state.rows.push_back(std::move(out));
   }
@@ -110,21 +120,36 @@ ControlKind controlKind(HWND hwnd) {
 
 const char* controlKindName(ControlKind kind) {
   switch (kind) {
-    case ControlKind::Dialog: return "dialog";
-    case ControlKind::Static: return "static";
-    case ControlKind::PushButton: return "button";
-    case ControlKind::CheckBox: return "check box";
-    case ControlKind::RadioButton: return "radio button";
-    case ControlKind::GroupBox: return "group box";
-    case ControlKind::OwnerDrawButton: return "owner-drawn button";
-    case ControlKind::Edit: return "edit";
-    case ControlKind::RichEdit: return "rich edit";
-    case ControlKind::ComboBox: return "combo box";
-    case ControlKind::ListView: return "list";
-    case ControlKind::TabControl: return "tab control";
-    case ControlKind::ToolTip: return "tool tip";
-    case ControlKind::Header: return "header";
-    case ControlKind::Other: return "window";
+    case ControlKind::Dialog:
+      return "dialog";
+    case ControlKind::Static:
+      return "static";
+    case ControlKind::PushButton:
+      return "button";
+    case ControlKind::CheckBox:
+      return "check box";
+    case ControlKind::RadioButton:
+      return "radio button";
+    case ControlKind::GroupBox:
+      return "group box";
+    case ControlKind::OwnerDrawButton:
+      return "owner-drawn button";
+    case ControlKind::Edit:
+      return "edit";
+    case ControlKind::RichEdit:
+      return "rich edit";
+    case ControlKind::ComboBox:
+      return "combo box";
+    case ControlKind::ListView:
+      return "list";
+    case ControlKind::TabControl:
+      return "tab control";
+    case ControlKind::ToolTip:
+      return "tool tip";
+    case ControlKind::Header:
+      return "header";
+    case ControlKind::Other:
+      return "window";
   }
   return "window";
 }
@@ -137,7 +162,8 @@ ControlState controlState(HWND hwnd) {
   state.text = windowText(hwnd);
   state.visible = isShown(hwnd);
   state.enabled = IsWindowEnabled(hwnd);
-  state.readOnly = (state.kind == ControlKind::Edit || state.kind == ControlKind::RichEdit) && (hwnd->style & ES_READONLY);
+  state.readOnly =
+      (state.kind == ControlKind::Edit || state.kind == ControlKind::RichEdit) && (hwnd->style & ES_READONLY);
   state.focused = GetFocus() == hwnd;
   if (state.kind == ControlKind::CheckBox || state.kind == ControlKind::RadioButton)
     state.checked = SendMessage(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;

@@ -12,8 +12,21 @@
 namespace ky::win {
 
 enum class ControlKind {
-  Dialog, Static, PushButton, CheckBox, RadioButton, GroupBox, OwnerDrawButton, Edit, RichEdit,
-  ComboBox, ListView, TabControl, ToolTip, Header, Other
+  Dialog,
+  Static,
+  PushButton,
+  CheckBox,
+  RadioButton,
+  GroupBox,
+  OwnerDrawButton,
+  Edit,
+  RichEdit,
+  ComboBox,
+  ListView,
+  TabControl,
+  ToolTip,
+  Header,
+  Other
 };
 
 // The modal dialogs that run, outermost first.
@@ -36,12 +49,12 @@ struct ControlState {
   ControlKind kind = ControlKind::Other;
   int id = 0;
   std::u16string text;
-  bool visible = false;   // the window and all its ancestors are visible
+  bool visible = false;  // the window and all its ancestors are visible
   bool enabled = false;
   bool checked = false;
   bool readOnly = false;
   bool focused = false;
-  int selection = -1;     // combo box, list view (first selected row), tab control
+  int selection = -1;                   // combo box, list view (first selected row), tab control
   std::vector<std::u16string> entries;  // combo entries, tab items, list view column headers
   std::vector<ListRow> rows;            // list view rows
 };

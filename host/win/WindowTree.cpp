@@ -57,12 +57,18 @@ HWND GetWindow(HWND hwnd, UINT command) {
   if (!liveWindow(hwnd)) return nullptr;
   switch (command) {
     case GW_HWNDFIRST:
-    case GW_HWNDLAST: return firstOrLast(siblingsOf(hwnd), command);
-    case GW_HWNDNEXT: return sibling(hwnd, 1);
-    case GW_HWNDPREV: return sibling(hwnd, -1);
-    case GW_OWNER: return isChild(hwnd) ? nullptr : hwnd->parent;
-    case GW_CHILD: return hwnd->children.empty() ? nullptr : hwnd->children.front();
-    default: return nullptr;
+    case GW_HWNDLAST:
+      return firstOrLast(siblingsOf(hwnd), command);
+    case GW_HWNDNEXT:
+      return sibling(hwnd, 1);
+    case GW_HWNDPREV:
+      return sibling(hwnd, -1);
+    case GW_OWNER:
+      return isChild(hwnd) ? nullptr : hwnd->parent;
+    case GW_CHILD:
+      return hwnd->children.empty() ? nullptr : hwnd->children.front();
+    default:
+      return nullptr;
   }
 }
 

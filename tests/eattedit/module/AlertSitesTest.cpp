@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "eattedit/module/KyEAttedit.h"
+#include "eattedit/module/utils.h"
+#include "eattedit/session/winRoutesOpen.h"
 #include "host/db/FaultInjection.h"
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/KyDbEntity.h"
 #include "host/db/OpenObject.h"
-#include "eattedit/module/KyEAttedit.h"
-#include "eattedit/module/utils.h"
-#include "eattedit/session/winRoutesOpen.h"
 #include "tests/eattedit/module/ModuleTestDrawing.h"
 #include "tests/eattedit/module/ModuleTestSupport.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "eattedit/session/winRoutesOpen.h"
 #include "host/ed/kyedSelection.h"
 #include "host/rx/KyEdCommandStack.h"
 #include "host/rx/KyRxDictionary.h"
 #include "host/win/ModuleState.h"
-#include "eattedit/session/winRoutesOpen.h"
 #include "tests/eattedit/module/ModuleTestDrawing.h"
 #include "tests/eattedit/module/ModuleTestSupport.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "eattedit/module/Resources.h"
 #include "host/ed/EditorTranscript.h"
 #include "host/ed/kyedCommandLine.h"
 #include "host/rx/KyEdCommandStack.h"
@@ -7,7 +8,6 @@
 #include "host/rx/KyRxService.h"
 #include "host/rx/rxdefs.h"
 #include "host/win/ModuleState.h"
-#include "eattedit/module/Resources.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "eattedit/module/Resources.h"
 #include "host/ed/EditorTranscript.h"
 #include "host/rx/rxdefs.h"
-#include "eattedit/module/Resources.h"
 
 LoadedModule::LoadedModule() {
   EXPECT_EQ(kyrxEntryPoint(KyRx::kInitAppMsg, nullptr), KyRx::kRetOK);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/win/ResourceModule.h"
 #include "eattedit/module/Resources.h"
+#include "host/win/ResourceModule.h"
 #include "tests/eattedit/module/ModuleTestSupport.h"
 
 namespace {

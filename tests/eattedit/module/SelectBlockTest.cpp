@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/ed/kyedSelection.h"
 #include "eattedit/module/KyEAttedit.h"
+#include "host/ed/kyedSelection.h"
 #include "tests/eattedit/module/ModuleTestDrawing.h"
 #include "tests/eattedit/module/ModuleTestSupport.h"
 
@@ -48,10 +48,8 @@ TEST_F(SelectBlockTest, EachPickIsAcceptedOrRejectedWithItsMessage) {
       {"a line through Select block", &ModuleTestDrawing::m_line, PickfirstUse::Ignored, false, {38}},
       {"only constant and invisible attributes", &ModuleTestDrawing::m_plate, PickfirstUse::Allowed, false, {37}},
       {"a block on a locked layer", &ModuleTestDrawing::m_lockedRef, PickfirstUse::Allowed, false, {35}},
-      {"an editable attribute on a locked layer", &ModuleTestDrawing::m_lockedAtt, PickfirstUse::Allowed, false,
-       {35}},
-      {"only hidden attributes on a locked layer", &ModuleTestDrawing::m_hiddenLocked, PickfirstUse::Allowed, true,
-       {}},
+      {"an editable attribute on a locked layer", &ModuleTestDrawing::m_lockedAtt, PickfirstUse::Allowed, false, {35}},
+      {"only hidden attributes on a locked layer", &ModuleTestDrawing::m_hiddenLocked, PickfirstUse::Allowed, true, {}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "eattedit/records/AttRcd.h"
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/OpenObject.h"
-#include "eattedit/records/AttRcd.h"
 #include "tests/eattedit/records/RecordsTestDrawing.h"
 
 namespace {
@@ -27,7 +27,7 @@ TEST(AttRcdLoaderDxfTest, TitleBlockRecordsAndPrompts) {
     size_t attribute;  // its position in the reference
   };
   const Expected kExpected[] = {
-      {u"A", u"one", u"First A", 0}, {u"B", u"bee", u"Prompt B", 1}, {u"A", u"two", u"Second A", 2},
+      {u"A", u"one", u"First A", 0}, {u"B", u"bee", u"Prompt B", 1},  {u"A", u"two", u"Second A", 2},
       {u"A", u"three", u"", 4},      {u"a", u"small", u"Lower a", 5},
   };
   std::vector<CAttRcd*> loaded = RecordsOf(records);

@@ -28,14 +28,36 @@ void PrintTo(const FailureCase& value, std::ostream* pStream) { *pStream << valu
 const FailureCase kFailureCases[] = {
     {"ReferenceCannotBeOpened", HostCall::Open, Target::Reference, kFault, kFault, {}},
     {"AttributeCannotBeOpened", HostCall::Open, Target::SecondAttribute, kFault, kFault, {{u"A", u""}}},
-    {"ErasedAttributeIsSkipped", HostCall::Open, Target::SecondAttribute, Qarn::eWasErased, Qarn::eOk, {{u"A", u"P1"}, {u"A", u"P2"}}},
+    {"ErasedAttributeIsSkipped",
+     HostCall::Open,
+     Target::SecondAttribute,
+     Qarn::eWasErased,
+     Qarn::eOk,
+     {{u"A", u"P1"}, {u"A", u"P2"}}},
     {"BlockLookupFails", HostCall::GetAt, Target::BlockTable, kFault, kFault, {{u"A", u""}, {u"B", u""}, {u"A", u""}}},
-    {"BlockTableCannotBeOpened", HostCall::Open, Target::BlockTable, kFault, kFault, {{u"A", u""}, {u"B", u""}, {u"A", u""}}},
-    {"DefinitionCannotBeOpened", HostCall::Open, Target::BlockDefinition, kFault, kFault,
+    {"BlockTableCannotBeOpened",
+     HostCall::Open,
+     Target::BlockTable,
+     kFault,
+     kFault,
      {{u"A", u""}, {u"B", u""}, {u"A", u""}}},
-    {"DefinitionIteratorFails", HostCall::NewIterator, Target::BlockDefinition, kFault, kFault,
+    {"DefinitionCannotBeOpened",
+     HostCall::Open,
+     Target::BlockDefinition,
+     kFault,
+     kFault,
      {{u"A", u""}, {u"B", u""}, {u"A", u""}}},
-    {"DefinitionEntityIsPassedOver", HostCall::Open, Target::FirstDefinition, kFault, Qarn::eOk,
+    {"DefinitionIteratorFails",
+     HostCall::NewIterator,
+     Target::BlockDefinition,
+     kFault,
+     kFault,
+     {{u"A", u""}, {u"B", u""}, {u"A", u""}}},
+    {"DefinitionEntityIsPassedOver",
+     HostCall::Open,
+     Target::FirstDefinition,
+     kFault,
+     Qarn::eOk,
      {{u"A", u"P2"}, {u"B", u"PB"}, {u"A", u""}}},
 };
 
@@ -43,11 +65,16 @@ class AttRcdLoaderFailureTest : public AttRcdLoaderTest, public ::testing::WithP
  protected:
   KyDbObjectId TargetId(Target target) const {
     switch (target) {
-      case Target::Reference: return m_referenceId;
-      case Target::SecondAttribute: return m_attributeIds[1];
-      case Target::BlockTable: return m_drawing.Database().blockTableId();
-      case Target::BlockDefinition: return m_blockId;
-      case Target::FirstDefinition: return m_definitionIds[0];
+      case Target::Reference:
+        return m_referenceId;
+      case Target::SecondAttribute:
+        return m_attributeIds[1];
+      case Target::BlockTable:
+        return m_drawing.Database().blockTableId();
+      case Target::BlockDefinition:
+        return m_blockId;
+      case Target::FirstDefinition:
+        return m_definitionIds[0];
     }
     return KyDbObjectId::kNull;
   }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "host/db/FaultInjection.h"
 #include "eattedit/records/AttRcd.h"
 #include "eattedit/records/AttRcdLoader.h"
+#include "host/db/FaultInjection.h"
 #include "tests/eattedit/records/RecordsTestDrawing.h"
 
 struct Definition {
@@ -36,7 +36,8 @@ class AttRcdLoaderTest : public ::testing::Test {
   KyDbObjectId AddBlock(const std::vector<Definition>& definitions) {
     m_blockId = m_drawing.AddBlock(u"TITLE");
     for (const Definition& definition : definitions) {
-      m_definitionIds.push_back(m_drawing.AddDefinition(m_blockId, definition.tag, definition.prompt, definition.constant));
+      m_definitionIds.push_back(
+          m_drawing.AddDefinition(m_blockId, definition.tag, definition.prompt, definition.constant));
     }
     m_referenceId = m_drawing.AddReference(m_blockId);
     return m_referenceId;
@@ -70,4 +71,3 @@ class AttRcdLoaderTest : public ::testing::Test {
   std::vector<KyDbObjectId> m_definitionIds;
   CObList m_records;
 };
-

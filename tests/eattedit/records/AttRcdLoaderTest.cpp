@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "eattedit/records/AttRcd.h"
 #include "host/db/KyDbAnnotativeObjectPE.h"
 #include "host/db/OpenObject.h"
-#include "eattedit/records/AttRcd.h"
 #include "tests/eattedit/records/AttRcdLoaderFixture.h"
 
 namespace {
@@ -23,14 +23,22 @@ void PrintTo(const PairingCase& value, std::ostream* pStream) { *pStream << valu
 
 const PairingCase kPairingCases[] = {
     {"NoAttributes", {{u"A", u"P1"}}, {}, {}},
-    {"TwoDuplicateTags", {{u"X", u"PX"}, {u"A", u"P1"}, {u"B", u"PB"}, {u"A", u"P2"}}, {u"A", u"B", u"A"},
+    {"TwoDuplicateTags",
+     {{u"X", u"PX"}, {u"A", u"P1"}, {u"B", u"PB"}, {u"A", u"P2"}},
+     {u"A", u"B", u"A"},
      {{u"A", u"P1"}, {u"B", u"PB"}, {u"A", u"P2"}}},
-    {"ThreeDuplicateTagsTwoDefinitions", {{u"A", u"P1"}, {u"A", u"P2"}}, {u"A", u"A", u"A"},
+    {"ThreeDuplicateTagsTwoDefinitions",
+     {{u"A", u"P1"}, {u"A", u"P2"}},
+     {u"A", u"A", u"A"},
      {{u"A", u"P1"}, {u"A", u"P2"}, {u"A", u""}}},
-    {"CaseDifferingTags", {{u"TAG", u"Upper"}, {u"tag", u"Lower"}}, {u"tag", u"Tag", u"TAG"},
+    {"CaseDifferingTags",
+     {{u"TAG", u"Upper"}, {u"tag", u"Lower"}},
+     {u"tag", u"Tag", u"TAG"},
      {{u"tag", u"Lower"}, {u"Tag", u""}, {u"TAG", u"Upper"}}},
     {"ConstantDefinitionFirst", {{u"A", u"Constant", true}, {u"A", u"P1"}}, {u"A"}, {{u"A", u"P1"}}},
-    {"ReferenceOrderDiffers", {{u"A", u"PA"}, {u"B", u"PB"}, {u"C", u"PC"}}, {u"C", u"A", u"B"},
+    {"ReferenceOrderDiffers",
+     {{u"A", u"PA"}, {u"B", u"PB"}, {u"C", u"PC"}},
+     {u"C", u"A", u"B"},
      {{u"C", u"PC"}, {u"A", u"PA"}, {u"B", u"PB"}}},
     {"UnmatchedTags", {{u"A", u"PA"}, {u"Z", u"PZ"}}, {u"B"}, {{u"B", u""}}},
 };

@@ -10,8 +10,8 @@ namespace {
 TEST(AttRcdTest, ConstructionGivesTheRecordDefaults) {
   CAttRcd record;
   EXPECT_EQ(record.m_index, 0);
-  for (const CString* pText : {&record.m_tag, &record.m_layer, &record.m_linetype, &record.m_prompt,
-                               &record.m_value, &record.m_plotStyle}) {
+  for (const CString* pText :
+       {&record.m_tag, &record.m_layer, &record.m_linetype, &record.m_prompt, &record.m_value, &record.m_plotStyle}) {
     EXPECT_TRUE(pText->IsEmpty());
   }
   EXPECT_TRUE(record.m_attributeId.isNull());
@@ -21,8 +21,8 @@ TEST(AttRcdTest, ConstructionGivesTheRecordDefaults) {
   EXPECT_EQ(record.m_duplicateTag, 0);
   EXPECT_TRUE(record.m_entityColor.isByACI());
   EXPECT_EQ(record.m_entityColor.colorIndex(), 7);
-  for (double number : {record.m_height, record.m_rotation, record.m_oblique, record.m_widthFactor,
-                        record.m_boundaryWidth}) {
+  for (double number :
+       {record.m_height, record.m_rotation, record.m_oblique, record.m_widthFactor, record.m_boundaryWidth}) {
     EXPECT_EQ(number, 0.0);
   }
   EXPECT_FALSE(record.m_annotative);

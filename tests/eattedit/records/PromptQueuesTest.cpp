@@ -18,9 +18,11 @@ struct QueueCase {
 void PrintTo(const QueueCase& value, std::ostream* pStream) { *pStream << value.name; }
 
 const QueueCase kQueueCases[] = {
-    {"FirstInFirstOutPerTag", {{u"A", u"P1"}, {u"B", u"PB"}, {u"A", u"P2"}},
+    {"FirstInFirstOutPerTag",
+     {{u"A", u"P1"}, {u"B", u"PB"}, {u"A", u"P2"}},
      {{u"A", u"P1"}, {u"A", u"P2"}, {u"A", u"-"}, {u"B", u"PB"}}},
-    {"TagsMatchExactlyWithCase", {{u"Tag", u"Mixed"}, {u"TAG", u"Upper"}},
+    {"TagsMatchExactlyWithCase",
+     {{u"Tag", u"Mixed"}, {u"TAG", u"Upper"}},
      {{u"tag", u"-"}, {u"TAG", u"Upper"}, {u"Tag", u"Mixed"}, {u"", u"-"}}},
 };
 

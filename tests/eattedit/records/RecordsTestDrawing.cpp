@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "eattedit/records/AttRcd.h"
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/KyDbBlockTableRecord.h"
 #include "host/db/KyDbField.h"
 #include "host/db/OpenObject.h"
 #include "host/dxf/DxfDrawing.h"
-#include "eattedit/records/AttRcd.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "eattedit/records/AttRcd.h"
 #include "host/db/KyDbField.h"
 #include "host/db/KyDbTransactionManager.h"
-#include "eattedit/records/AttRcd.h"
 #include "tests/eattedit/session/EditorDialogFixture.h"
 
 namespace {
@@ -12,16 +12,16 @@ namespace {
 TEST_F(EditorDialogTest, ApplyWithNothingChangedEndsAndRestartsTheTransaction) {
   std::string before = Saved();
   Run({[&] {
-         CEAttEdit& dialog = OpenDialog();
-         KyDbTransactionManager& manager = *m_pDocument->transactionManager();
-         dialog.OnApply();
-         EXPECT_NE(dialog.m_pTransaction, nullptr);
-         EXPECT_EQ(dialog.m_pTransaction, manager.topTransaction());
-         EXPECT_EQ(manager.numActiveTransactions(), 1);
-         EXPECT_FALSE(dialog.m_modified);
-         EXPECT_FALSE(dialog.GetDlgItem(kApplyButtonId)->IsWindowEnabled());
-         return Click(IDOK);
-       }});
+    CEAttEdit& dialog = OpenDialog();
+    KyDbTransactionManager& manager = *m_pDocument->transactionManager();
+    dialog.OnApply();
+    EXPECT_NE(dialog.m_pTransaction, nullptr);
+    EXPECT_EQ(dialog.m_pTransaction, manager.topTransaction());
+    EXPECT_EQ(manager.numActiveTransactions(), 1);
+    EXPECT_FALSE(dialog.m_modified);
+    EXPECT_FALSE(dialog.GetDlgItem(kApplyButtonId)->IsWindowEnabled());
+    return Click(IDOK);
+  }});
   EXPECT_EQ(m_pDocument->transactionManager()->numActiveTransactions(), 0);
   EXPECT_EQ(Saved(), before);
 }
@@ -31,7 +31,8 @@ TEST_F(EditorDialogTest, CancelTakesBackWhatWasWrittenSinceTheLastApply) {
   Run({WriteTitle(u"Discarded"), [] { return Click(IDCANCEL); }});
   EXPECT_EQ(Saved(), opened);
 
-  Run({WriteTitle(u"Applied"), [] { return Click(kApplyButtonId); }, WriteTitle(u"Discarded"), [] { return Click(IDCANCEL); }});
+  Run({WriteTitle(u"Applied"), [] { return Click(kApplyButtonId); }, WriteTitle(u"Discarded"),
+       [] { return Click(IDCANCEL); }});
   EXPECT_EQ(Title(), u"Applied");
 
   Run({WriteTitle(u"Kept"), [] { return Click(IDOK); }});
@@ -44,15 +45,15 @@ TEST_F(EditorDialogTest, CancelTakesBackWhatWasWrittenSinceTheLastApply) {
 TEST_F(EditorDialogTest, ApplyPutsAnEditedFieldIntoTheDrawing) {
   EXPECT_EQ(FileFieldChildCode(), u"\\KyVar Filename");
   Run({[] {
-         CEAttEdit& dialog = OpenDialog();
-         for (POSITION position = dialog.m_records.GetHeadPosition(); position != nullptr;) {
-           auto* pRecord = static_cast<CAttRcd*>(dialog.m_records.GetNext(position));
-           if (pRecord->m_tag == u"FILE") pRecord->m_pField->setFieldCode(u"%<\\KyVar Date>%", KyDbField::kTextField);
-         }
-         dialog.m_modified = true;
-         dialog.OnApply();
-         return Click(IDCANCEL);
-       }});
+    CEAttEdit& dialog = OpenDialog();
+    for (POSITION position = dialog.m_records.GetHeadPosition(); position != nullptr;) {
+      auto* pRecord = static_cast<CAttRcd*>(dialog.m_records.GetNext(position));
+      if (pRecord->m_tag == u"FILE") pRecord->m_pField->setFieldCode(u"%<\\KyVar Date>%", KyDbField::kTextField);
+    }
+    dialog.m_modified = true;
+    dialog.OnApply();
+    return Click(IDCANCEL);
+  }});
   EXPECT_EQ(FileFieldChildCode(), u"\\KyVar Date");
 }
 

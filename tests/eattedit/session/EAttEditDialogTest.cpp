@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "eattedit/module/Resources.h"
 #include "host/ed/EditorTranscript.h"
 #include "host/win/ModuleState.h"
-#include "eattedit/module/Resources.h"
 #include "tests/eattedit/session/EditorDialogFixture.h"
 
 namespace {
@@ -16,9 +16,9 @@ TEST_F(EditorDialogTest, TheDialogLoadsFromTheResourceModuleAndPutsTheHandleBack
   HINSTANCE before = AfxGetResourceHandle();
   HINSTANCE during = nullptr;
   Run({[&] {
-         during = AfxGetResourceHandle();
-         return Click(IDCANCEL);
-       }});
+    during = AfxGetResourceHandle();
+    return Click(IDCANCEL);
+  }});
   EXPECT_EQ(during, ResourceInstance());
   EXPECT_EQ(AfxGetResourceHandle(), before);
 }

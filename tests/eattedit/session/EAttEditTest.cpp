@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "eattedit/records/AttRcd.h"
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/KyDbMText.h"
 #include "host/db/KyDbTransactionManager.h"
 #include "host/db/OpenObject.h"
 #include "host/dxf/DxfDrawing.h"
-#include "eattedit/records/AttRcd.h"
 #include "tests/eattedit/records/RecordsTestDrawing.h"
 
 namespace {

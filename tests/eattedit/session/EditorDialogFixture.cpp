@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "eattedit/session/winRoutesOpen.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbField.h"
 #include "host/db/KyDbTransactionManager.h"
 #include "host/db/OpenObject.h"
 #include "host/dxf/DxfDrawing.h"
 #include "host/win/WindowQueries.h"
-#include "eattedit/session/winRoutesOpen.h"
 
 namespace {
 
@@ -101,7 +101,8 @@ std::u16string EditorDialogTest::Title() const {
 }
 
 bool EditorDialogTest::FileHasField() const {
-  return WithFileField(m_fileId, [](KyDbField*) { return true; }, false);
+  return WithFileField(
+      m_fileId, [](KyDbField*) { return true; }, false);
 }
 
 std::u16string EditorDialogTest::FileFieldChildCode() const {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "eattedit/session/EAttEdit.h"
 #include "host/db/KyApDocManager.h"
 #include "host/win/InputSource.h"
-#include "eattedit/session/EAttEdit.h"
 #include "tests/eattedit/module/ModuleTestSupport.h"
 
 // A step may look at the open dialog or act on it as the program would, and answers the user

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "eattedit/records/AttRcd.h"
+#include "eattedit/session/EAttEdit.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbTransactionManager.h"
 #include "host/db/KyString.h"
 #include "host/db/OpenObject.h"
-#include "eattedit/records/AttRcd.h"
-#include "eattedit/session/EAttEdit.h"
 #include "tests/eattedit/session/EditorDialogFixture.h"
 
 namespace {

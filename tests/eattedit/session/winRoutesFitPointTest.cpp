@@ -21,7 +21,8 @@ class FitPointTest : public testing::Test {
     std::string path = std::string(pSourceDir != nullptr ? pSourceDir : ".") + "/tests/fixtures/value/values.dxf";
     auto drawing = ky::dxf::openDxfDrawing(path);
     EXPECT_TRUE(static_cast<bool>(drawing)) << "cannot read " << path;
-    m_pDocument = kyDocManagerPtr()->addDocument(drawing ? std::move(drawing.value()) : std::make_unique<KyDbDatabase>());
+    m_pDocument =
+        kyDocManagerPtr()->addDocument(drawing ? std::move(drawing.value()) : std::make_unique<KyDbDatabase>());
     m_pDocument->database()->getKyDbObjectId(m_nameId, false, KyDbHandle(0xA01));
     m_pDocument->database()->getKyDbObjectId(m_codeId, false, KyDbHandle(0xA02));
   }

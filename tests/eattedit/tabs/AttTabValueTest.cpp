@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "eattedit/session/EAttEdit.h"
 #include "host/db/KyDbTransactionManager.h"
 #include "host/win/MessageQueue.h"
-#include "eattedit/session/EAttEdit.h"
 #include "tests/eattedit/session/EditorDialogFixture.h"
 
 // The editor opens on TITLE ("Site plan") with the value box focused and its text selected, so

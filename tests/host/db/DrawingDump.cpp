@@ -48,12 +48,14 @@ void dumpKind(std::ostream& out, const KyDbObject& object) {
         << " attributes=";
     for (KyDbObjectId id : r->attributeIds()) out << handleOf(id) << ";";
   }
-  if (auto* s = KyDbSymbolTableRecord::cast(&object)) out << " name=" << utf8(s->nameConst()) << " flags=" << s->recordFlags();
+  if (auto* s = KyDbSymbolTableRecord::cast(&object))
+    out << " name=" << utf8(s->nameConst()) << " flags=" << s->recordFlags();
   if (auto* b = KyDbBlockTableRecord::cast(&object)) {
     out << " entities=";
     for (KyDbObjectId id : b->entityIds()) out << handleOf(id) << ";";
   }
-  if (auto* l = KyDbLayerTableRecord::cast(&object)) out << " color=" << l->color().colorIndex() << " off=" << l->isOff();
+  if (auto* l = KyDbLayerTableRecord::cast(&object))
+    out << " color=" << l->color().colorIndex() << " off=" << l->isOff();
   if (auto* t = KyDbSymbolTable::cast(&object)) out << " records=" << t->recordIds().size();
   if (auto* d = KyDbDictionary::cast(&object)) {
     for (const auto& entry : d->entries()) out << " " << utf8(entry.name) << "=" << handleOf(entry.id);

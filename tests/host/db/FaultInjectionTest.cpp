@@ -77,8 +77,10 @@ std::pair<std::vector<KyDbObjectId>, Qarn::ErrorStatus> readEntityIds(const KyDb
   for (; !iterator->done() && status == Qarn::eOk; iterator->step()) {
     KyDbObjectId id;
     status = iterator->getEntityId(id);
-    if (status == Qarn::eOk) ids.push_back(id);
-    else EXPECT_TRUE(id.isNull()) << "a failed read gives no id";
+    if (status == Qarn::eOk)
+      ids.push_back(id);
+    else
+      EXPECT_TRUE(id.isNull()) << "a failed read gives no id";
   }
   delete iterator;
   block->close();

@@ -53,7 +53,8 @@ TEST(FieldCode, ObjectReferencesStayInTheCode) {
 
 // What an editor storing a text field does: hands over new children, then frees those the
 // field did not keep. Under the address sanitizer a child freed twice or never shows here.
-Qarn::ErrorStatus storeChildren(KyDbField& field, const KyChar* fieldCode, std::vector<std::unique_ptr<KyDbField>> children) {
+Qarn::ErrorStatus storeChildren(KyDbField& field, const KyChar* fieldCode,
+                                std::vector<std::unique_ptr<KyDbField>> children) {
   std::vector<KyDbField*> given;
   for (const auto& child : children) given.push_back(child.get());
   Qarn::ErrorStatus status = field.setFieldCode(fieldCode, KyDbField::kTextField, &given);

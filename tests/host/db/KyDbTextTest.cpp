@@ -14,9 +14,9 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {KyDb::kTextCenter, KyDb::kTextBase, 7.6, 0.0},  {KyDb::kTextRight, KyDb::kTextBase, 5.2, 0.0},
-    {KyDb::kTextLeft, KyDb::kTextTop, 10.0, -2.0},   {KyDb::kTextCenter, KyDb::kTextVertMid, 7.6, -1.0},
-    {KyDb::kTextMid, KyDb::kTextBase, 7.6, -0.8},    {KyDb::kTextRight, KyDb::kTextBottom, 5.2, 0.4},
+    {KyDb::kTextCenter, KyDb::kTextBase, 7.6, 0.0}, {KyDb::kTextRight, KyDb::kTextBase, 5.2, 0.0},
+    {KyDb::kTextLeft, KyDb::kTextTop, 10.0, -2.0},  {KyDb::kTextCenter, KyDb::kTextVertMid, 7.6, -1.0},
+    {KyDb::kTextMid, KyDb::kTextBase, 7.6, -0.8},   {KyDb::kTextRight, KyDb::kTextBottom, 5.2, 0.4},
 };
 
 TEST(TextAlignment, PositionFollowsTheJustificationPoint) {

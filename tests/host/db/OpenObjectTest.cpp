@@ -19,17 +19,32 @@ struct Scenario {
 
 const Scenario kScenarios[] = {
     {"many readers, then one writer",
-     {{Op::OpenRead, Qarn::eOk}, {Op::OpenRead, Qarn::eOk}, {Op::OpenWrite, Qarn::eWasOpenedForRead},
-      {Op::Close, Qarn::eOk}, {Op::Close, Qarn::eOk}, {Op::OpenWrite, Qarn::eOk},
-      {Op::OpenRead, Qarn::eWasOpenedForWrite}, {Op::OpenWrite, Qarn::eWasOpenedForWrite}, {Op::Close, Qarn::eOk},
+     {{Op::OpenRead, Qarn::eOk},
+      {Op::OpenRead, Qarn::eOk},
+      {Op::OpenWrite, Qarn::eWasOpenedForRead},
+      {Op::Close, Qarn::eOk},
+      {Op::Close, Qarn::eOk},
+      {Op::OpenWrite, Qarn::eOk},
+      {Op::OpenRead, Qarn::eWasOpenedForWrite},
+      {Op::OpenWrite, Qarn::eWasOpenedForWrite},
+      {Op::Close, Qarn::eOk},
       {Op::Close, Qarn::eNotOpen}}},
     {"upgrade and downgrade",
-     {{Op::OpenRead, Qarn::eOk}, {Op::Write, Qarn::eNotOpenForWrite}, {Op::Upgrade, Qarn::eOk},
-      {Op::Write, Qarn::eOk}, {Op::Upgrade, Qarn::eWasOpenedForWrite}, {Op::Downgrade, Qarn::eOk},
-      {Op::Write, Qarn::eNotOpenForWrite}, {Op::OpenRead, Qarn::eOk}, {Op::Upgrade, Qarn::eHadMultipleReaders},
-      {Op::Close, Qarn::eOk}, {Op::Close, Qarn::eOk}}},
+     {{Op::OpenRead, Qarn::eOk},
+      {Op::Write, Qarn::eNotOpenForWrite},
+      {Op::Upgrade, Qarn::eOk},
+      {Op::Write, Qarn::eOk},
+      {Op::Upgrade, Qarn::eWasOpenedForWrite},
+      {Op::Downgrade, Qarn::eOk},
+      {Op::Write, Qarn::eNotOpenForWrite},
+      {Op::OpenRead, Qarn::eOk},
+      {Op::Upgrade, Qarn::eHadMultipleReaders},
+      {Op::Close, Qarn::eOk},
+      {Op::Close, Qarn::eOk}}},
     {"closed object refuses every change",
-     {{Op::Write, Qarn::eNotOpenForWrite}, {Op::Upgrade, Qarn::eNotOpen}, {Op::Downgrade, Qarn::eNotOpenForWrite},
+     {{Op::Write, Qarn::eNotOpenForWrite},
+      {Op::Upgrade, Qarn::eNotOpen},
+      {Op::Downgrade, Qarn::eNotOpenForWrite},
       {Op::Close, Qarn::eNotOpen}}},
 };
 
@@ -48,10 +63,14 @@ class OpenObjectTest : public DrawingTest {
         if (opened != nullptr) attribute = opened;
         return status;
       }
-      case Op::Close: return attribute->close();
-      case Op::Upgrade: return attribute->upgradeOpen();
-      case Op::Downgrade: return attribute->downgradeOpen();
-      case Op::Write: return attribute->setTextString(u"changed");
+      case Op::Close:
+        return attribute->close();
+      case Op::Upgrade:
+        return attribute->upgradeOpen();
+      case Op::Downgrade:
+        return attribute->downgradeOpen();
+      case Op::Write:
+        return attribute->setTextString(u"changed");
     }
     return Qarn::eInvalidInput;
   }
@@ -87,7 +106,8 @@ TEST_F(OpenObjectTest, ReportsMissingErasedAndWrongClass) {
   KyDbBlockReference* reference = nullptr;
   EXPECT_EQ(kydbOpenObject(reference, m_attributes[0], KyDb::kForRead), Qarn::eNotThatKindOfClass);
   EXPECT_EQ(reference, nullptr);
-  EXPECT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk) << "the refused open left nothing open";
+  EXPECT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk)
+      << "the refused open left nothing open";
   attribute->close();
 }
 

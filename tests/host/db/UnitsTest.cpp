@@ -24,12 +24,10 @@ std::u16string format(int (*formatter)(double, int, KyChar*, std::size_t), doubl
 class UnitsTest : public DrawingTest {};
 
 const Row kDistances[] = {
-    {1, 1234.5, u"1.2345E+03"},      {2, 2.5, u"2.5"},
-    {2, 1.0 / 3.0, u"0.33333333"},   {2, -0.125, u"-0.125"},
-    {3, 14.5, u"1'-2.5\""},          {3, 12.0, u"1'-0\""},
-    {4, 14.5, u"1'-2 1/2\""},        {4, 30.125, u"2'-6 1/8\""},
-    {4, 3.0, u"0'-3\""},             {5, 2.75, u"2 3/4"},
-    {5, 0.5, u"1/2"},                {5, -4.0, u"-4"},
+    {1, 1234.5, u"1.2345E+03"}, {2, 2.5, u"2.5"},           {2, 1.0 / 3.0, u"0.33333333"},
+    {2, -0.125, u"-0.125"},     {3, 14.5, u"1'-2.5\""},     {3, 12.0, u"1'-0\""},
+    {4, 14.5, u"1'-2 1/2\""},   {4, 30.125, u"2'-6 1/8\""}, {4, 3.0, u"0'-3\""},
+    {5, 2.75, u"2 3/4"},        {5, 0.5, u"1/2"},           {5, -4.0, u"-4"},
 };
 
 TEST_F(UnitsTest, DistancesBothWaysInEveryUnitSystem) {
@@ -50,9 +48,9 @@ TEST_F(UnitsTest, DistanceInputForms) {
     double value;
   };
   const Input inputs[] = {
-      {4, u"1'2\"", RTNORM, 14.0},  {4, u"14", RTNORM, 14.0},      {5, u"2-1/2", RTNORM, 2.5},
-      {2, u" 3.5 ", RTNORM, 3.5},    {2, u"abc", RTERROR, 0.0},     {2, u"1.2.3", RTERROR, 0.0},
-      {5, u"1/0", RTERROR, 0.0},     {2, u"", RTERROR, 0.0},        {2, u"1'", RTERROR, 0.0},
+      {4, u"1'2\"", RTNORM, 14.0},   {4, u"14", RTNORM, 14.0},  {5, u"2-1/2", RTNORM, 2.5},
+      {2, u" 3.5 ", RTNORM, 3.5},    {2, u"abc", RTERROR, 0.0}, {2, u"1.2.3", RTERROR, 0.0},
+      {5, u"1/0", RTERROR, 0.0},     {2, u"", RTERROR, 0.0},    {2, u"1'", RTERROR, 0.0},
       {2, u"2\u00BD", RTERROR, 0.0}, {7, u"1", RTERROR, 0.0},
   };
   for (const Input& input : inputs) {
@@ -118,8 +116,8 @@ TEST_F(UnitsTest, AngleInputForms) {
     double degrees;
   };
   const Input inputs[] = {
-      {u"85.1", RTNORM, 85.1},  {u"-5", RTNORM, 355.0},   {u"100g", RTNORM, 90.0}, {u"30d15'", RTNORM, 30.25},
-      {u"45\u00B0", RTNORM, 45.0}, {u"x", RTERROR, 0.0}, {u"30d15", RTERROR, 0.0}, {u"-", RTERROR, 0.0},
+      {u"85.1", RTNORM, 85.1},     {u"-5", RTNORM, 355.0}, {u"100g", RTNORM, 90.0},  {u"30d15'", RTNORM, 30.25},
+      {u"45\u00B0", RTNORM, 45.0}, {u"x", RTERROR, 0.0},   {u"30d15", RTERROR, 0.0}, {u"-", RTERROR, 0.0},
   };
   db().setAunits(KyDb::kDegrees);
   for (const Input& input : inputs) {

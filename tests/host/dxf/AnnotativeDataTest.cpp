@@ -6,29 +6,27 @@ namespace ky::dxf {
 namespace {
 
 const db::RawTags kOtherApplication = {{1001, "KYTEST"}, {1070, "5"}, {1070, "1"}};
-const db::RawTags kAnnotative = {{1001, "AcadAnnotative"}, {1000, "AnnotativeData"}, {1002, "{"},
-                                 {1070, "1"}, {1070, "     1"}, {1002, "}"}};
+const db::RawTags kAnnotative = {
+    {1001, "AcadAnnotative"}, {1000, "AnnotativeData"}, {1002, "{"}, {1070, "1"}, {1070, "     1"}, {1002, "}"}};
 
-TEST(AnnotativeDataTest, TheFlagIsTheSecondIntegerOfItsApplication)
-{
-    EXPECT_EQ(annotativeIn({}), std::nullopt);
-    EXPECT_EQ(annotativeIn(kOtherApplication), std::nullopt);
-    EXPECT_EQ(annotativeIn(kAnnotative), true);
-    db::RawTags off = kAnnotative;
-    off[4].value = "0";
-    EXPECT_EQ(annotativeIn(off), false);
+TEST(AnnotativeDataTest, TheFlagIsTheSecondIntegerOfItsApplication) {
+  EXPECT_EQ(annotativeIn({}), std::nullopt);
+  EXPECT_EQ(annotativeIn(kOtherApplication), std::nullopt);
+  EXPECT_EQ(annotativeIn(kAnnotative), true);
+  db::RawTags off = kAnnotative;
+  off[4].value = "0";
+  EXPECT_EQ(annotativeIn(off), false);
 }
 
-TEST(AnnotativeDataTest, WritingKeepsWhatAlreadySaysSoAndAddsWhatIsMissing)
-{
-    EXPECT_EQ(withAnnotative(kAnnotative, true), kAnnotative);
-    EXPECT_EQ(withAnnotative(kOtherApplication, false), kOtherApplication);
-    EXPECT_EQ(withAnnotative(kAnnotative, false)[4].value, "0");
-    db::RawTags added = withAnnotative(kOtherApplication, true);
-    ASSERT_EQ(added.size(), kOtherApplication.size() + kAnnotative.size());
-    EXPECT_EQ(annotativeIn(added), true);
-    EXPECT_EQ(added.front(), kOtherApplication.front());
+TEST(AnnotativeDataTest, WritingKeepsWhatAlreadySaysSoAndAddsWhatIsMissing) {
+  EXPECT_EQ(withAnnotative(kAnnotative, true), kAnnotative);
+  EXPECT_EQ(withAnnotative(kOtherApplication, false), kOtherApplication);
+  EXPECT_EQ(withAnnotative(kAnnotative, false)[4].value, "0");
+  db::RawTags added = withAnnotative(kOtherApplication, true);
+  ASSERT_EQ(added.size(), kOtherApplication.size() + kAnnotative.size());
+  EXPECT_EQ(annotativeIn(added), true);
+  EXPECT_EQ(added.front(), kOtherApplication.front());
 }
 
-} // namespace
-} // namespace ky::dxf
+}  // namespace
+}  // namespace ky::dxf

@@ -5,61 +5,58 @@
 namespace ky::dxf {
 namespace {
 
-TEST(AsciiTagReaderTest, ReadsGroupsWhateverTheirLayout)
-{
-    struct Case {
-        const char* name;
-        std::string data;
-        LineEnding lineEnding;
-    };
-    const Case cases[] = {
-        {"right-aligned LF", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n", LineEnding::Lf},
-        {"left-aligned CRLF", "0\r\nSECTION\r\n2 \r\nHEADER\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n", LineEnding::CrLf},
-        {"mixed endings, tabs", "\t0\r\nSECTION\n 2\nHEADER\r\n0\nENDSEC\n0\nEOF", LineEnding::CrLf},
-        {"no EOF, byte order mark", "\xEF\xBB\xBF  0\nSECTION\n2\nHEADER\n0\nENDSEC\n", LineEnding::Lf},
-    };
-    for (const Case& c : cases) {
-        DxfResult<TagSource> source = readAsciiTags(c.data);
-        ASSERT_TRUE(source) << c.name << ": " << source.error().text();
-        const TagList& tags = source.value().tags;
-        ASSERT_EQ(tags.size(), 3u) << c.name;
-        EXPECT_EQ(tags[0].code, 0) << c.name;
-        EXPECT_EQ(tags[1].code, 2) << c.name;
-        EXPECT_EQ(tags[1].value, "HEADER") << c.name;
-        EXPECT_EQ(tags[2].where, 5u) << c.name;
-        EXPECT_EQ(source.value().lineEnding, c.lineEnding) << c.name;
-    }
+TEST(AsciiTagReaderTest, ReadsGroupsWhateverTheirLayout) {
+  struct Case {
+    const char* name;
+    std::string data;
+    LineEnding lineEnding;
+  };
+  const Case cases[] = {
+      {"right-aligned LF", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n", LineEnding::Lf},
+      {"left-aligned CRLF", "0\r\nSECTION\r\n2 \r\nHEADER\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n", LineEnding::CrLf},
+      {"mixed endings, tabs", "\t0\r\nSECTION\n 2\nHEADER\r\n0\nENDSEC\n0\nEOF", LineEnding::CrLf},
+      {"no EOF, byte order mark", "\xEF\xBB\xBF  0\nSECTION\n2\nHEADER\n0\nENDSEC\n", LineEnding::Lf},
+  };
+  for (const Case& c : cases) {
+    DxfResult<TagSource> source = readAsciiTags(c.data);
+    ASSERT_TRUE(source) << c.name << ": " << source.error().text();
+    const TagList& tags = source.value().tags;
+    ASSERT_EQ(tags.size(), 3u) << c.name;
+    EXPECT_EQ(tags[0].code, 0) << c.name;
+    EXPECT_EQ(tags[1].code, 2) << c.name;
+    EXPECT_EQ(tags[1].value, "HEADER") << c.name;
+    EXPECT_EQ(tags[2].where, 5u) << c.name;
+    EXPECT_EQ(source.value().lineEnding, c.lineEnding) << c.name;
+  }
 }
 
-TEST(AsciiTagReaderTest, KeepsValueTextExactly)
-{
-    DxfResult<TagSource> source = readAsciiTags(" 70\n     6\n  1\n  two  blanks \n");
-    ASSERT_TRUE(source);
-    EXPECT_EQ(source.value().tags[0].value, "     6");
-    EXPECT_EQ(source.value().tags[1].value, "  two  blanks ");
+TEST(AsciiTagReaderTest, KeepsValueTextExactly) {
+  DxfResult<TagSource> source = readAsciiTags(" 70\n     6\n  1\n  two  blanks \n");
+  ASSERT_TRUE(source);
+  EXPECT_EQ(source.value().tags[0].value, "     6");
+  EXPECT_EQ(source.value().tags[1].value, "  two  blanks ");
 }
 
-TEST(AsciiTagReaderTest, NamesTheLineOfAMalformedGroup)
-{
-    struct Case {
-        std::string data;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"0\nSECTION\nxx\nHEADER\n", "line 3: bad group code 'xx'"},
-        {"0\nSECTION\n5000\nHEADER\n", "line 3: bad group code '5000'"},
-        {"0\nSECTION\n2\n", "line 3: the file ends after group code 2 without its value (truncated file)"},
-        {"0\nLINE\n10\n1.5.2\n", "line 4: bad value '1.5.2' for group code 10"},
-        {"0\nLINE\n70\n7x\n", "line 4: bad value '7x' for group code 70"},
-        {"0\nLINE\n40\nnan\n", "line 4: bad value 'nan' for group code 40"},
-        {"0\nLINE\n310\nABZ\n", "line 4: bad value 'ABZ' for group code 310"},
-    };
-    for (const Case& c : cases) {
-        DxfResult<TagSource> source = readAsciiTags(c.data);
-        ASSERT_FALSE(source) << c.expected;
-        EXPECT_EQ(source.error().text(), c.expected);
-    }
+TEST(AsciiTagReaderTest, NamesTheLineOfAMalformedGroup) {
+  struct Case {
+    std::string data;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"0\nSECTION\nxx\nHEADER\n", "line 3: bad group code 'xx'"},
+      {"0\nSECTION\n5000\nHEADER\n", "line 3: bad group code '5000'"},
+      {"0\nSECTION\n2\n", "line 3: the file ends after group code 2 without its value (truncated file)"},
+      {"0\nLINE\n10\n1.5.2\n", "line 4: bad value '1.5.2' for group code 10"},
+      {"0\nLINE\n70\n7x\n", "line 4: bad value '7x' for group code 70"},
+      {"0\nLINE\n40\nnan\n", "line 4: bad value 'nan' for group code 40"},
+      {"0\nLINE\n310\nABZ\n", "line 4: bad value 'ABZ' for group code 310"},
+  };
+  for (const Case& c : cases) {
+    DxfResult<TagSource> source = readAsciiTags(c.data);
+    ASSERT_FALSE(source) << c.expected;
+    EXPECT_EQ(source.error().text(), c.expected);
+  }
 }
 
-} // namespace
-} // namespace ky::dxf
+}  // namespace
+}  // namespace ky::dxf

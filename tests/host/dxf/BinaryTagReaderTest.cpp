@@ -11,96 +11,94 @@ constexpr std::string_view kSentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};
 
 // Encodes groups as a binary file does, with one- or two-byte group codes.
 class BinaryBuilder {
-public:
-    explicit BinaryBuilder(bool twoByteCodes) : m_data(kSentinel), m_twoByteCodes(twoByteCodes) {}
+ public:
+  explicit BinaryBuilder(bool twoByteCodes) : m_data(kSentinel), m_twoByteCodes(twoByteCodes) {}
 
-    BinaryBuilder& code(int code)
-    {
-        if (m_twoByteCodes || code >= 255) {
-            if (!m_twoByteCodes)
-                m_data += '\xff';
-            raw(static_cast<std::int16_t>(code));
-        } else {
-            m_data += static_cast<char>(code);
-        }
-        return *this;
+  BinaryBuilder& code(int code) {
+    if (m_twoByteCodes || code >= 255) {
+      if (!m_twoByteCodes) m_data += '\xff';
+      raw(static_cast<std::int16_t>(code));
+    } else {
+      m_data += static_cast<char>(code);
     }
-    BinaryBuilder& text(int groupCode, std::string_view value)
-    {
-        code(groupCode);
-        m_data.append(value);
-        m_data += '\0';
-        return *this;
-    }
-    template <class T>
-    BinaryBuilder& number(int groupCode, T value)
-    {
-        code(groupCode);
-        raw(value);
-        return *this;
-    }
-    BinaryBuilder& chunk(int groupCode, std::string_view bytes)
-    {
-        code(groupCode);
-        m_data += static_cast<char>(bytes.size());
-        m_data.append(bytes);
-        return *this;
-    }
-    const std::string& data() const { return m_data; }
+    return *this;
+  }
+  BinaryBuilder& text(int groupCode, std::string_view value) {
+    code(groupCode);
+    m_data.append(value);
+    m_data += '\0';
+    return *this;
+  }
+  template <class T>
+  BinaryBuilder& number(int groupCode, T value) {
+    code(groupCode);
+    raw(value);
+    return *this;
+  }
+  BinaryBuilder& chunk(int groupCode, std::string_view bytes) {
+    code(groupCode);
+    m_data += static_cast<char>(bytes.size());
+    m_data.append(bytes);
+    return *this;
+  }
+  const std::string& data() const { return m_data; }
 
-private:
-    template <class T>
-    void raw(T value)
-    {
-        char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        m_data.append(bytes, sizeof(T));
-    }
+ private:
+  template <class T>
+  void raw(T value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    m_data.append(bytes, sizeof(T));
+  }
 
-    std::string m_data;
-    bool m_twoByteCodes;
+  std::string m_data;
+  bool m_twoByteCodes;
 };
 
-std::string sampleFile(bool twoByteCodes)
-{
-    return BinaryBuilder(twoByteCodes)
-        .text(0, "SECTION").text(2, "ENTITIES").text(0, "LINE").text(5, "2A")
-        .number(10, 1.25).number<std::int16_t>(62, -3).number<std::int32_t>(90, 70000)
-        .number<std::int8_t>(290, 1).number<std::int16_t>(1070, 12).chunk(310, "\x01\xab")
-        .text(0, "ENDSEC").text(0, "EOF").data();
+std::string sampleFile(bool twoByteCodes) {
+  return BinaryBuilder(twoByteCodes)
+      .text(0, "SECTION")
+      .text(2, "ENTITIES")
+      .text(0, "LINE")
+      .text(5, "2A")
+      .number(10, 1.25)
+      .number<std::int16_t>(62, -3)
+      .number<std::int32_t>(90, 70000)
+      .number<std::int8_t>(290, 1)
+      .number<std::int16_t>(1070, 12)
+      .chunk(310, "\x01\xab")
+      .text(0, "ENDSEC")
+      .text(0, "EOF")
+      .data();
 }
 
-TEST(BinaryTagReaderTest, ReadsValuesOfEveryKindAsAsciiText)
-{
-    for (bool twoByteCodes : {false, true}) {
-        std::string data = sampleFile(twoByteCodes);
-        ASSERT_TRUE(isBinaryDxf(data));
-        DxfResult<TagSource> source = readTags(data);
-        ASSERT_TRUE(source) << source.error().text();
-        std::vector<std::pair<int, std::string>> groups;
-        for (const Tag& tag : source.value().tags)
-            groups.emplace_back(tag.code, tag.value);
-        const std::vector<std::pair<int, std::string>> expected = {
-            {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {5, "2A"}, {10, "1.25"}, {62, "-3"},
-            {90, "70000"}, {290, "1"}, {1070, "12"}, {310, "01AB"}, {0, "ENDSEC"}};
-        EXPECT_EQ(groups, expected) << (twoByteCodes ? "two-byte codes" : "one-byte codes");
-    }
+TEST(BinaryTagReaderTest, ReadsValuesOfEveryKindAsAsciiText) {
+  for (bool twoByteCodes : {false, true}) {
+    std::string data = sampleFile(twoByteCodes);
+    ASSERT_TRUE(isBinaryDxf(data));
+    DxfResult<TagSource> source = readTags(data);
+    ASSERT_TRUE(source) << source.error().text();
+    std::vector<std::pair<int, std::string>> groups;
+    for (const Tag& tag : source.value().tags) groups.emplace_back(tag.code, tag.value);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"},  {5, "2A"},     {10, "1.25"}, {62, "-3"},
+        {90, "70000"},  {290, "1"},      {1070, "12"}, {310, "01AB"}, {0, "ENDSEC"}};
+    EXPECT_EQ(groups, expected) << (twoByteCodes ? "two-byte codes" : "one-byte codes");
+  }
 }
 
-TEST(BinaryTagReaderTest, EveryTruncationIsAnErrorWithItsOffset)
-{
-    std::string data = sampleFile(true);
-    std::size_t end = data.size() - std::strlen("EOF") - 3;
-    for (std::size_t length = kSentinel.size() + 1; length < end; ++length) {
-        DxfResult<TagSource> source = readBinaryTags(data.substr(0, length));
-        if (source)
-            continue;
-        EXPECT_NE(source.error().text().find("truncated"), std::string::npos) << length;
-        EXPECT_LE(source.error().where, length);
-    }
-    std::string badCode = BinaryBuilder(true).text(0, "SECTION").number<std::int16_t>(1500, 0).data();
-    EXPECT_EQ(readBinaryTags(badCode).error().text(), "byte 32: bad group code 1500");
+TEST(BinaryTagReaderTest, EveryTruncationIsAnErrorWithItsOffset) {
+  std::string data = sampleFile(true);
+  std::size_t end = data.size() - std::strlen("EOF") - 3;
+  for (std::size_t length = kSentinel.size() + 1; length < end; ++length) {
+    DxfResult<TagSource> source = readBinaryTags(data.substr(0, length));
+    if (source) continue;
+    EXPECT_NE(source.error().text().find("truncated"), std::string::npos) << length;
+    EXPECT_LE(source.error().where, length);
+  }
+  std::string badCode = BinaryBuilder(true).text(0, "SECTION").number<std::int16_t>(1500, 0).data();
+  EXPECT_EQ(readBinaryTags(badCode).error().text(), "byte 32: bad group code 1500");
 }
 
-} // namespace
-} // namespace ky::dxf
+}  // namespace
+}  // namespace ky::dxf

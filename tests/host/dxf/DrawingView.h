@@ -16,4 +16,4 @@ KyDbObjectId findAttribute(KyDbDatabase& database, const std::u16string& tag);
 
 std::vector<std::string> lines(const std::string& text);
 
-} // namespace ky::dxf::test
+}  // namespace ky::dxf::test

@@ -11,132 +11,123 @@ namespace ky::dxf {
 namespace {
 
 struct Edit {
-    const char* fixture;
-    std::u16string value;
-    std::string valueInFile;
+  const char* fixture;
+  std::u16string value;
+  std::string valueInFile;
 };
 
-void editTitle(KyDbDatabase& database, const std::u16string& value)
-{
-    KyDbAttribute* title = nullptr;
-    ASSERT_EQ(kydbOpenObject(title, test::findAttribute(database, u"TITLE"), KyDb::kForWrite), Qarn::eOk);
-    title->setTextString(value.c_str());
-    title->setHeight(5.0);
-    title->setLayer(u"0");
-    title->setColorIndex(3);
-    title->setLineWeight(KyDb::kLnWt050);
-    title->close();
+void editTitle(KyDbDatabase& database, const std::u16string& value) {
+  KyDbAttribute* title = nullptr;
+  ASSERT_EQ(kydbOpenObject(title, test::findAttribute(database, u"TITLE"), KyDb::kForWrite), Qarn::eOk);
+  title->setTextString(value.c_str());
+  title->setHeight(5.0);
+  title->setLayer(u"0");
+  title->setColorIndex(3);
+  title->setLineWeight(KyDb::kLnWt050);
+  title->close();
 }
 
 // The saved file's ATTRIB with this tag: its groups, found the way other programs find them.
-TagList savedAttribute(const std::string& data, std::string_view tag)
-{
-    DxfResult<DxfFile> file = readDxfFile(data);
-    EXPECT_TRUE(file) << file.error().text();
-    const DxfSection* entities = file ? file.value().section("ENTITIES") : nullptr;
-    if (!entities)
-        return {};
-    for (RecordSpan span : splitRecords(entities->tags)) {
-        TagList record(entities->tags.begin() + span.begin, entities->tags.begin() + span.end);
-        if (recordType(record) == "ATTRIB" && readText(record, Field::Tag) == tag)
-            return record;
-    }
-    return {};
+TagList savedAttribute(const std::string& data, std::string_view tag) {
+  DxfResult<DxfFile> file = readDxfFile(data);
+  EXPECT_TRUE(file) << file.error().text();
+  const DxfSection* entities = file ? file.value().section("ENTITIES") : nullptr;
+  if (!entities) return {};
+  for (RecordSpan span : splitRecords(entities->tags)) {
+    TagList record(entities->tags.begin() + span.begin, entities->tags.begin() + span.end);
+    if (recordType(record) == "ATTRIB" && readText(record, Field::Tag) == tag) return record;
+  }
+  return {};
 }
 
-TEST(DxfDrawingEditTest, EditedAttributesAreWrittenWhereOtherProgramsReadThem)
-{
-    const Edit edits[] = {
-        {"r2018_features.dxf", u"Nouveau titre \u00d8 \u0416", "Nouveau titre \xc3\x98 \xd0\x96"},
-        {"r12_block_attribs.dxf", u"Nouveau titre \u00d8 \u0416", "Nouveau titre \xc3\x98 \\U+0416"},
-    };
-    for (const Edit& edit : edits) {
-        DxfResult<std::unique_ptr<KyDbDatabase>> database =
-            readDxfDrawing(test::readBytes(test::fixturePath(edit.fixture)));
-        ASSERT_TRUE(database) << database.error().text();
-        editTitle(*database.value(), edit.value);
-        std::string saved = writeDxfDrawing(*database.value());
-
-        TagList title = savedAttribute(saved, "TITLE");
-        ASSERT_FALSE(title.empty()) << edit.fixture;
-        EXPECT_EQ(readText(title, Field::Text), edit.valueInFile) << edit.fixture;
-        EXPECT_EQ(readDouble(title, Field::Height), 5.0) << edit.fixture;
-        EXPECT_EQ(readText(title, Field::Layer), "0") << edit.fixture;
-        EXPECT_EQ(readInteger(title, Field::ColorIndex), 3) << edit.fixture;
-        EXPECT_FALSE(readText(title, Field::TrueColor)) << edit.fixture;
-
-        if (!test::hasEzdxf())
-            continue;
-        std::string path = test::scratchDir() + "/edited.dxf";
-        test::writeBytes(path, saved);
-        std::string errors;
-        std::vector<std::string> view = test::lines(test::ezdxfView(path, &errors));
-        ASSERT_FALSE(view.empty()) << errors;
-        EXPECT_EQ(view.front(), "errors 0") << errors;
-        view.erase(view.begin());
-        EXPECT_EQ(view, test::attributeView(*database.value())) << edit.fixture;
-    }
-    if (!test::hasEzdxf())
-        GTEST_SKIP() << "python3-ezdxf is missing: the saved groups were checked, not what ezdxf sees";
-}
-
-TEST(DxfDrawingEditTest, MultiLineValuesPlotStylesAndKeptDataSurviveAnEdit)
-{
+TEST(DxfDrawingEditTest, EditedAttributesAreWrittenWhereOtherProgramsReadThem) {
+  const Edit edits[] = {
+      {"r2018_features.dxf", u"Nouveau titre \u00d8 \u0416", "Nouveau titre \xc3\x98 \xd0\x96"},
+      {"r12_block_attribs.dxf", u"Nouveau titre \u00d8 \u0416", "Nouveau titre \xc3\x98 \\U+0416"},
+  };
+  for (const Edit& edit : edits) {
     DxfResult<std::unique_ptr<KyDbDatabase>> database =
-        readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
+        readDxfDrawing(test::readBytes(test::fixturePath(edit.fixture)));
     ASSERT_TRUE(database) << database.error().text();
-    KyDbAttribute* notes = nullptr;
-    ASSERT_EQ(kydbOpenObject(notes, test::findAttribute(*database.value(), u"NOTES"), KyDb::kForWrite), Qarn::eOk);
-    ASSERT_TRUE(notes->isMTextAttribute());
-    std::unique_ptr<KyDbMText> mtext(notes->getMTextAttribute());
-    mtext->setContents(u"one\\Ptwo");
-    EXPECT_EQ(notes->setMTextAttribute(mtext.get()), Qarn::eOk);
-    notes->close();
-    editTitle(*database.value(), u"x");
-    KyDbAttribute* title = nullptr;
-    ASSERT_EQ(kydbOpenObject(title, test::findAttribute(*database.value(), u"TITLE"), KyDb::kForWrite), Qarn::eOk);
-    title->setAnnotativeFlag(true);
-    title->setPlotStyleName(u"Normal");
-    title->close();
+    editTitle(*database.value(), edit.value);
     std::string saved = writeDxfDrawing(*database.value());
 
-    TagList savedNotes = savedAttribute(saved, "NOTES");
-    EXPECT_EQ(readMTextContents(savedNotes, Part::Embedded), "one\\Ptwo");
-    EXPECT_EQ(readText(savedNotes, Field::Style, Part::Embedded), "Notes");
-    TagList savedTitle = savedAttribute(saved, "TITLE");
-    ASSERT_GT(savedTitle.size(), 10u);
-    EXPECT_EQ(savedTitle[savedTitle.size() - 7].value, "7");
-    EXPECT_EQ(savedTitle[savedTitle.size() - 6].value, "AcadAnnotative");
-    EXPECT_EQ(savedTitle[2].value, "{ACAD_XDICTIONARY");
-    EXPECT_EQ(readText(savedTitle, Field::PlotStyle), "F");
-    DxfResult<std::unique_ptr<KyDbDatabase>> reopened = readDxfDrawing(saved);
-    ASSERT_TRUE(reopened);
-    KyDbAttribute* again = nullptr;
-    ASSERT_EQ(kydbOpenObject(again, test::findAttribute(*reopened.value(), u"TITLE"), KyDb::kForRead), Qarn::eOk);
-    EXPECT_TRUE(again->annotativeFlag());
-    KyChar* plotStyle = again->plotStyleName();
-    EXPECT_EQ(std::u16string(plotStyle), u"Normal");
-    kyutDelString(plotStyle);
-    again->close();
-    EXPECT_NE(saved.find("\\AcVar Filename"), std::string::npos);
+    TagList title = savedAttribute(saved, "TITLE");
+    ASSERT_FALSE(title.empty()) << edit.fixture;
+    EXPECT_EQ(readText(title, Field::Text), edit.valueInFile) << edit.fixture;
+    EXPECT_EQ(readDouble(title, Field::Height), 5.0) << edit.fixture;
+    EXPECT_EQ(readText(title, Field::Layer), "0") << edit.fixture;
+    EXPECT_EQ(readInteger(title, Field::ColorIndex), 3) << edit.fixture;
+    EXPECT_FALSE(readText(title, Field::TrueColor)) << edit.fixture;
+
+    if (!test::hasEzdxf()) continue;
+    std::string path = test::scratchDir() + "/edited.dxf";
+    test::writeBytes(path, saved);
+    std::string errors;
+    std::vector<std::string> view = test::lines(test::ezdxfView(path, &errors));
+    ASSERT_FALSE(view.empty()) << errors;
+    EXPECT_EQ(view.front(), "errors 0") << errors;
+    view.erase(view.begin());
+    EXPECT_EQ(view, test::attributeView(*database.value())) << edit.fixture;
+  }
+  if (!test::hasEzdxf()) GTEST_SKIP() << "python3-ezdxf is missing: the saved groups were checked, not what ezdxf sees";
 }
 
-TEST(DxfDrawingEditTest, AnAbortedTransactionLeavesTheSavedDrawingAsItWas)
-{
-    DxfResult<std::unique_ptr<KyDbDatabase>> database =
-        readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
-    ASSERT_TRUE(database) << database.error().text();
-    KyDbDatabase& drawing = *database.value();
-    std::string before = writeDxfDrawing(drawing);
-    KyDbTransaction* transaction = drawing.transactionManager()->startTransaction();
-    KyDbObject* object = nullptr;
-    ASSERT_EQ(transaction->getObject(object, test::findAttribute(drawing, u"TITLE"), KyDb::kForWrite), Qarn::eOk);
-    KyDbAttribute::cast(object)->setTextString(u"changed");
-    KyDbAttribute::cast(object)->setHeight(9);
-    EXPECT_NE(writeDxfDrawing(drawing), before);
-    drawing.transactionManager()->abortTransaction();
-    EXPECT_EQ(writeDxfDrawing(drawing), before);
+TEST(DxfDrawingEditTest, MultiLineValuesPlotStylesAndKeptDataSurviveAnEdit) {
+  DxfResult<std::unique_ptr<KyDbDatabase>> database =
+      readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
+  ASSERT_TRUE(database) << database.error().text();
+  KyDbAttribute* notes = nullptr;
+  ASSERT_EQ(kydbOpenObject(notes, test::findAttribute(*database.value(), u"NOTES"), KyDb::kForWrite), Qarn::eOk);
+  ASSERT_TRUE(notes->isMTextAttribute());
+  std::unique_ptr<KyDbMText> mtext(notes->getMTextAttribute());
+  mtext->setContents(u"one\\Ptwo");
+  EXPECT_EQ(notes->setMTextAttribute(mtext.get()), Qarn::eOk);
+  notes->close();
+  editTitle(*database.value(), u"x");
+  KyDbAttribute* title = nullptr;
+  ASSERT_EQ(kydbOpenObject(title, test::findAttribute(*database.value(), u"TITLE"), KyDb::kForWrite), Qarn::eOk);
+  title->setAnnotativeFlag(true);
+  title->setPlotStyleName(u"Normal");
+  title->close();
+  std::string saved = writeDxfDrawing(*database.value());
+
+  TagList savedNotes = savedAttribute(saved, "NOTES");
+  EXPECT_EQ(readMTextContents(savedNotes, Part::Embedded), "one\\Ptwo");
+  EXPECT_EQ(readText(savedNotes, Field::Style, Part::Embedded), "Notes");
+  TagList savedTitle = savedAttribute(saved, "TITLE");
+  ASSERT_GT(savedTitle.size(), 10u);
+  EXPECT_EQ(savedTitle[savedTitle.size() - 7].value, "7");
+  EXPECT_EQ(savedTitle[savedTitle.size() - 6].value, "AcadAnnotative");
+  EXPECT_EQ(savedTitle[2].value, "{ACAD_XDICTIONARY");
+  EXPECT_EQ(readText(savedTitle, Field::PlotStyle), "F");
+  DxfResult<std::unique_ptr<KyDbDatabase>> reopened = readDxfDrawing(saved);
+  ASSERT_TRUE(reopened);
+  KyDbAttribute* again = nullptr;
+  ASSERT_EQ(kydbOpenObject(again, test::findAttribute(*reopened.value(), u"TITLE"), KyDb::kForRead), Qarn::eOk);
+  EXPECT_TRUE(again->annotativeFlag());
+  KyChar* plotStyle = again->plotStyleName();
+  EXPECT_EQ(std::u16string(plotStyle), u"Normal");
+  kyutDelString(plotStyle);
+  again->close();
+  EXPECT_NE(saved.find("\\AcVar Filename"), std::string::npos);
 }
 
-} // namespace
-} // namespace ky::dxf
+TEST(DxfDrawingEditTest, AnAbortedTransactionLeavesTheSavedDrawingAsItWas) {
+  DxfResult<std::unique_ptr<KyDbDatabase>> database =
+      readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
+  ASSERT_TRUE(database) << database.error().text();
+  KyDbDatabase& drawing = *database.value();
+  std::string before = writeDxfDrawing(drawing);
+  KyDbTransaction* transaction = drawing.transactionManager()->startTransaction();
+  KyDbObject* object = nullptr;
+  ASSERT_EQ(transaction->getObject(object, test::findAttribute(drawing, u"TITLE"), KyDb::kForWrite), Qarn::eOk);
+  KyDbAttribute::cast(object)->setTextString(u"changed");
+  KyDbAttribute::cast(object)->setHeight(9);
+  EXPECT_NE(writeDxfDrawing(drawing), before);
+  drawing.transactionManager()->abortTransaction();
+  EXPECT_EQ(writeDxfDrawing(drawing), before);
+}
+
+}  // namespace
+}  // namespace ky::dxf

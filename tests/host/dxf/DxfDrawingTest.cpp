@@ -12,162 +12,149 @@ namespace ky::dxf {
 namespace {
 
 // Groups of a file, the handle seed apart: new objects may raise it.
-std::vector<std::string> contentOf(const std::string& data)
-{
-    DxfResult<DxfFile> file = readDxfFile(data);
-    EXPECT_TRUE(file) << file.error().text();
-    if (!file)
-        return {};
-    std::vector<std::string> groups = test::groupTexts(file.value().groups);
-    for (std::size_t i = 1; i < groups.size(); ++i) {
-        if (groups[i - 1] == "9:$HANDSEED")
-            groups[i] = "5:(seed)";
-    }
-    return groups;
+std::vector<std::string> contentOf(const std::string& data) {
+  DxfResult<DxfFile> file = readDxfFile(data);
+  EXPECT_TRUE(file) << file.error().text();
+  if (!file) return {};
+  std::vector<std::string> groups = test::groupTexts(file.value().groups);
+  for (std::size_t i = 1; i < groups.size(); ++i) {
+    if (groups[i - 1] == "9:$HANDSEED") groups[i] = "5:(seed)";
+  }
+  return groups;
 }
 
-std::unique_ptr<KyDbDatabase> open(const std::string& data)
-{
-    DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data);
-    EXPECT_TRUE(database) << database.error().text();
-    return database ? std::move(database.value()) : nullptr;
+std::unique_ptr<KyDbDatabase> open(const std::string& data) {
+  DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data);
+  EXPECT_TRUE(database) << database.error().text();
+  return database ? std::move(database.value()) : nullptr;
 }
 
 // What the independent reader sees of a file: no audit error, and these attributes.
-std::vector<std::string> ezdxfAttributes(const std::string& data)
-{
-    std::string path = test::scratchDir() + "/view.dxf";
-    test::writeBytes(path, data);
-    std::string errors;
-    std::vector<std::string> view = test::lines(test::ezdxfView(path, &errors));
-    EXPECT_FALSE(view.empty()) << errors;
-    if (view.empty())
-        return view;
-    EXPECT_EQ(view.front(), "errors 0") << errors;
-    view.erase(view.begin());
-    return view;
+std::vector<std::string> ezdxfAttributes(const std::string& data) {
+  std::string path = test::scratchDir() + "/view.dxf";
+  test::writeBytes(path, data);
+  std::string errors;
+  std::vector<std::string> view = test::lines(test::ezdxfView(path, &errors));
+  EXPECT_FALSE(view.empty()) << errors;
+  if (view.empty()) return view;
+  EXPECT_EQ(view.front(), "errors 0") << errors;
+  view.erase(view.begin());
+  return view;
 }
 
 // Files without handles get them from each reader on its own; then only the rest compares.
-std::vector<std::string> withoutHandles(std::vector<std::string> view)
-{
-    for (std::string& line : view)
-        line = line.substr(line.find('\t', line.find('\t') + 1) + 1);
-    return view;
+std::vector<std::string> withoutHandles(std::vector<std::string> view) {
+  for (std::string& line : view) line = line.substr(line.find('\t', line.find('\t') + 1) + 1);
+  return view;
 }
 
-TEST(DxfDrawingTest, FixturesSaveWithEveryGroupTheyWereReadWith)
-{
-    for (const char* name : {"r12_block_attribs.dxf", "no_header_mixed_endings.dxf", "r2018_features.dxf"}) {
-        std::string data = test::readBytes(test::fixturePath(name));
-        std::unique_ptr<KyDbDatabase> database = open(data);
-        ASSERT_TRUE(database) << name;
-        EXPECT_EQ(contentOf(writeDxfDrawing(*database)), contentOf(data)) << name;
-    }
+TEST(DxfDrawingTest, FixturesSaveWithEveryGroupTheyWereReadWith) {
+  for (const char* name : {"r12_block_attribs.dxf", "no_header_mixed_endings.dxf", "r2018_features.dxf"}) {
+    std::string data = test::readBytes(test::fixturePath(name));
+    std::unique_ptr<KyDbDatabase> database = open(data);
+    ASSERT_TRUE(database) << name;
+    EXPECT_EQ(contentOf(writeDxfDrawing(*database)), contentOf(data)) << name;
+  }
 }
 
 // Files the independent reader is known to misread: it takes a file without HEADER for R12 and
 // drops what its subclasses hold. There it must at least see the same before and after.
 bool ezdxfMisreads(const std::string& path) { return path.ends_with("attrib_no_header.dxf"); }
 
-TEST(DxfDrawingTest, CorpusDrawingsOpenAndSaveIntact)
-{
-    std::vector<std::string> files = test::corpusFiles();
-    if (files.empty())
-        GTEST_SKIP() << "../shared/corpus is absent: no real drawings to check";
-    for (const std::string& path : files) {
-        std::string data = test::readBytes(path);
-        std::unique_ptr<KyDbDatabase> database = open(data);
-        ASSERT_TRUE(database) << path;
-        std::string written = writeDxfDrawing(*database);
-        EXPECT_EQ(contentOf(written), contentOf(data)) << path;
-        if (!test::hasEzdxf())
-            continue;
-        bool hasHandles = data.find("$HANDSEED") != std::string::npos;
-        std::vector<std::string> before = ezdxfAttributes(data);
-        EXPECT_EQ(ezdxfAttributes(written), before) << path;
-        if (ezdxfMisreads(path))
-            continue;
-        std::vector<std::string> ours = test::attributeView(*database);
-        EXPECT_EQ(hasHandles ? before : withoutHandles(before), hasHandles ? ours : withoutHandles(ours)) << path;
-    }
-    if (!test::hasEzdxf())
-        GTEST_SKIP() << "python3-ezdxf is missing: the round trips were checked, not what ezdxf sees";
+TEST(DxfDrawingTest, CorpusDrawingsOpenAndSaveIntact) {
+  std::vector<std::string> files = test::corpusFiles();
+  if (files.empty()) GTEST_SKIP() << "../shared/corpus is absent: no real drawings to check";
+  for (const std::string& path : files) {
+    std::string data = test::readBytes(path);
+    std::unique_ptr<KyDbDatabase> database = open(data);
+    ASSERT_TRUE(database) << path;
+    std::string written = writeDxfDrawing(*database);
+    EXPECT_EQ(contentOf(written), contentOf(data)) << path;
+    if (!test::hasEzdxf()) continue;
+    bool hasHandles = data.find("$HANDSEED") != std::string::npos;
+    std::vector<std::string> before = ezdxfAttributes(data);
+    EXPECT_EQ(ezdxfAttributes(written), before) << path;
+    if (ezdxfMisreads(path)) continue;
+    std::vector<std::string> ours = test::attributeView(*database);
+    EXPECT_EQ(hasHandles ? before : withoutHandles(before), hasHandles ? ours : withoutHandles(ours)) << path;
+  }
+  if (!test::hasEzdxf()) GTEST_SKIP() << "python3-ezdxf is missing: the round trips were checked, not what ezdxf sees";
 }
 
-TEST(DxfDrawingTest, BinaryDrawingsOpenWithTheSameAttributes)
-{
-    if (!test::hasEzdxf())
-        GTEST_SKIP() << "python3-ezdxf is missing: no binary drawings to read";
-    for (const char* name : {"r2018_features.dxf", "r12_block_attribs.dxf"}) {
-        std::string binary = test::scratchDir() + "/binary.dxf";
-        ASSERT_TRUE(test::ezdxfSaveBinary(test::fixturePath(name), binary)) << name;
-        std::string data = test::readBytes(binary);
-        std::unique_ptr<KyDbDatabase> database = open(data);
-        ASSERT_TRUE(database) << name;
-        EXPECT_EQ(withoutHandles(test::attributeView(*database)), withoutHandles(ezdxfAttributes(data))) << name;
-    }
+TEST(DxfDrawingTest, BinaryDrawingsOpenWithTheSameAttributes) {
+  if (!test::hasEzdxf()) GTEST_SKIP() << "python3-ezdxf is missing: no binary drawings to read";
+  for (const char* name : {"r2018_features.dxf", "r12_block_attribs.dxf"}) {
+    std::string binary = test::scratchDir() + "/binary.dxf";
+    ASSERT_TRUE(test::ezdxfSaveBinary(test::fixturePath(name), binary)) << name;
+    std::string data = test::readBytes(binary);
+    std::unique_ptr<KyDbDatabase> database = open(data);
+    ASSERT_TRUE(database) << name;
+    EXPECT_EQ(withoutHandles(test::attributeView(*database)), withoutHandles(ezdxfAttributes(data))) << name;
+  }
 }
 
-TEST(DxfDrawingTest, MalformedDrawingsGiveTheirLineAndNoDatabase)
-{
-    std::string r12 = test::readBytes(test::fixturePath("r12_block_attribs.dxf"));
-    std::string withoutSeqend = r12;
-    withoutSeqend.replace(withoutSeqend.find("SEQEND"), 6, "CIRCLE");
-    struct Case {
-        std::string data;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {r12.substr(0, r12.size() / 2), "(truncated file)"},
-        {r12.substr(0, r12.find("ENTITIES")) + "ENTITIES\n  0\nLINE\n1O\n1.0\n", "bad group code '1O'"},
-        {r12.substr(0, r12.find("ENTITIES")) + "ENTITIES\n  0\nLINE\n 10\n1,0\n", "bad value '1,0' for group code 10"},
-        {withoutSeqend, "line 197: INSERT has attributes that do not end with SEQEND"},
-        {test::dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {5, "A"}, {330, "B"}, {0, "LINE"}, {5, "B"},
-                        {330, "A"}, {0, "ENDSEC"}}),
-         "own owner through a loop of owners"},
-    };
-    for (const Case& c : cases) {
-        DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(c.data);
-        ASSERT_FALSE(database) << c.expected;
-        EXPECT_NE(database.error().text().find(c.expected), std::string::npos) << database.error().text();
-        EXPECT_EQ(database.error().text().rfind("line ", 0), 0u) << database.error().text();
-    }
+TEST(DxfDrawingTest, MalformedDrawingsGiveTheirLineAndNoDatabase) {
+  std::string r12 = test::readBytes(test::fixturePath("r12_block_attribs.dxf"));
+  std::string withoutSeqend = r12;
+  withoutSeqend.replace(withoutSeqend.find("SEQEND"), 6, "CIRCLE");
+  struct Case {
+    std::string data;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {r12.substr(0, r12.size() / 2), "(truncated file)"},
+      {r12.substr(0, r12.find("ENTITIES")) + "ENTITIES\n  0\nLINE\n1O\n1.0\n", "bad group code '1O'"},
+      {r12.substr(0, r12.find("ENTITIES")) + "ENTITIES\n  0\nLINE\n 10\n1,0\n", "bad value '1,0' for group code 10"},
+      {withoutSeqend, "line 197: INSERT has attributes that do not end with SEQEND"},
+      {test::dxfText({{0, "SECTION"},
+                      {2, "ENTITIES"},
+                      {0, "LINE"},
+                      {5, "A"},
+                      {330, "B"},
+                      {0, "LINE"},
+                      {5, "B"},
+                      {330, "A"},
+                      {0, "ENDSEC"}}),
+       "own owner through a loop of owners"},
+  };
+  for (const Case& c : cases) {
+    DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(c.data);
+    ASSERT_FALSE(database) << c.expected;
+    EXPECT_NE(database.error().text().find(c.expected), std::string::npos) << database.error().text();
+    EXPECT_EQ(database.error().text().rfind("line ", 0), 0u) << database.error().text();
+  }
 }
 
-TEST(DxfDrawingTest, ANewDrawingIsWrittenInTheNewestVersion)
-{
-    KyDbDatabase database;
-    std::string written = writeDxfDrawing(database);
-    DxfResult<DxfFile> file = readDxfFile(written);
-    ASSERT_TRUE(file) << file.error().text();
-    EXPECT_EQ(file.value().version, kNewDrawingVersion);
-    if (!test::hasEzdxf())
-        GTEST_SKIP() << "python3-ezdxf is missing: the new drawing was not opened there";
-    EXPECT_TRUE(ezdxfAttributes(written).empty());
+TEST(DxfDrawingTest, ANewDrawingIsWrittenInTheNewestVersion) {
+  KyDbDatabase database;
+  std::string written = writeDxfDrawing(database);
+  DxfResult<DxfFile> file = readDxfFile(written);
+  ASSERT_TRUE(file) << file.error().text();
+  EXPECT_EQ(file.value().version, kNewDrawingVersion);
+  if (!test::hasEzdxf()) GTEST_SKIP() << "python3-ezdxf is missing: the new drawing was not opened there";
+  EXPECT_TRUE(ezdxfAttributes(written).empty());
 }
 
-TEST(DxfDrawingTest, SavingReplacesTheFileOrLeavesItUntouched)
-{
-    std::string dir = test::scratchDir();
-    std::string target = dir + "/drawing.dxf";
-    test::writeBytes(target, "old");
-    KyDbDatabase database;
-    EXPECT_FALSE(saveDxfDrawing(database, target));
-    EXPECT_EQ(test::readBytes(target), writeDxfDrawing(database));
+TEST(DxfDrawingTest, SavingReplacesTheFileOrLeavesItUntouched) {
+  std::string dir = test::scratchDir();
+  std::string target = dir + "/drawing.dxf";
+  test::writeBytes(target, "old");
+  KyDbDatabase database;
+  EXPECT_FALSE(saveDxfDrawing(database, target));
+  EXPECT_EQ(test::readBytes(target), writeDxfDrawing(database));
 
-    std::filesystem::create_directory(dir + "/folder.dxf");
-    test::writeBytes(dir + "/folder.dxf/inside", "kept");
-    std::optional<DxfError> error = saveDxfDrawing(database, dir + "/folder.dxf");
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->text().find("folder.dxf"), std::string::npos) << error->text();
-    EXPECT_EQ(test::readBytes(dir + "/folder.dxf/inside"), "kept");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
+  std::filesystem::create_directory(dir + "/folder.dxf");
+  test::writeBytes(dir + "/folder.dxf/inside", "kept");
+  std::optional<DxfError> error = saveDxfDrawing(database, dir + "/folder.dxf");
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->text().find("folder.dxf"), std::string::npos) << error->text();
+  EXPECT_EQ(test::readBytes(dir + "/folder.dxf/inside"), "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
 
-    DxfResult<std::unique_ptr<KyDbDatabase>> missing = openDxfDrawing(dir + "/none.dxf");
-    ASSERT_FALSE(missing);
-    EXPECT_NE(missing.error().text().find("none.dxf"), std::string::npos);
+  DxfResult<std::unique_ptr<KyDbDatabase>> missing = openDxfDrawing(dir + "/none.dxf");
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.error().text().find("none.dxf"), std::string::npos);
 }
 
-} // namespace
-} // namespace ky::dxf
+}  // namespace
+}  // namespace ky::dxf

@@ -11,79 +11,92 @@ using test::dxfText;
 
 const std::string kR2000File = dxfText({
     {999, "written by hand"},
-    {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$DWGCODEPAGE"}, {3, "ANSI_1251"},
-    {9, "$INSBASE"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {0, "ENDSEC"},
-    {0, "SECTION"}, {2, "ENTITIES"}, {0, "TEXT"}, {5, "2A"}, {8, "0"}, {1, "\xc6"}, {0, "ENDSEC"},
-    {0, "SECTION"}, {2, "THUMBNAILIMAGE"}, {90, "3"}, {310, "0A0B0C"}, {0, "ENDSEC"},
+    {0, "SECTION"},
+    {2, "HEADER"},
+    {9, "$ACADVER"},
+    {1, "AC1015"},
+    {9, "$DWGCODEPAGE"},
+    {3, "ANSI_1251"},
+    {9, "$INSBASE"},
+    {10, "0.0"},
+    {20, "0.0"},
+    {30, "0.0"},
+    {0, "ENDSEC"},
+    {0, "SECTION"},
+    {2, "ENTITIES"},
+    {0, "TEXT"},
+    {5, "2A"},
+    {8, "0"},
+    {1, "\xc6"},
+    {0, "ENDSEC"},
+    {0, "SECTION"},
+    {2, "THUMBNAILIMAGE"},
+    {90, "3"},
+    {310, "0A0B0C"},
+    {0, "ENDSEC"},
     {0, "EOF"},
 });
 
-TEST(DxfFileTest, SectionsKeepEveryGroupAndTextIsUtf8)
-{
-    DxfResult<DxfFile> file = readDxfFile(kR2000File);
+TEST(DxfFileTest, SectionsKeepEveryGroupAndTextIsUtf8) {
+  DxfResult<DxfFile> file = readDxfFile(kR2000File);
+  ASSERT_TRUE(file) << file.error().text();
+  EXPECT_EQ(file.value().version, "AC1015");
+  EXPECT_EQ(file.value().codePage, "ANSI_1251");
+  ASSERT_EQ(file.value().sections.size(), 3u);
+  EXPECT_EQ(file.value().headerVariable("$INSBASE").size(), 3u);
+  EXPECT_TRUE(file.value().headerVariable("$NOSUCH").empty());
+  EXPECT_EQ(file.value().section("ENTITIES")->tags[3].value, "\xd0\x96");
+  EXPECT_EQ(file.value().section("THUMBNAILIMAGE")->tags[1].value, "0A0B0C");
+}
+
+TEST(DxfFileTest, WritingGivesBackTheSameGroups) {
+  const std::string noHeader =
+      dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "0"}, {10, " 1.0"}, {100, "AcDbLine"}, {0, "ENDSEC"}});
+  for (const std::string& text : {kR2000File, noHeader}) {
+    DxfResult<DxfFile> file = readDxfFile(text);
     ASSERT_TRUE(file) << file.error().text();
-    EXPECT_EQ(file.value().version, "AC1015");
-    EXPECT_EQ(file.value().codePage, "ANSI_1251");
-    ASSERT_EQ(file.value().sections.size(), 3u);
-    EXPECT_EQ(file.value().headerVariable("$INSBASE").size(), 3u);
-    EXPECT_TRUE(file.value().headerVariable("$NOSUCH").empty());
-    EXPECT_EQ(file.value().section("ENTITIES")->tags[3].value, "\xd0\x96");
-    EXPECT_EQ(file.value().section("THUMBNAILIMAGE")->tags[1].value, "0A0B0C");
+    std::string written = writeDxfFile(file.value());
+    DxfResult<TagSource> original = readTags(text);
+    DxfResult<TagSource> reread = readTags(written);
+    ASSERT_TRUE(reread) << reread.error().text();
+    EXPECT_EQ(test::groupTexts(reread.value().tags), test::groupTexts(original.value().tags));
+  }
 }
 
-TEST(DxfFileTest, WritingGivesBackTheSameGroups)
-{
-    const std::string noHeader = dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "0"}, {10, " 1.0"},
-                                          {100, "AcDbLine"}, {0, "ENDSEC"}});
-    for (const std::string& text : {kR2000File, noHeader}) {
-        DxfResult<DxfFile> file = readDxfFile(text);
-        ASSERT_TRUE(file) << file.error().text();
-        std::string written = writeDxfFile(file.value());
-        DxfResult<TagSource> original = readTags(text);
-        DxfResult<TagSource> reread = readTags(written);
-        ASSERT_TRUE(reread) << reread.error().text();
-        EXPECT_EQ(test::groupTexts(reread.value().tags), test::groupTexts(original.value().tags));
-    }
+TEST(DxfFileTest, WritesTheLineEndingItRead) {
+  DxfResult<DxfFile> file = readDxfFile("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(writeDxfFile(file.value()), "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
 }
 
-TEST(DxfFileTest, WritesTheLineEndingItRead)
-{
-    DxfResult<DxfFile> file = readDxfFile("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
-    ASSERT_TRUE(file);
-    EXPECT_EQ(writeDxfFile(file.value()), "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+TEST(DxfFileTest, MalformedSectionsNameTheirLine) {
+  struct Case {
+    std::string data;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {dxfText({{0, "LINE"}}), "line 1: expected the start of a section (0/SECTION), found group 0 'LINE'"},
+      {dxfText({{0, "SECTION"}, {8, "0"}}), "line 1: a section must begin with its name (group 2)"},
+      {dxfText({{0, "SECTION"}, {2, " "}}), "line 1: a section must begin with its name (group 2)"},
+      {dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}}), "line 1: section ENTITIES has no end (truncated file)"},
+      {dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "SECTION"}, {2, "OBJECTS"}}),
+       "line 5: section ENTITIES is not closed before the next one"},
+  };
+  for (const Case& c : cases) {
+    DxfResult<DxfFile> file = readDxfFile(c.data);
+    ASSERT_FALSE(file) << c.expected;
+    EXPECT_EQ(file.error().text(), c.expected);
+  }
 }
 
-TEST(DxfFileTest, MalformedSectionsNameTheirLine)
-{
-    struct Case {
-        std::string data;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {dxfText({{0, "LINE"}}), "line 1: expected the start of a section (0/SECTION), found group 0 'LINE'"},
-        {dxfText({{0, "SECTION"}, {8, "0"}}), "line 1: a section must begin with its name (group 2)"},
-        {dxfText({{0, "SECTION"}, {2, " "}}), "line 1: a section must begin with its name (group 2)"},
-        {dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}}),
-         "line 1: section ENTITIES has no end (truncated file)"},
-        {dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "SECTION"}, {2, "OBJECTS"}}),
-         "line 5: section ENTITIES is not closed before the next one"},
-    };
-    for (const Case& c : cases) {
-        DxfResult<DxfFile> file = readDxfFile(c.data);
-        ASSERT_FALSE(file) << c.expected;
-        EXPECT_EQ(file.error().text(), c.expected);
-    }
+TEST(DxfFileTest, SplitsASectionIntoRecords) {
+  TagList tags = {{0, 1, "LINE"}, {8, 3, "0"}, {0, 5, "CIRCLE"}, {0, 7, "ARC"}, {40, 9, "1"}};
+  std::vector<RecordSpan> records = splitRecords(tags);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].end, 2u);
+  EXPECT_EQ(records[1].end, 3u);
+  EXPECT_EQ(records[2].end, 5u);
 }
 
-TEST(DxfFileTest, SplitsASectionIntoRecords)
-{
-    TagList tags = {{0, 1, "LINE"}, {8, 3, "0"}, {0, 5, "CIRCLE"}, {0, 7, "ARC"}, {40, 9, "1"}};
-    std::vector<RecordSpan> records = splitRecords(tags);
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[0].end, 2u);
-    EXPECT_EQ(records[1].end, 3u);
-    EXPECT_EQ(records[2].end, 5u);
-}
-
-} // namespace
-} // namespace ky::dxf
+}  // namespace
+}  // namespace ky::dxf

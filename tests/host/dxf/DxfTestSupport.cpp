@@ -1,127 +1,107 @@
 #include "tests/host/dxf/DxfTestSupport.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace ky::dxf::test {
 
 namespace {
 
-std::string environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
 }
 
-std::string runCommand(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, n);
-    pclose(pipe);
-    return output;
+std::string runCommand(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  pclose(pipe);
+  return output;
 }
 
-} // namespace
+}  // namespace
 
-std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
-void writeBytes(const std::string& path, std::string_view data)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+void writeBytes(const std::string& path, std::string_view data) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(data.data(), static_cast<std::streamsize>(data.size()));
 }
 
-std::string fixturePath(std::string_view name)
-{
-    return environment("KY_SOURCE_DIR") + "/tests/fixtures/dxf/" + std::string(name);
+std::string fixturePath(std::string_view name) {
+  return environment("KY_SOURCE_DIR") + "/tests/fixtures/dxf/" + std::string(name);
 }
 
-std::optional<std::string> corpusDir()
-{
-    std::string dir = environment("KY_CORPUS_DIR");
-    if (dir.empty())
-        dir = environment("KY_SOURCE_DIR") + "/../shared/corpus";
-    if (!std::filesystem::is_directory(dir))
-        return std::nullopt;
-    return dir;
+std::optional<std::string> corpusDir() {
+  std::string dir = environment("KY_CORPUS_DIR");
+  if (dir.empty()) dir = environment("KY_SOURCE_DIR") + "/../shared/corpus";
+  if (!std::filesystem::is_directory(dir)) return std::nullopt;
+  return dir;
 }
 
-std::vector<std::string> corpusFiles()
-{
-    std::vector<std::string> files;
-    if (std::optional<std::string> dir = corpusDir()) {
-        for (const auto& entry : std::filesystem::directory_iterator(*dir)) {
-            if (entry.path().extension() == ".dxf")
-                files.push_back(entry.path().string());
-        }
+std::vector<std::string> corpusFiles() {
+  std::vector<std::string> files;
+  if (std::optional<std::string> dir = corpusDir()) {
+    for (const auto& entry : std::filesystem::directory_iterator(*dir)) {
+      if (entry.path().extension() == ".dxf") files.push_back(entry.path().string());
     }
-    std::sort(files.begin(), files.end());
-    return files;
+  }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
-std::string scratchDir()
-{
-    static int counter = 0;
-    auto dir = std::filesystem::temp_directory_path()
-        / ("kydxf-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::create_directories(dir);
-    return dir.string();
+std::string scratchDir() {
+  static int counter = 0;
+  auto dir =
+      std::filesystem::temp_directory_path() / ("kydxf-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+  std::filesystem::create_directories(dir);
+  return dir.string();
 }
 
-std::string dxfText(std::initializer_list<std::pair<int, std::string_view>> groups)
-{
-    std::string text;
-    for (const auto& [code, value] : groups)
-        text += std::to_string(code) + "\n" + std::string(value) + "\n";
-    return text;
+std::string dxfText(std::initializer_list<std::pair<int, std::string_view>> groups) {
+  std::string text;
+  for (const auto& [code, value] : groups) text += std::to_string(code) + "\n" + std::string(value) + "\n";
+  return text;
 }
 
-bool hasEzdxf()
-{
-    static const bool available = std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
-    return available;
+bool hasEzdxf() {
+  static const bool available = std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
+  return available;
 }
 
-std::string ezdxfView(const std::string& path, std::string* errors)
-{
-    std::string script = environment("KY_SOURCE_DIR") + "/tests/host/dxf/ezdxf_view.py";
-    std::string errorFile = scratchDir() + "/errors.txt";
-    std::string output = runCommand("/usr/bin/python3 '" + script + "' '" + path + "' 2>'" + errorFile + "'");
-    if (errors)
-        *errors = readBytes(errorFile);
-    return output;
+std::string ezdxfView(const std::string& path, std::string* errors) {
+  std::string script = environment("KY_SOURCE_DIR") + "/tests/host/dxf/ezdxf_view.py";
+  std::string errorFile = scratchDir() + "/errors.txt";
+  std::string output = runCommand("/usr/bin/python3 '" + script + "' '" + path + "' 2>'" + errorFile + "'");
+  if (errors) *errors = readBytes(errorFile);
+  return output;
 }
 
-bool ezdxfSaveBinary(const std::string& source, const std::string& target)
-{
-    std::string command = "/usr/bin/python3 -c 'import sys, ezdxf; ezdxf.readfile(sys.argv[1]).saveas(sys.argv[2], fmt=\"bin\")' '"
-        + source + "' '" + target + "'";
-    return std::system(command.c_str()) == 0;
+bool ezdxfSaveBinary(const std::string& source, const std::string& target) {
+  std::string command =
+      "/usr/bin/python3 -c 'import sys, ezdxf; ezdxf.readfile(sys.argv[1]).saveas(sys.argv[2], fmt=\"bin\")' '" +
+      source + "' '" + target + "'";
+  return std::system(command.c_str()) == 0;
 }
 
-std::vector<std::string> groupTexts(const TagList& tags)
-{
-    std::vector<std::string> texts;
-    texts.reserve(tags.size());
-    for (const Tag& tag : tags)
-        texts.push_back(std::to_string(tag.code) + ":" + tag.value);
-    return texts;
+std::vector<std::string> groupTexts(const TagList& tags) {
+  std::vector<std::string> texts;
+  texts.reserve(tags.size());
+  for (const Tag& tag : tags) texts.push_back(std::to_string(tag.code) + ":" + tag.value);
+  return texts;
 }
 
-} // namespace ky::dxf::test
+}  // namespace ky::dxf::test

@@ -32,4 +32,4 @@ bool ezdxfSaveBinary(const std::string& source, const std::string& target);
 // Code and value of each group, for comparing two files group by group.
 std::vector<std::string> groupTexts(const TagList& tags);
 
-} // namespace ky::dxf::test
+}  // namespace ky::dxf::test

@@ -25,7 +25,10 @@ TEST(kyedGeometryTest, TextBoxFollowsTheDocumentedMetrics) {
     double right;  // 0.6 per character, times height and width factor
   };
   const Case cases[] = {
-      {u"ABC", 1.0, 1.0, 1.8}, {u"ABC", 2.0, 0.5, 1.8}, {u"Pump", 2.0, 1.0, 4.8}, {u"", 3.0, 1.0, 0.0},
+      {u"ABC", 1.0, 1.0, 1.8},
+      {u"ABC", 2.0, 0.5, 1.8},
+      {u"Pump", 2.0, 1.0, 4.8},
+      {u"", 3.0, 1.0, 0.0},
   };
   for (const Case& c : cases) {
     ky::ed::ResbufList list;
@@ -83,8 +86,8 @@ TEST(kyedGeometryTest, JustifiedTextEndsWhereItsBoxSays) {
     ASSERT_EQ(kyedTextBox(list, lowerLeft, upperRight), RTNORM);
     const double* insertion = ky::ed::findGroup(list, 10)->resval.rpoint;
     double rotation = ky::ed::findGroup(list, 50)->resval.rreal;
-    ads_point end = {insertion[0] + upperRight[0] * std::cos(rotation), insertion[1] + upperRight[0] * std::sin(rotation),
-                     insertion[2] + upperRight[2]};
+    ads_point end = {insertion[0] + upperRight[0] * std::cos(rotation),
+                     insertion[1] + upperRight[0] * std::sin(rotation), insertion[2] + upperRight[2]};
     kyedRelRb(list);
     resbuf from{}, to{};
     from.restype = RTENAME;

@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "EditorTestDrawing.h"
+#include "host/db/FaultInjection.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/KyDbMText.h"
-#include "host/db/FaultInjection.h"
 #include "host/db/OpenObject.h"
 #include "host/ed/EditorTranscript.h"
 #include "host/ed/kyedEntGet.h"
@@ -106,7 +106,8 @@ TEST_F(kyedPickTest, BlockGeometryIsHitWhereTheReferencePlacesIt) {
   KyDbObjectId turnedId = EditorTestDrawing::append(drawing.database().modelSpaceId(), turned);
   KyDbObjectId outer = drawing.addBlock(u"OUTER");
   EditorTestDrawing::append(outer, new KyDbBlockReference({5, 5, 0}, drawing.block));
-  KyDbObjectId outerId = EditorTestDrawing::append(drawing.database().modelSpaceId(), new KyDbBlockReference({300, 0, 0}, outer));
+  KyDbObjectId outerId =
+      EditorTestDrawing::append(drawing.database().modelSpaceId(), new KyDbBlockReference({300, 0, 0}, outer));
   struct Case {
     KyGePoint3d point;
     KyDbObjectId expected;
@@ -157,9 +158,8 @@ TEST_F(kyedPickTest, NestedPickFindsTheAttributeUnderThePointElseTheReference) {
     const char* expected;
   };
   const Case cases[] = {
-      {{102, 111, 0}, "ATTRIB NAME"},   {{100.1, 119.7, 0}, "ATTRIB NUMBER"},
-      {{110, 100, 0}, "INSERT TITLE"},  {{130.5, 100.5, 0}, "INSERT TITLE"},
-      {{104.7, 111.9, 0}, "ATTRIB NAME"}, {{105.0, 111.0, 0}, "INSERT TITLE"},
+      {{102, 111, 0}, "ATTRIB NAME"},      {{100.1, 119.7, 0}, "ATTRIB NUMBER"}, {{110, 100, 0}, "INSERT TITLE"},
+      {{130.5, 100.5, 0}, "INSERT TITLE"}, {{104.7, 111.9, 0}, "ATTRIB NAME"},   {{105.0, 111.0, 0}, "INSERT TITLE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -190,7 +190,9 @@ TEST_F(kyedPickTest, AMultiLineAttributeIsPickedInTheBoxOfItsLines) {
     const char* expected;
   };
   const Case cases[] = {
-      {{105, 106, 0}, "ATTRIB NAME"}, {{109.5, 104.8, 0}, "ATTRIB NAME"}, {{115, 111, 0}, "INSERT TITLE"},
+      {{105, 106, 0}, "ATTRIB NAME"},
+      {{109.5, 104.8, 0}, "ATTRIB NAME"},
+      {{115, 111, 0}, "INSERT TITLE"},
   };
   for (const Case& c : cases) {
     ads_name name;

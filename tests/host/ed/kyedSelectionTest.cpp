@@ -50,7 +50,8 @@ TEST(kyedSelectionTest, EmptyPickfirstOrAnotherModeGivesNoSet) {
 TEST(kyedSelectionTest, HandlesThatAreNotEntitiesAreRefusedAndChangeNothing) {
   EditorTestDrawing drawing;
   ASSERT_EQ(ky::ed::setPickfirstByHandles({handle(drawing.line)}), "");
-  EXPECT_EQ(ky::ed::setPickfirstByHandles({handle(drawing.reference), u"FFFFF"}), "no entity with handle FFFFF in the drawing");
+  EXPECT_EQ(ky::ed::setPickfirstByHandles({handle(drawing.reference), u"FFFFF"}),
+            "no entity with handle FFFFF in the drawing");
   EXPECT_EQ(ky::ed::setPickfirstByHandles({u"not hex"}), "no entity with handle not hex in the drawing");
   EXPECT_EQ(ky::ed::setPickfirstByHandles({handle(drawing.block)}),
             "no entity with handle " + EditorTestDrawing::handleOf(drawing.block) + " in the drawing");

@@ -21,8 +21,8 @@ TEST(KyEdCommandStackTest, CommandIsFoundAndRunByEitherName) {
     bool found;
   };
   const Case cases[] = {
-      {u"EATTEDIT", true}, {u"eattedit", true},      {u"_EATTEDIT", true},  {u"ATTEDITLOCAL", true},
-      {u"AttEditLocal", true}, {u"_ATTEDITLOCAL", false}, {u"EATTEDI", false}, {u"", false},
+      {u"EATTEDIT", true},     {u"eattedit", true},       {u"_EATTEDIT", true}, {u"ATTEDITLOCAL", true},
+      {u"AttEditLocal", true}, {u"_ATTEDITLOCAL", false}, {u"EATTEDI", false},  {u"", false},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];

@@ -15,8 +15,7 @@ FakeHost openDialog() {
   host.tab = 0;
   ControlState list = controlOf(ControlRef{Page::Attribute, 1001}, "list", u"");
   list.selection = 0;
-  list.rows = {{{u"TITLE", u"Title", u"Plan"}, RowColor::Plain},
-               {{u"REV", u"Revision", u"B"}, RowColor::Red}};
+  list.rows = {{{u"TITLE", u"Title", u"Plan"}, RowColor::Plain}, {{u"REV", u"Revision", u"B"}, RowColor::Red}};
   ControlState value = controlOf(ControlRef{Page::Attribute, 1002}, "edit", u"Plan");
   value.focused = true;
   ControlState backwards = controlOf(ControlRef{Page::TextOptions, 1020}, "check box", u"Backwards");
@@ -38,15 +37,28 @@ FakeHost openDialog() {
 
 TEST(Assertions, HoldWhenTheStateMatches) {
   static const char* const kLines[] = {
-      "expect text att:1002 \"Plan\"", "expect disabled 1031", "expect hidden text:1020",
-      "expect unchecked text:1020", "expect selected att:1001 0",
-      "expect selected att:1001 \"TITLE\"", "expect selected prop:1011 \"ByLayer\"",
-      "expect rows prop:1011 3", "expect row att:1001 1 \"REV\" \"Revision\" \"B\"",
-      "expect red att:1001 1", "expect plain att:1001 0", "expect focus att:1002",
-      "expect tab 0", "expect dialog open", "expect entity 2B value \"Plan\"",
-      "expect entity 2B height 2.5000000001", "expect entity 2B position 10,20",
-      "expect entity 2B color bylayer", "expect var FIELDDISPLAY 1.0", "expect exists 2B",
-      "expect nothing printed", "expect no alert",
+      "expect text att:1002 \"Plan\"",
+      "expect disabled 1031",
+      "expect hidden text:1020",
+      "expect unchecked text:1020",
+      "expect selected att:1001 0",
+      "expect selected att:1001 \"TITLE\"",
+      "expect selected prop:1011 \"ByLayer\"",
+      "expect rows prop:1011 3",
+      "expect row att:1001 1 \"REV\" \"Revision\" \"B\"",
+      "expect red att:1001 1",
+      "expect plain att:1001 0",
+      "expect focus att:1002",
+      "expect tab 0",
+      "expect dialog open",
+      "expect entity 2B value \"Plan\"",
+      "expect entity 2B height 2.5000000001",
+      "expect entity 2B position 10,20",
+      "expect entity 2B color bylayer",
+      "expect var FIELDDISPLAY 1.0",
+      "expect exists 2B",
+      "expect nothing printed",
+      "expect no alert",
   };
   for (const char* text : kLines) {
     FakeHost host = openDialog();

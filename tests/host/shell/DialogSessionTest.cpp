@@ -52,9 +52,7 @@ class DialogSession : public ::testing::Test {
   }
   void TearDown() override { commands()->removeGroup(u"KY_ShellTest"); }
 
-  static KyEdCommandStack* commands() {
-    return KyEdCommandStack::cast(kyrxSysRegistry()->at(KYRX_COMMAND_DOCK));
-  }
+  static KyEdCommandStack* commands() { return KyEdCommandStack::cast(kyrxSysRegistry()->at(KYRX_COMMAND_DOCK)); }
 
   RunStatus run(const std::string& script) {
     std::istringstream in(script);
@@ -71,19 +69,19 @@ class DialogSession : public ::testing::Test {
 };
 
 TEST_F(DialogSession, DrivesTheControlsAndReadsThemBack) {
-  RunStatus status = run(
-      "TESTDIALOG\n"
-      "expect dialog open\n"
-      "expect text 1001 \"old\"\n"
-      "expect disabled 1031\n"
-      "key CTRL+A 1001\n"
-      "type 1001 \"new \\\"one\\\"\"\n"
-      "expect text 1001 \"new \\\"one\\\"\"\n"
-      "expect focus 1001\n"
-      "check 1002\n"
-      "expect checked 1002\n"
-      "click 1\n"
-      "expect dialog closed\n");
+  RunStatus status =
+      run("TESTDIALOG\n"
+          "expect dialog open\n"
+          "expect text 1001 \"old\"\n"
+          "expect disabled 1031\n"
+          "key CTRL+A 1001\n"
+          "type 1001 \"new \\\"one\\\"\"\n"
+          "expect text 1001 \"new \\\"one\\\"\"\n"
+          "expect focus 1001\n"
+          "check 1002\n"
+          "expect checked 1002\n"
+          "click 1\n"
+          "expect dialog closed\n");
   EXPECT_EQ(status, RunStatus::Passed) << m_err.str();
   EXPECT_EQ(g_result, IDOK);
 }

@@ -63,8 +63,7 @@ class SmallDrawing : public ::testing::Test {
   }
 
   std::string read(KyDbObjectId id, const char* property) {
-    PropertyReading reading =
-        readEntityProperty(m_database, id.handle().value(), findProperty(property)->property);
+    PropertyReading reading = readEntityProperty(m_database, id.handle().value(), findProperty(property)->property);
     return reading.value ? toUtf8(*reading.value) : "(" + reading.missing + ")";
   }
 
@@ -105,8 +104,7 @@ TEST_F(SmallDrawing, WritesPropertiesAsScriptsWriteThem) {
 TEST_F(SmallDrawing, KnowsWhatExistsAndDumpsReferencesWithTheirAttributes) {
   EXPECT_TRUE(objectExistsIn(m_database, m_title.handle().value()));
   EXPECT_FALSE(objectExistsIn(m_database, 0xFFFFF));
-  EXPECT_EQ(readEntityProperty(m_database, 0xFFFFF, Property::Value).missing,
-            "no entity with that handle");
+  EXPECT_EQ(readEntityProperty(m_database, 0xFFFFF, Property::Value).missing, "no entity with that handle");
   auto dump = dumpBlockReferences(m_database);
   ASSERT_EQ(dump.size(), 1u);
   EXPECT_EQ(dump[0].type, "INSERT");

@@ -59,9 +59,7 @@ class FakeHost : public HostServices {
   }
   Problem saveDrawing(std::string_view path) override { return call("save " + std::string(path)); }
   Problem openSample() override { return call("sample"); }
-  Problem selectObjects(const std::vector<std::uint64_t>& handles) override {
-    return call("select", handles.size());
-  }
+  Problem selectObjects(const std::vector<std::uint64_t>& handles) override { return call("select", handles.size()); }
   Problem setVariable(std::string_view name, const Value& value) override {
     variables[std::string(name)] = value.text;
     return {};
@@ -105,7 +103,9 @@ class FakeHost : public HostServices {
     return found == strings.end() ? std::nullopt : std::optional(found->second);
   }
   std::vector<EntityDump> blockReferences() override {
-    return {{"INSERT", 0x2A, {{"layer", u"TITLE"}, {"position", u"1,2,0"}},
+    return {{"INSERT",
+             0x2A,
+             {{"layer", u"TITLE"}, {"position", u"1,2,0"}},
              {{"ATTRIB", 0x2B, {{"tag", u"NAME"}, {"value", u"A \"B\""}}, {}}}}};
   }
   std::vector<std::u16string> takeEvents(EventLog log) override {

@@ -6,8 +6,7 @@ namespace ky::shell {
 namespace {
 
 TEST(ProgramOptions, ReadsTheDrawingAndTheOptions) {
-  auto parsed = parseProgramOptions({"plan.dxf", "--script", "a.kys", "--save", "out.dxf",
-                                     "--module", "lib/m.so"});
+  auto parsed = parseProgramOptions({"plan.dxf", "--script", "a.kys", "--save", "out.dxf", "--module", "lib/m.so"});
   ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed));
   const auto& options = std::get<ProgramOptions>(parsed);
   EXPECT_EQ(options.drawing, "plan.dxf");
@@ -19,8 +18,7 @@ TEST(ProgramOptions, ReadsTheDrawingAndTheOptions) {
   auto bare = std::get<ProgramOptions>(parseProgramOptions({}));
   EXPECT_FALSE(bare.drawing);
   EXPECT_EQ(bare.module, ModuleChoice::Beside);
-  EXPECT_EQ(std::get<ProgramOptions>(parseProgramOptions({"--no-module"})).module,
-            ModuleChoice::None);
+  EXPECT_EQ(std::get<ProgramOptions>(parseProgramOptions({"--no-module"})).module, ModuleChoice::None);
 }
 
 TEST(ProgramOptions, SaysWhatIsWrong) {

@@ -12,8 +12,7 @@ namespace {
 ScriptLine parsed(const char* text) {
   auto result = parseLine(text);
   EXPECT_TRUE(std::holds_alternative<ScriptLine>(result))
-      << text << ": " << std::get<ParseError>(result).read << " / "
-      << std::get<ParseError>(result).expected;
+      << text << ": " << std::get<ParseError>(result).read << " / " << std::get<ParseError>(result).expected;
   return std::holds_alternative<ScriptLine>(result) ? std::get<ScriptLine>(result) : ScriptLine();
 }
 
@@ -210,8 +209,7 @@ TEST(ScriptParser, ReadsEveryLineOfTheShippedScripts) {
   ASSERT_NE(source, nullptr);
   int scripts = 0;
   for (const char* folder : {"samples", "tests"}) {
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(std::filesystem::path(source) / folder)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(source) / folder)) {
       if (entry.path().extension() != ".kys") continue;
       std::ifstream in(entry.path());
       std::string text;

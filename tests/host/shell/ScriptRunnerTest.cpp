@@ -25,25 +25,25 @@ Transcript runScript(FakeHost& host, const std::string& script) {
 
 TEST(ScriptRunner, RunsTopLevelLinesInOrder) {
   FakeHost host;
-  Transcript run = runScript(host, "sample\nopen a.dxf # a comment\n\nselect 1F 20\nsave b.dxf\n"
-                            "module unload\nmodule load\nedit 2A\nfault close 2A 3\n");
+  Transcript run = runScript(host,
+                             "sample\nopen a.dxf # a comment\n\nselect 1F 20\nsave b.dxf\n"
+                             "module unload\nmodule load\nedit 2A\nfault close 2A 3\n");
   EXPECT_EQ(run.status, RunStatus::Passed) << run.err;
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"sample", "open a.dxf", "select 2", "save b.dxf",
-                                                  "module unload", "module load ", "edit 42",
-                                                  "fault close 3 42"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"sample", "open a.dxf", "select 2", "save b.dxf", "module unload",
+                                                  "module load ", "edit 42", "fault close 3 42"}));
 }
 
 TEST(ScriptRunner, DeliversInputWhenTheDialogWaitsAndAssertsWithoutWaiting) {
   FakeHost host;
   host.controls = {controlOf(ControlRef{Page::Attribute, 1002}, "edit", u"old")};
   Transcript run = runScript(host,
-                      "DIALOG\n"
-                      "expect dialog open\n"
-                      "type att:1002 \"new\"\n"
-                      "wait 400\n"
-                      "set FIELDDISPLAY 0\n"
-                      "click 1\n"
-                      "expect dialog closed\n");
+                             "DIALOG\n"
+                             "expect dialog open\n"
+                             "type att:1002 \"new\"\n"
+                             "wait 400\n"
+                             "set FIELDDISPLAY 0\n"
+                             "click 1\n"
+                             "expect dialog closed\n");
   EXPECT_EQ(run.status, RunStatus::Passed) << run.err;
   EXPECT_EQ(host.dialogEnd, "ok");
   ASSERT_EQ(host.delivered.size(), 3u);
@@ -60,9 +60,10 @@ TEST(ScriptRunner, EndingWhileTheDialogWaitsCancelsItAndIsAScriptError) {
   Transcript run = runScript(host, "DIALOG\nwait 10\n");
   EXPECT_EQ(run.status, RunStatus::ScriptError);
   EXPECT_EQ(host.dialogEnd, "cancelled");
-  EXPECT_EQ(run.err, "t.kys:2: read the end of the script, expected input to the open dialog "
-                     "(click, type, key, choose, check, focus, tab, wait), an assertion or a dump; "
-                     "a dialog still waits, so it was cancelled\n");
+  EXPECT_EQ(run.err,
+            "t.kys:2: read the end of the script, expected input to the open dialog "
+            "(click, type, key, choose, check, focus, tab, wait), an assertion or a dump; "
+            "a dialog still waits, so it was cancelled\n");
 }
 
 TEST(ScriptRunner, StopsAtTheFirstFailureWithItsStatus) {
@@ -71,28 +72,23 @@ TEST(ScriptRunner, StopsAtTheFirstFailureWithItsStatus) {
     RunStatus status;
     const char* err;
   } kCases[] = {
-      {"clik 1\nsample\n", RunStatus::ScriptError,
-       "t.kys:1: read 'clik', expected a line: a command name"},
+      {"clik 1\nsample\n", RunStatus::ScriptError, "t.kys:1: read 'clik', expected a line: a command name"},
       {"click 1\nsample\n", RunStatus::ScriptError,
        "t.kys:1: read 'click 1', expected a command, a drawing line, an assertion or a dump "
        "(nothing waits for input)\n"},
-      {"DIALOG\nopen a.dxf\n", RunStatus::ScriptError,
-       "t.kys:2: read 'open a.dxf', expected input to the open dialog"},
-      {"DIALOG\npick 1F\n", RunStatus::ScriptError,
-       "t.kys:2: read 'pick 1F', expected input to the open dialog"},
+      {"DIALOG\nopen a.dxf\n", RunStatus::ScriptError, "t.kys:2: read 'open a.dxf', expected input to the open dialog"},
+      {"DIALOG\npick 1F\n", RunStatus::ScriptError, "t.kys:2: read 'pick 1F', expected input to the open dialog"},
       {"PROMPT\n", RunStatus::ScriptError,
        "t.kys:1: read the end of the script, expected an answer to the pick (pick, pick at, "
        "pick nothing, escape); a pick still waits"},
-      {"PROMPT\nanswer yes\n", RunStatus::ScriptError,
-       "t.kys:2: read 'answer yes', expected an answer to the pick"},
+      {"PROMPT\nanswer yes\n", RunStatus::ScriptError, "t.kys:2: read 'answer yes', expected an answer to the pick"},
       {"DIALOG\nclick 99\n", RunStatus::ScriptError,
        "t.kys:2: read 'click 99', expected a control of the open dialog (it has no 99)\n"},
       {"open missing.dxf\nsample\n", RunStatus::ScriptError,
        "t.kys:1: read 'open missing.dxf', expected a drawing that can be read (missing.dxf: no "
        "such file)\n"},
       {"NOSUCH\n", RunStatus::ScriptError, "t.kys:1: read 'NOSUCH', expected a registered command\n"},
-      {"expect dialog open\nsample\n", RunStatus::AssertionFailed,
-       "t.kys:1: expected dialog open, got closed\n"},
+      {"expect dialog open\nsample\n", RunStatus::AssertionFailed, "t.kys:1: expected dialog open, got closed\n"},
   };
   for (const auto& c : kCases) {
     FakeHost host;
@@ -116,8 +112,7 @@ TEST(ScriptRunner, DumpsTheDialogAndTheDrawing) {
   ControlState list = controlOf(ControlRef{Page::Attribute, 1001}, "list", u"");
   list.selection = 0;
   list.focused = true;
-  list.rows = {{{u"TITLE", u"Title", u"Plan"}, RowColor::Plain},
-               {{u"REV", u"Revision", u"B"}, RowColor::Red}};
+  list.rows = {{{u"TITLE", u"Title", u"Plan"}, RowColor::Plain}, {{u"REV", u"Revision", u"B"}, RowColor::Red}};
   ControlState apply = controlOf(ControlRef{Page::Main, 1031}, "button", u"&Apply");
   apply.enabled = false;
   host.controls = {apply, list};

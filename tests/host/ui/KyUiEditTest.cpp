@@ -26,24 +26,15 @@ TEST(KyUiEdit, ValidateTakesNumbersInTheCurrentUnitsWithinTheLimits) {
     bool accepted;
   };
   const Case cases[] = {
-      {false, 0x640, Range::None, 2, u"2.5", true},
-      {false, 0x640, Range::None, 2, u"0", true},
-      {false, 0x640, Range::None, 2, u"-1", false},
-      {false, 0x640, Range::None, 2, u"", false},
-      {false, 0x640, Range::None, 2, u"2,5x", false},
-      {false, 0xE40, Range::WidthFactor, 2, u"1", true},
-      {false, 0xE40, Range::WidthFactor, 2, u"100", true},
-      {false, 0xE40, Range::WidthFactor, 2, u"0.01", true},
-      {false, 0xE40, Range::WidthFactor, 2, u"0.001", false},
-      {false, 0xE40, Range::WidthFactor, 2, u"100.5", false},
-      {false, 0xE40, Range::WidthFactor, 2, u"0", false},
-      {false, 0x640, Range::None, 4, u"1'6\"", true},
-      {false, 0x640, Range::None, 4, u"1'x", false},
-      {true, 0x240, Range::None, 0, u"45", true},
-      {true, 0x240, Range::None, 0, u"north", false},
-      {true, 0x240, Range::None, 0, u"", false},
-      {true, 0x240, Range::None, 1, u"45d30'", true},
-      {true, 0x240, Range::RightAngle, 0, u"80", true},
+      {false, 0x640, Range::None, 2, u"2.5", true},           {false, 0x640, Range::None, 2, u"0", true},
+      {false, 0x640, Range::None, 2, u"-1", false},           {false, 0x640, Range::None, 2, u"", false},
+      {false, 0x640, Range::None, 2, u"2,5x", false},         {false, 0xE40, Range::WidthFactor, 2, u"1", true},
+      {false, 0xE40, Range::WidthFactor, 2, u"100", true},    {false, 0xE40, Range::WidthFactor, 2, u"0.01", true},
+      {false, 0xE40, Range::WidthFactor, 2, u"0.001", false}, {false, 0xE40, Range::WidthFactor, 2, u"100.5", false},
+      {false, 0xE40, Range::WidthFactor, 2, u"0", false},     {false, 0x640, Range::None, 4, u"1'6\"", true},
+      {false, 0x640, Range::None, 4, u"1'x", false},          {true, 0x240, Range::None, 0, u"45", true},
+      {true, 0x240, Range::None, 0, u"north", false},         {true, 0x240, Range::None, 0, u"", false},
+      {true, 0x240, Range::None, 1, u"45d30'", true},         {true, 0x240, Range::RightAngle, 0, u"80", true},
       {true, 0x240, Range::RightAngle, 0, u"100", false},
   };
   for (const Case& c : cases) {
@@ -54,9 +45,15 @@ TEST(KyUiEdit, ValidateTakesNumbersInTheCurrentUnitsWithinTheLimits) {
       drawing.database().setLunits(c.units);
     edit.SetStyleMask(c.mask);
     switch (c.range) {
-      case Range::None: edit.SetRange(-1e300, 1e300); break;
-      case Range::WidthFactor: edit.SetRange(0.01, 100); break;
-      case Range::RightAngle: edit.SetRange(0, std::numbers::pi / 2); break;
+      case Range::None:
+        edit.SetRange(-1e300, 1e300);
+        break;
+      case Range::WidthFactor:
+        edit.SetRange(0.01, 100);
+        break;
+      case Range::RightAngle:
+        edit.SetRange(0, std::numbers::pi / 2);
+        break;
     }
     edit.SetWindowText(c.text);
     EXPECT_EQ(edit.Validate() != FALSE, c.accepted)

@@ -38,8 +38,8 @@ TEST(KyUiPlotStyleNamesComboBox, ListsTheDrawingsNamesOrFollowsTheColor) {
 
   list.SetUseOther(FALSE);
   list.AddItems();
-  EXPECT_EQ(entries(list), (std::vector<CString>{_T("ByLayer"), _T("ByBlock"), _T("Normal"), _T("Thick"),
-                                                 _T("Screened")}));
+  EXPECT_EQ(entries(list),
+            (std::vector<CString>{_T("ByLayer"), _T("ByBlock"), _T("Normal"), _T("Thick"), _T("Screened")}));
   EXPECT_TRUE(list.IsWindowEnabled());
 
   list.SetColorDependentMode();

@@ -123,8 +123,8 @@ TEST(KyUiTrueColorComboBox, EachEntryIsDrawnThroughTheImageHook) {
   std::optional<win::DrawOp> swatch = paintedIn(list.GetSafeHwnd(), win::DrawKind::Fill, RGB(0, 255, 0));
   std::optional<win::DrawOp> frame = paintedIn(list.GetSafeHwnd(), win::DrawKind::Frame, RGB(0, 0, 0));
   ASSERT_TRUE(swatch && frame);
-  EXPECT_EQ(CRect(frame->rect), CRect(swatch->rect.left - 1, swatch->rect.top - 1, swatch->rect.right + 1,
-                                      swatch->rect.bottom + 1));
+  EXPECT_EQ(CRect(frame->rect),
+            CRect(swatch->rect.left - 1, swatch->rect.top - 1, swatch->rect.right + 1, swatch->rect.bottom + 1));
   EXPECT_EQ(swatch->rect.right - swatch->rect.left, swatch->rect.bottom - swatch->rect.top);
 }
 

@@ -11,8 +11,8 @@
 #include "host/db/KyCmColor.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/ui/VuUiDialog.h"
-#include "host/win/DisplayList.h"
 #include "host/win/Afx.h"
+#include "host/win/DisplayList.h"
 
 namespace ky::ui::test {
 

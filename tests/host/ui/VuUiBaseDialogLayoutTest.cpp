@@ -27,8 +27,12 @@ TEST(VuUiBaseDialogLayout, ControlsMoveAndStretchWithTheDialog) {
   test::Modeless window(dialog);
   ASSERT_TRUE(window.created());
   const KyUiControlProperty table[] = {
-      {1001, KYUI_STRETCHXY, 100}, {1022, KYUI_MOVEX, 100},    {1024, KYUI_STRETCHX, 50},
-      {1024, KYUI_MOVEX, 50},      {1029, KYUI_STRETCHX | KYUI_MOVEY, 100}, {1, KYUI_MOVEXY, 100},
+      {1001, KYUI_STRETCHXY, 100},
+      {1022, KYUI_MOVEX, 100},
+      {1024, KYUI_STRETCHX, 50},
+      {1024, KYUI_MOVEX, 50},
+      {1029, KYUI_STRETCHX | KYUI_MOVEY, 100},
+      {1, KYUI_MOVEXY, 100},
   };
   ASSERT_TRUE(dialog.SetControlProperty(table, std::size(table)));
   CRect unchanged = dialog.placeOf(1016);

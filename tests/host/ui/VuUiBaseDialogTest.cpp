@@ -25,9 +25,7 @@ class ListDialog : public CVuUiBaseDialog {
     list.InsertColumn(2, _T("Value"), LVCFMT_LEFT, 104);
     return TRUE;
   }
-  std::vector<int> widths() {
-    return {list.GetColumnWidth(0), list.GetColumnWidth(1), list.GetColumnWidth(2)};
-  }
+  std::vector<int> widths() { return {list.GetColumnWidth(0), list.GetColumnWidth(1), list.GetColumnWidth(2)}; }
   CListCtrl list;
 };
 

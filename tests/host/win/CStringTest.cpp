@@ -29,8 +29,9 @@ TEST(CStringTest, CompareNoCaseFoldsUnicode) {
     const char16_t* b;
     int expected;
   };
-  const Case cases[] = {{u"Tag", u"TAG", 0}, {u"straße", u"STRASSE", 0}, {u"Ärger", u"ärger", 0},
-                        {u"a", u"B", -1},    {u"b", u"A", 1},            {u"", u"", 0}};
+  const Case cases[] = {{u"Tag", u"TAG", 0},     {u"straße", u"STRASSE", 0},
+                        {u"Ärger", u"ärger", 0}, {u"a", u"B", -1},
+                        {u"b", u"A", 1},         {u"", u"", 0}};
   for (const Case& c : cases)
     EXPECT_EQ(CString(c.a).CompareNoCase(c.b), c.expected) << toUtf8(c.a) << " vs " << toUtf8(c.b);
 }
@@ -56,8 +57,13 @@ TEST(CStringTest, PiecesStayInsideTheString) {
 TEST(CStringTest, Utf8ConversionKeepsEveryCharacterAndMarksBrokenInput) {
   const char16_t* samples[] = {u"", u"plain", u"Größe Ø 12", u"日本語", u"\U0001F600 emoji"};
   for (const char16_t* sample : samples) EXPECT_EQ(fromUtf8(toUtf8(sample)), std::u16string(sample));
-  EXPECT_EQ(fromUtf8("a\xff" "b"), u"a\uFFFDb");
-  EXPECT_EQ(toUtf8(u"a\xD800" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(fromUtf8("a\xff"
+                     "b"),
+            u"a\uFFFDb");
+  EXPECT_EQ(toUtf8(u"a\xD800"
+                   "b"),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(CString("Größe"), CString(u"Größe"));
 }
 

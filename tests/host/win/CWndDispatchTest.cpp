@@ -8,9 +8,9 @@ std::vector<std::string> g_calls;
 class BaseForm : public CDialog {
  public:
   static const AFX_MSGMAP* GetThisMessageMap() {
-    static const AFX_MSGMAP map = messageMap<BaseForm, CDialog>(
-        onBnClicked(kCheck, &BaseForm::OnBaseCheck), onEnChange(kEditA, &BaseForm::OnBaseChange),
-        onWmTimer(&BaseForm::OnBaseTimer));
+    static const AFX_MSGMAP map =
+        messageMap<BaseForm, CDialog>(onBnClicked(kCheck, &BaseForm::OnBaseCheck),
+                                      onEnChange(kEditA, &BaseForm::OnBaseChange), onWmTimer(&BaseForm::OnBaseTimer));
     return &map;
   }
   const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
@@ -37,7 +37,8 @@ class SelfCheckingBox : public CButton {
  public:
   explicit SelfCheckingBox(bool passOn) : m_passOn(passOn) {}
   static const AFX_MSGMAP* GetThisMessageMap() {
-    static const AFX_MSGMAP map = messageMap<SelfCheckingBox, CButton>(onControlReflectEx(BN_CLICKED, &SelfCheckingBox::OnClicked));
+    static const AFX_MSGMAP map =
+        messageMap<SelfCheckingBox, CButton>(onControlReflectEx(BN_CLICKED, &SelfCheckingBox::OnClicked));
     return &map;
   }
   const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }

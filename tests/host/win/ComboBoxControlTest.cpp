@@ -28,9 +28,13 @@ TEST_F(ComboBoxControlTest, ChoiceByTheUserRaisesSelChange) {
   MessageLog log;
   ASSERT_EQ(performDialogAction(m_form, choose(item(kCombo), 2)), "");
   pump();
-  EXPECT_TRUE(ExpectSequence(log, {{WM_COMMAND, kDialog, EN_KILLFOCUS, kEditA}, {WM_COMMAND, kDialog, CBN_SETFOCUS, kCombo}, {WM_COMMAND, kDialog, CBN_DROPDOWN, kCombo},
-                                   {WM_COMMAND, kDialog, CBN_SELCHANGE, kCombo}, {WM_COMMAND, kDialog, CBN_SELENDOK, kCombo},
-                                   {WM_COMMAND, kDialog, CBN_CLOSEUP, kCombo}},
+  EXPECT_TRUE(ExpectSequence(log,
+                             {{WM_COMMAND, kDialog, EN_KILLFOCUS, kEditA},
+                              {WM_COMMAND, kDialog, CBN_SETFOCUS, kCombo},
+                              {WM_COMMAND, kDialog, CBN_DROPDOWN, kCombo},
+                              {WM_COMMAND, kDialog, CBN_SELCHANGE, kCombo},
+                              {WM_COMMAND, kDialog, CBN_SELENDOK, kCombo},
+                              {WM_COMMAND, kDialog, CBN_CLOSEUP, kCombo}},
                              "choosing entry 2"));
   CString text;
   m_combo.GetWindowText(text);
@@ -45,7 +49,7 @@ struct FindCase {
 };
 
 const FindCase kFindCases[] = {
-    {u"standard", -1, true, 0}, {u"GRÖSSE", -1, true, 2}, {u"Ann", -1, true, CB_ERR},
+    {u"standard", -1, true, 0}, {u"GRÖSSE", -1, true, 2},  {u"Ann", -1, true, CB_ERR},
     {u"Ann", -1, false, 1},     {u"standard", 0, true, 0}, {u"", -1, false, 0},
 };
 

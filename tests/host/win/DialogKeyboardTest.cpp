@@ -57,7 +57,7 @@ TEST_F(DialogKeyboardTest, TabVisitsVisibleEnabledTabStopsInOrderAndWraps) {
   std::vector<HWND> visited;
   HWND at = item(kEditA);
   for (int i = 0; i < 9; ++i) visited.push_back(at = GetNextDlgTabItem(m_form, at, FALSE));
-  std::vector<HWND> expected{item(kEditB), item(kCombo), item(kList), item(kCheck), item(kRich),
+  std::vector<HWND> expected{item(kEditB), item(kCombo),   item(kList),  item(kCheck), item(kRich),
                              item(IDOK),   item(IDCANCEL), item(kEditA), item(kEditB)};
   EXPECT_EQ(visited, expected);
   SetFocus(item(IDCANCEL));

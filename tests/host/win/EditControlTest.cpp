@@ -22,7 +22,8 @@ TEST_F(EditControlTest, TextSetFromCodeNotifiesLikeTyping) {
   EXPECT_TRUE(ExpectSequence(log, {}, "SetWindowText on a rich edit without ENM_CHANGE"));
   SendMessage(item(kRich), EM_SETEVENTMASK, 0, ENM_CHANGE);
   SetWindowText(item(kRich), u"gamma");
-  EXPECT_TRUE(ExpectSequence(log, {{WM_COMMAND, kDialog, EN_CHANGE, kRich}}, "SetWindowText on a rich edit with ENM_CHANGE"));
+  EXPECT_TRUE(
+      ExpectSequence(log, {{WM_COMMAND, kDialog, EN_CHANGE, kRich}}, "SetWindowText on a rich edit with ENM_CHANGE"));
 }
 
 struct TypingCase {
@@ -35,9 +36,14 @@ struct TypingCase {
 
 const TypingCase kTypingCases[] = {
     {"typing replaces the selection", u"alpha", 1, 4, [](HWND e) { return std::vector{type(e, u"XY")}; }, u"aXYa"},
-    {"backspace deletes before the caret", u"alpha", 5, 5, [](HWND e) { return std::vector{key("BACKSPACE", e)}; }, u"alph"},
+    {"backspace deletes before the caret", u"alpha", 5, 5, [](HWND e) { return std::vector{key("BACKSPACE", e)}; },
+     u"alph"},
     {"delete removes the selection", u"alpha", 0, 2, [](HWND e) { return std::vector{key("DELETE", e)}; }, u"pha"},
-    {"ctrl+a then typing replaces all", u"alpha", 2, 2, [](HWND e) { return std::vector{key("CTRL+A", e), type(e, u"z")}; }, u"z"},
+    {"ctrl+a then typing replaces all", u"alpha", 2, 2,
+     [](HWND e) {
+       return std::vector{key("CTRL+A", e), type(e, u"z")};
+     },
+     u"z"},
 };
 
 TEST_F(EditControlTest, TypingEditsTheTextAroundTheSelection) {
@@ -61,8 +67,10 @@ TEST_F(EditControlTest, TypedCharactersNotifyOncePerCharacterAndStopAtTheLimit) 
   log.ignoreNotification(EN_UPDATE);
   performDialogAction(m_form, type(edit, u"abc"));
   pump();
-  EXPECT_TRUE(ExpectSequence(log, {{WM_COMMAND, kDialog, EN_CHANGE, kEditB}, {WM_COMMAND, kDialog, EN_CHANGE, kEditB},
-                                   {WM_COMMAND, kDialog, EN_MAXTEXT, kEditB}},
+  EXPECT_TRUE(ExpectSequence(log,
+                             {{WM_COMMAND, kDialog, EN_CHANGE, kEditB},
+                              {WM_COMMAND, kDialog, EN_CHANGE, kEditB},
+                              {WM_COMMAND, kDialog, EN_MAXTEXT, kEditB}},
                              "typing three characters into a box of two"));
   EXPECT_EQ(SendMessage(edit, EM_GETMODIFY, 0, 0), TRUE);
 }
@@ -83,8 +91,11 @@ TEST_F(EditControlTest, FocusLeavingAnEditNotifiesKillFocusBeforeTheNewControlHe
   SetFocus(item(kEditA));
   MessageLog log({WM_COMMAND, WM_SETFOCUS, WM_KILLFOCUS});
   SetFocus(item(kEditB));
-  EXPECT_TRUE(ExpectSequence(log, {{WM_KILLFOCUS, kEditA}, {WM_COMMAND, kDialog, EN_KILLFOCUS, kEditA},
-                                   {WM_SETFOCUS, kEditB}, {WM_COMMAND, kDialog, EN_SETFOCUS, kEditB}},
+  EXPECT_TRUE(ExpectSequence(log,
+                             {{WM_KILLFOCUS, kEditA},
+                              {WM_COMMAND, kDialog, EN_KILLFOCUS, kEditA},
+                              {WM_SETFOCUS, kEditB},
+                              {WM_COMMAND, kDialog, EN_SETFOCUS, kEditB}},
                              "SetFocus from one edit to another"));
 }
 

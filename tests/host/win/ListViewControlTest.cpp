@@ -10,7 +10,8 @@ constexpr UINT kBoth = LVIS_SELECTED | LVIS_FOCUSED;
 class ColouringDialog : public CDialog {
  public:
   static const AFX_MSGMAP* GetThisMessageMap() {
-    static const AFX_MSGMAP map = messageMap<ColouringDialog, CDialog>(onNotify(NM_CUSTOMDRAW, kList, &ColouringDialog::OnCustomDraw));
+    static const AFX_MSGMAP map =
+        messageMap<ColouringDialog, CDialog>(onNotify(NM_CUSTOMDRAW, kList, &ColouringDialog::OnCustomDraw));
     return &map;
   }
   const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
@@ -49,10 +50,11 @@ class ListViewControlTest : public WinTest {
 TEST_F(ListViewControlTest, SelectionMovedByCodeNotifiesTheOldRowThenTheNew) {
   MessageLog log;
   m_list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
-  EXPECT_TRUE(ExpectSequence(log, {{WM_NOTIFY, kDialog, LVN_ITEMCHANGING, kList},
-                                   {WM_NOTIFY, kDialog, LVN_ITEMCHANGED, kList, 0, kBoth, LVIS_FOCUSED},
-                                   {WM_NOTIFY, kDialog, LVN_ITEMCHANGING, kList},
-                                   {WM_NOTIFY, kDialog, LVN_ITEMCHANGED, kList, 2, 0, LVIS_SELECTED}},
+  EXPECT_TRUE(ExpectSequence(log,
+                             {{WM_NOTIFY, kDialog, LVN_ITEMCHANGING, kList},
+                              {WM_NOTIFY, kDialog, LVN_ITEMCHANGED, kList, 0, kBoth, LVIS_FOCUSED},
+                              {WM_NOTIFY, kDialog, LVN_ITEMCHANGING, kList},
+                              {WM_NOTIFY, kDialog, LVN_ITEMCHANGED, kList, 2, 0, LVIS_SELECTED}},
                              "SetItemState selecting row 2 of a single-selection list"));
   EXPECT_EQ(m_list.GetNextItem(-1, LVNI_SELECTED), 2);
 }
@@ -63,11 +65,12 @@ TEST_F(ListViewControlTest, ClickOnARowMovesSelectionAndFocusToIt) {
   log.ignoreNotification(NM_SETFOCUS);
   ASSERT_EQ(performDialogAction(m_form, choose(item(kList), 1)), "");
   pump();
-  EXPECT_TRUE(ExpectSequence(log, {{WM_COMMAND, kDialog, EN_KILLFOCUS, kEditA},
-                                   {WM_NOTIFY, kDialog, LVN_ITEMCHANGED, kList, 0, kBoth, LVIS_FOCUSED},
-                                   {WM_NOTIFY, kDialog, LVN_ITEMCHANGED, kList, 0, LVIS_FOCUSED, 0},
-                                   {WM_NOTIFY, kDialog, LVN_ITEMCHANGED, kList, 1, 0, kBoth},
-                                   {WM_NOTIFY, kDialog, NM_CLICK, kList}},
+  EXPECT_TRUE(ExpectSequence(log,
+                             {{WM_COMMAND, kDialog, EN_KILLFOCUS, kEditA},
+                              {WM_NOTIFY, kDialog, LVN_ITEMCHANGED, kList, 0, kBoth, LVIS_FOCUSED},
+                              {WM_NOTIFY, kDialog, LVN_ITEMCHANGED, kList, 0, LVIS_FOCUSED, 0},
+                              {WM_NOTIFY, kDialog, LVN_ITEMCHANGED, kList, 1, 0, kBoth},
+                              {WM_NOTIFY, kDialog, NM_CLICK, kList}},
                              "a click on row 1"));
   EXPECT_EQ(GetFocus(), item(kList));
 }

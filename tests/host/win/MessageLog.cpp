@@ -9,17 +9,28 @@ int receiverId(HWND hwnd) { return (hwnd->style & WS_CHILD) ? hwnd->id : kDialog
 
 const char* messageName(UINT message) {
   switch (message) {
-    case WM_COMMAND: return "WM_COMMAND";
-    case WM_NOTIFY: return "WM_NOTIFY";
-    case WM_SETFOCUS: return "WM_SETFOCUS";
-    case WM_KILLFOCUS: return "WM_KILLFOCUS";
-    case WM_TIMER: return "WM_TIMER";
-    case WM_KEYDOWN: return "WM_KEYDOWN";
-    case WM_KEYUP: return "WM_KEYUP";
-    case WM_CHAR: return "WM_CHAR";
-    case WM_LBUTTONDOWN: return "WM_LBUTTONDOWN";
-    case WM_LBUTTONUP: return "WM_LBUTTONUP";
-    case WM_INITDIALOG: return "WM_INITDIALOG";
+    case WM_COMMAND:
+      return "WM_COMMAND";
+    case WM_NOTIFY:
+      return "WM_NOTIFY";
+    case WM_SETFOCUS:
+      return "WM_SETFOCUS";
+    case WM_KILLFOCUS:
+      return "WM_KILLFOCUS";
+    case WM_TIMER:
+      return "WM_TIMER";
+    case WM_KEYDOWN:
+      return "WM_KEYDOWN";
+    case WM_KEYUP:
+      return "WM_KEYUP";
+    case WM_CHAR:
+      return "WM_CHAR";
+    case WM_LBUTTONDOWN:
+      return "WM_LBUTTONDOWN";
+    case WM_LBUTTONUP:
+      return "WM_LBUTTONUP";
+    case WM_INITDIALOG:
+      return "WM_INITDIALOG";
   }
   return nullptr;
 }
@@ -64,8 +75,10 @@ void MessageLog::record(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 std::string describe(const Msg& msg) {
   std::ostringstream out;
   const char* name = messageName(msg.message);
-  if (name) out << name;
-  else out << "message " << msg.message;
+  if (name)
+    out << name;
+  else
+    out << "message " << msg.message;
   out << " to " << (msg.window == kDialog ? std::string("dialog") : std::to_string(msg.window));
   if (msg.message == WM_COMMAND || msg.message == WM_NOTIFY)
     out << " code " << static_cast<int>(msg.code) << " from " << msg.from;
@@ -75,7 +88,8 @@ std::string describe(const Msg& msg) {
   return out.str();
 }
 
-::testing::AssertionResult ExpectSequence(const MessageLog& log, const std::vector<Msg>& expected, const char* context) {
+::testing::AssertionResult ExpectSequence(const MessageLog& log, const std::vector<Msg>& expected,
+                                          const char* context) {
   const std::vector<Msg>& actual = log.log();
   size_t n = std::max(actual.size(), expected.size());
   for (size_t i = 0; i < n; ++i) {
@@ -91,7 +105,8 @@ std::string describe(const Msg& msg) {
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult ExpectSequence(const MessageLog& log, std::initializer_list<Msg> expected, const char* context) {
+::testing::AssertionResult ExpectSequence(const MessageLog& log, std::initializer_list<Msg> expected,
+                                          const char* context) {
   return ExpectSequence(log, std::vector<Msg>(expected), context);
 }
 

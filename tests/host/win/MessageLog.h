@@ -19,9 +19,9 @@ inline constexpr int kAnyItem = -2;
 
 struct Msg {
   UINT message;
-  int window;        // the receiver's control id, or kDialog
-  UINT code = 0;     // WM_COMMAND and WM_NOTIFY: the notification code
-  int from = 0;      // WM_COMMAND and WM_NOTIFY: the control that notifies
+  int window;           // the receiver's control id, or kDialog
+  UINT code = 0;        // WM_COMMAND and WM_NOTIFY: the notification code
+  int from = 0;         // WM_COMMAND and WM_NOTIFY: the control that notifies
   int item = kAnyItem;  // LVN_ITEMCHANGED, NM_CUSTOMDRAW: the row; TCN: ignored
   UINT oldState = 0;    // LVN_ITEMCHANGED: the row's states before and after
   UINT newState = 0;
@@ -53,7 +53,6 @@ std::string describe(const Msg& msg);
 
 ::testing::AssertionResult ExpectSequence(const MessageLog& log, std::initializer_list<Msg> expected,
                                           const char* context);
-::testing::AssertionResult ExpectSequence(const MessageLog& log, const std::vector<Msg>& expected,
-                                          const char* context);
+::testing::AssertionResult ExpectSequence(const MessageLog& log, const std::vector<Msg>& expected, const char* context);
 
 }  // namespace ky::win::test

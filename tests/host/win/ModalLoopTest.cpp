@@ -95,7 +95,10 @@ TEST_F(ScriptedModalTest, ScriptedInputRunsTheDialogToItsEnd) {
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {"typing, then a click on OK", {onControl(type(nullptr, u"hi"), kEditB), onControl(click(nullptr), IDOK)}, IDOK, {"OnOK"}},
+      {"typing, then a click on OK",
+       {onControl(type(nullptr, u"hi"), kEditB), onControl(click(nullptr), IDOK)},
+       IDOK,
+       {"OnOK"}},
       {"Enter in an edit", {onControl(key("ENTER"), kEditB)}, IDOK, {"OnOK"}},
       {"Escape", {key("ESC")}, IDCANCEL, {"OnCancel"}},
       {"no input left: the dialog's own cancel", {}, IDCANCEL, {"OnCancel"}},
@@ -139,8 +142,10 @@ struct CancelPressCase {
 // Either way the edit loses the focus: to the button when the press reaches it, or to the
 // dialog inside EndDialog when the dialog cancels on the press itself.
 const CancelPressCase kCancelPressCases[] = {
-    {"the press reaches the button", false,
-     {{WM_COMMAND, kDialog, EN_KILLFOCUS, kEditA}, {WM_COMMAND, kDialog, BN_CLICKED, IDCANCEL}}, false},
+    {"the press reaches the button",
+     false,
+     {{WM_COMMAND, kDialog, EN_KILLFOCUS, kEditA}, {WM_COMMAND, kDialog, BN_CLICKED, IDCANCEL}},
+     false},
     {"the dialog catches the press first", true, {{WM_COMMAND, kDialog, EN_KILLFOCUS, kEditA}}, true},
 };
 

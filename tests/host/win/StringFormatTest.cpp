@@ -18,7 +18,8 @@ std::u16string format(const char16_t* pattern, ...) {
 TEST(StringFormatTest, ConvertsLikeCWithWideStrings) {
   EXPECT_EQ(format(u"!%s@%d: %s", u"AttTab", 208, u"Erased"), u"!AttTab@208: Erased");
   EXPECT_EQ(format(u"%5d|%-4d|%04x|%X", 42, 7, 255, 0xABCu), u"   42|7   |00ff|ABC");
-  EXPECT_EQ(format(u"%ld %lld %I64d %zu", -5L, 1LL << 40, -(1LL << 40), std::size_t{7}), u"-5 1099511627776 -1099511627776 7");
+  EXPECT_EQ(format(u"%ld %lld %I64d %zu", -5L, 1LL << 40, -(1LL << 40), std::size_t{7}),
+            u"-5 1099511627776 -1099511627776 7");
   EXPECT_EQ(format(u"%hd %hu %hhd %u", 70000, 70000u, 300, 4000000000u), u"4464 4464 44 4000000000");
   EXPECT_EQ(format(u"%.3f %g %e %a", 3.14159, 0.5, 1500.0, 1.0), u"3.142 0.5 1.500000e+03 0x1p+0");
   EXPECT_EQ(format(u"%*d|%.*s|%6s|%-6s|", 4, 9, 2, u"abcdef", u"ab", u"ab"), u"   9|ab|    ab|ab    |");

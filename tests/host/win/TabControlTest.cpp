@@ -7,7 +7,8 @@ namespace {
 class TabbedForm : public CDialog {
  public:
   static const AFX_MSGMAP* GetThisMessageMap() {
-    static const AFX_MSGMAP map = messageMap<TabbedForm, CDialog>(onNotify(TCN_SELCHANGING, kTabs, &TabbedForm::OnChanging));
+    static const AFX_MSGMAP map =
+        messageMap<TabbedForm, CDialog>(onNotify(TCN_SELCHANGING, kTabs, &TabbedForm::OnChanging));
     return &map;
   }
   const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
@@ -21,7 +22,8 @@ class TabControlTest : public WinTest {
     WinTest::SetUp();
     openForm(m_dialog);
     m_tabs.SubclassWindow(item(kTabs));
-    for (const char16_t* caption : {u"Attribute", u"Text Options", u"Properties"}) m_tabs.InsertItem(m_tabs.GetItemCount(), caption);
+    for (const char16_t* caption : {u"Attribute", u"Text Options", u"Properties"})
+      m_tabs.InsertItem(m_tabs.GetItemCount(), caption);
   }
   UserAction selectTab(int index) {
     UserAction made = action(ActionKind::SelectTab, nullptr);
@@ -39,7 +41,8 @@ TEST_F(TabControlTest, ChoiceByTheUserNotifiesAndCodeDoesNot) {
   EXPECT_TRUE(ExpectSequence(log, {}, "TCM_SETCURSEL"));
   ASSERT_EQ(performDialogAction(m_form, selectTab(2)), "");
   pump();
-  EXPECT_TRUE(ExpectSequence(log, {{WM_NOTIFY, kDialog, TCN_SELCHANGING, kTabs}, {WM_NOTIFY, kDialog, TCN_SELCHANGE, kTabs}},
+  EXPECT_TRUE(ExpectSequence(log,
+                             {{WM_NOTIFY, kDialog, TCN_SELCHANGING, kTabs}, {WM_NOTIFY, kDialog, TCN_SELCHANGE, kTabs}},
                              "choosing tab 2"));
   EXPECT_EQ(m_tabs.GetCurSel(), 2);
   EXPECT_EQ(performDialogAction(m_form, selectTab(5)), "a tab of the tab control");

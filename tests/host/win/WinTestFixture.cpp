@@ -26,7 +26,8 @@ const ControlTemplate kPageControls[] = {
 const DialogTemplate kDialogs[] = {
     {kFormTemplate, WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 100, 100, 400, 260, u"Form", kFormControls,
      std::size(kFormControls)},
-    {kPageTemplate, WS_CHILD | DS_CONTROL | WS_VISIBLE, 0, 10, 190, 130, 30, u"", kPageControls, std::size(kPageControls)},
+    {kPageTemplate, WS_CHILD | DS_CONTROL | WS_VISIBLE, 0, 10, 190, 130, 30, u"", kPageControls,
+     std::size(kPageControls)},
 };
 
 const StringResource kStrings[] = {
@@ -46,9 +47,7 @@ std::optional<UserAction> ScriptedSource::next(Waiting waiting) {
   return action;
 }
 
-void ScriptedSource::unusable(const UserAction&, Waiting, std::string_view expected) {
-  refused.emplace_back(expected);
-}
+void ScriptedSource::unusable(const UserAction&, Waiting, std::string_view expected) { refused.emplace_back(expected); }
 
 UserAction action(ActionKind kind, HWND target) {
   UserAction made;

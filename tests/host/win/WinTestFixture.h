@@ -10,17 +10,25 @@
 #include <vector>
 
 #include "host/win/Afx.h"
+#include "host/win/DisplayList.h"
 #include "host/win/InputDriver.h"
 #include "host/win/WindowQueries.h"
-#include "host/win/DisplayList.h"
 #include "tests/host/win/MessageLog.h"
 
 namespace ky::win::test {
 
 // Controls of the test form.
 enum FormControl {
-  kEditA = 1001, kEditB = 1002, kCombo = 1003, kList = 1004, kCheck = 1005, kTabs = 1006,
-  kRich = 1007, kDisabledButton = 1010, kHiddenEdit = 1011, kPageEdit = 2001
+  kEditA = 1001,
+  kEditB = 1002,
+  kCombo = 1003,
+  kList = 1004,
+  kCheck = 1005,
+  kTabs = 1006,
+  kRich = 1007,
+  kDisabledButton = 1010,
+  kHiddenEdit = 1011,
+  kPageEdit = 2001
 };
 inline constexpr UINT kFormTemplate = 100;
 inline constexpr UINT kPageTemplate = 101;  // a child page (DS_CONTROL), as the tabs of a tabbed dialog

@@ -30,16 +30,18 @@ class WindowTreeTest : public ::testing::Test {
 };
 
 TEST_F(WindowTreeTest, GetWindowWalksSiblingsInCreationOrder) {
-  struct Case { HWND from; UINT command; HWND expected; };
-  const Case cases[] = {
-      {m_top, GW_CHILD, m_a},       {m_a, GW_HWNDNEXT, m_b},     {m_b, GW_HWNDNEXT, m_c},
-      {m_c, GW_HWNDNEXT, nullptr},  {m_c, GW_HWNDPREV, m_b},     {m_a, GW_HWNDPREV, nullptr},
-      {m_b, GW_HWNDFIRST, m_a},     {m_b, GW_HWNDLAST, m_c},     {m_b, GW_CHILD, m_b1},
-      {m_b1, GW_HWNDNEXT, m_b2},    {m_b2, GW_HWNDFIRST, m_b1},  {m_a, GW_CHILD, nullptr},
-      {m_b, 99, nullptr},           {nullptr, GW_CHILD, nullptr},
+  struct Case {
+    HWND from;
+    UINT command;
+    HWND expected;
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(GetWindow(c.from, c.command), c.expected) << "command " << c.command;
+  const Case cases[] = {
+      {m_top, GW_CHILD, m_a},  {m_a, GW_HWNDNEXT, m_b},      {m_b, GW_HWNDNEXT, m_c},    {m_c, GW_HWNDNEXT, nullptr},
+      {m_c, GW_HWNDPREV, m_b}, {m_a, GW_HWNDPREV, nullptr},  {m_b, GW_HWNDFIRST, m_a},   {m_b, GW_HWNDLAST, m_c},
+      {m_b, GW_CHILD, m_b1},   {m_b1, GW_HWNDNEXT, m_b2},    {m_b2, GW_HWNDFIRST, m_b1}, {m_a, GW_CHILD, nullptr},
+      {m_b, 99, nullptr},      {nullptr, GW_CHILD, nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetWindow(c.from, c.command), c.expected) << "command " << c.command;
   EXPECT_EQ(GetNextWindow(m_a, GW_HWNDNEXT), m_b);
   EXPECT_EQ(GetNextWindow(m_b, GW_HWNDPREV), m_a);
 }

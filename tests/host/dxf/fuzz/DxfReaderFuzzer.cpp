@@ -8,20 +8,15 @@
 #include <cstdlib>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    ky::dxf::DxfResult<ky::dxf::DxfFile> file = ky::dxf::readDxfFile(bytes);
-    if (!file)
-        return 0;
-    std::string written = ky::dxf::writeDxfFile(file.value());
-    ky::dxf::DxfResult<ky::dxf::DxfFile> reread = ky::dxf::readDxfFile(written);
-    if (!reread || ky::dxf::writeDxfFile(reread.value()) != written)
-        std::abort();
-    ky::dxf::DxfResult<std::unique_ptr<KyDbDatabase>> database = ky::dxf::readDxfDrawing(bytes);
-    if (!database)
-        return 0;
-    if (!ky::dxf::readDxfDrawing(ky::dxf::writeDxfDrawing(*database.value())))
-        std::abort();
-    return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  ky::dxf::DxfResult<ky::dxf::DxfFile> file = ky::dxf::readDxfFile(bytes);
+  if (!file) return 0;
+  std::string written = ky::dxf::writeDxfFile(file.value());
+  ky::dxf::DxfResult<ky::dxf::DxfFile> reread = ky::dxf::readDxfFile(written);
+  if (!reread || ky::dxf::writeDxfFile(reread.value()) != written) std::abort();
+  ky::dxf::DxfResult<std::unique_ptr<KyDbDatabase>> database = ky::dxf::readDxfDrawing(bytes);
+  if (!database) return 0;
+  if (!ky::dxf::readDxfDrawing(ky::dxf::writeDxfDrawing(*database.value()))) std::abort();
+  return 0;
 }

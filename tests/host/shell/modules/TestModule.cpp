@@ -27,9 +27,7 @@ const ky::win::DialogTemplate kDialogs[] = {
     {kTestDialog, WS_POPUP | WS_VISIBLE, 0, 0, 0, 200, 70, u"Test", kControls, std::size(kControls)}};
 const ky::win::ResourceTable kTable = {nullptr, 0, kDialogs, std::size(kDialogs)};
 
-KyEdCommandStack* commandStack() {
-  return KyEdCommandStack::cast(kyrxSysRegistry()->at(KYRX_COMMAND_DOCK));
-}
+KyEdCommandStack* commandStack() { return KyEdCommandStack::cast(kyrxSysRegistry()->at(KYRX_COMMAND_DOCK)); }
 
 void abortNow() { kyrx_abort(u"%s", u"the test module gives up"); }
 
@@ -59,7 +57,8 @@ extern "C" KyRx::AppRetCode kyrxEntryPoint(KyRx::AppMsgCode message, void*) {
       FreeLibrary(g_resources);
       g_resources = nullptr;
       return KyRx::kRetOK;
-    case KyRx::kNullMsg: return KyRx::kRetOK;
+    case KyRx::kNullMsg:
+      return KyRx::kRetOK;
   }
   return KyRx::kRetOK;
 }
