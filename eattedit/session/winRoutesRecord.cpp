@@ -18,6 +18,8 @@ void ShowRecordValue(CKyFdUiEdit& valueEdit, const CAttRcd& record) {
 
 void CEAttEdit::ShowCurrentRecord() {
   if (m_pCurrentRecord == nullptr) return;
+  m_textTab.ApplyStyleDefaults();
+  m_textTab.ShowRecord(m_pCurrentRecord);
   const CAttRcd& record = *m_pCurrentRecord;
   SetDlgItemText(kCurrentTagId, record.m_tag);
   CKyFdUiEdit& valueEdit = m_attTab.m_valueEdit;

@@ -1,0 +1,72 @@
+#include "eattedit/module/Resources.h"
+#include "eattedit/resources/KyEAtteditRes.h"
+#include "eattedit/session/EAttEdit.h"
+#include "eattedit/tabs/TextOptionNumbers.h"
+#include "eattedit/tabs/TextTab.h"
+#include "host/ed/kyedCommandLine.h"
+#include "host/win/MessageBox.h"
+
+// The checks of the Text Options tab's values before they are written, in the order the user
+// reads the tab. A refused value brings the tab forward and puts the user back on the control;
+// m_validating keeps the focus that moves meanwhile from writing.
+
+bool CTextTab::RefuseEdit(CEdit& edit) {
+  m_pMainDialog->m_tabCtrl.SetActiveTab(kApplyTextOptions);
+  edit.SendMessage(EM_SETSEL, 0, -1);
+  edit.SendMessage(EM_SCROLLCARET);
+  edit.SetFocus();
+  return false;
+}
+
+// A disabled edit holds nothing the change engine writes.
+bool CTextTab::ValidateNumberEdit(CKyUiEdit& edit) {
+  if (!edit.IsWindowEnabled() || edit.Validate()) return true;
+  return RefuseEdit(edit);
+}
+
+bool CTextTab::ValidateHeight() { return ValidateNumberEdit(m_heightEdit); }
+
+bool CTextTab::ValidateWidthFactor() { return ValidateNumberEdit(m_widthFactorEdit); }
+
+bool CTextTab::ValidateRotation() { return ValidateNumberEdit(m_rotationEdit); }
+
+bool CTextTab::ValidateOblique() {
+  if (!m_obliqueEdit.IsWindowEnabled()) return true;
+  if (!ValidateNumberEdit(m_obliqueEdit)) return false;
+  CString text;
+  m_obliqueEdit.GetWindowText(text);
+  if (ObliqueAngleAllowed(ReadAngleText(text))) return true;
+  RefuseEdit(m_obliqueEdit);
+  kyedAlert(LoadResourceText(kStrObliqueRange));
+  return false;
+}
+
+// With no justification selected there is nothing to check, and the record's own
+// justification stays. A table that cannot be read fails without a message.
+bool CTextTab::ValidateJustification() {
+  int row = SelectedJustificationRow();
+  if (row < 0) return true;
+  TextStyleFacts facts;
+  StyleLookup lookup = LookUpShownStyle(facts);
+  if (lookup == StyleLookup::TableUnreadable) return false;
+  TextStyleDirection direction = lookup == StyleLookup::Found ? facts.direction : TextStyleDirection::Horizontal;
+  if (!JustificationAllowed(direction, row)) {
+    m_pMainDialog->m_tabCtrl.SetActiveTab(kApplyTextOptions);
+    AfxMessageBox(LoadResourceText(kStrJustificationVertical), MB_OK);
+    m_justificationCombo.SetFocus();
+    return false;
+  }
+  const JustificationEntry& entry = kJustificationTable[row];
+  m_horzMode = entry.horzMode;
+  m_vertMode = entry.vertMode;
+  m_attachment = entry.attachment;
+  return true;
+}
+
+bool CTextTab::ValidateAll() {
+  m_validating = true;
+  bool valid = ValidateHeight() && ValidateWidthFactor() && ValidateOblique() && ValidateRotation() &&
+               ValidateJustification();
+  m_validating = false;
+  return valid;
+}
