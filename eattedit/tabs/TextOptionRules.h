@@ -23,13 +23,13 @@ struct JustificationEntry {
 
 // The order is the order the user sees.
 inline constexpr JustificationEntry kJustificationTable[] = {
-    {0, 0, true, 1, false, kStrJustifyLeft},          {3, 0, true, 1, false, kStrJustifyAligned},
-    {5, 0, false, 1, false, kStrJustifyFit},          {1, 0, true, 1, false, kStrJustifyCenter},
-    {4, 0, true, 1, false, kStrJustifyMiddle},        {2, 0, true, 1, false, kStrJustifyRight},
-    {0, 3, false, 1, true, kStrJustifyTopLeft},       {1, 3, false, 2, true, kStrJustifyTopCenter},
-    {2, 3, false, 3, true, kStrJustifyTopRight},      {0, 2, false, 4, true, kStrJustifyMiddleLeft},
-    {1, 2, false, 5, true, kStrJustifyMiddleCenter},  {2, 2, false, 6, true, kStrJustifyMiddleRight},
-    {0, 1, false, 7, true, kStrJustifyBottomLeft},    {1, 1, false, 8, true, kStrJustifyBottomCenter},
+    {0, 0, true, 1, false, kStrJustifyLeft},         {3, 0, true, 1, false, kStrJustifyAligned},
+    {5, 0, false, 1, false, kStrJustifyFit},         {1, 0, true, 1, false, kStrJustifyCenter},
+    {4, 0, true, 1, false, kStrJustifyMiddle},       {2, 0, true, 1, false, kStrJustifyRight},
+    {0, 3, false, 1, true, kStrJustifyTopLeft},      {1, 3, false, 2, true, kStrJustifyTopCenter},
+    {2, 3, false, 3, true, kStrJustifyTopRight},     {0, 2, false, 4, true, kStrJustifyMiddleLeft},
+    {1, 2, false, 5, true, kStrJustifyMiddleCenter}, {2, 2, false, 6, true, kStrJustifyMiddleRight},
+    {0, 1, false, 7, true, kStrJustifyBottomLeft},   {1, 1, false, 8, true, kStrJustifyBottomCenter},
     {2, 1, false, 9, true, kStrJustifyBottomRight},
 };
 inline constexpr int kJustificationRowCount = static_cast<int>(std::size(kJustificationTable));

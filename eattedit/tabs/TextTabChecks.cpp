@@ -65,8 +65,8 @@ bool CTextTab::ValidateJustification() {
 
 bool CTextTab::ValidateAll() {
   m_validating = true;
-  bool valid = ValidateHeight() && ValidateWidthFactor() && ValidateOblique() && ValidateRotation() &&
-               ValidateJustification();
+  bool valid =
+      ValidateHeight() && ValidateWidthFactor() && ValidateOblique() && ValidateRotation() && ValidateJustification();
   m_validating = false;
   return valid;
 }
