@@ -73,7 +73,8 @@ TEST(JustificationTableTest, AVerticalStyleRefusesTheRowsItCannotStack) {
     EXPECT_TRUE(JustificationAllowed(TextStyleDirection::Horizontal, row)) << "row " << row;
   }
   for (int index = 0; index < JustificationListSize(JustificationList::MultiLine); ++index) {
-    EXPECT_FALSE(JustificationAllowed(TextStyleDirection::Vertical, JustificationRow(JustificationList::MultiLine, index)));
+    EXPECT_FALSE(
+        JustificationAllowed(TextStyleDirection::Vertical, JustificationRow(JustificationList::MultiLine, index)));
   }
   for (int row : {-1, 15}) EXPECT_FALSE(JustificationAllowed(TextStyleDirection::Horizontal, row)) << "row " << row;
 }
@@ -97,8 +98,8 @@ TEST(ObliqueRuleTest, AnglesBetween85And275DegreesAreRefused) {
 // negative slant counts from 360°.
 TEST(ObliqueRuleTest, TypedAnglesAreJudgedAsTheHostReadsThem) {
   RecordsTestDrawing drawing;
-  const std::pair<const char16_t*, bool> cases[] = {
-      {u"84.9", true}, {u"85.1", false}, {u"-84.9", true}, {u"-85.1", false}, {u"275.1", true}, {u"0", true}};
+  const std::pair<const char16_t*, bool> cases[] = {{u"84.9", true},   {u"85.1", false}, {u"-84.9", true},
+                                                    {u"-85.1", false}, {u"275.1", true}, {u"0", true}};
   for (auto [text, allowed] : cases) {
     EXPECT_EQ(ObliqueAngleAllowed(ReadAngleText(text)), allowed) << ky::win::toUtf8(text);
   }

@@ -28,9 +28,10 @@ struct StyleSpec {
 class TextStyleScanTest : public ::testing::Test {
  protected:
   TextStyleScanTest() {
-    for (const StyleSpec& spec : {StyleSpec{u"Fixed", 2.5}, StyleSpec{u"Mirrored", 0.0, 0x06},
-                                  StyleSpec{u"Shapes", 0.0, 0, false, true}, StyleSpec{u"SITE|NOTES"},
-                                  StyleSpec{u"Gone", 0.0, 0, false, false, true}, StyleSpec{u"Upright", 0.0, 0, true}}) {
+    for (const StyleSpec& spec :
+         {StyleSpec{u"Fixed", 2.5}, StyleSpec{u"Mirrored", 0.0, 0x06}, StyleSpec{u"Shapes", 0.0, 0, false, true},
+          StyleSpec{u"SITE|NOTES"}, StyleSpec{u"Gone", 0.0, 0, false, false, true},
+          StyleSpec{u"Upright", 0.0, 0, true}}) {
       AddStyle(spec);
     }
   }
