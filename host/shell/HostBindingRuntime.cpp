@@ -5,11 +5,13 @@
 
 #include "host/ed/EditorTranscript.h"
 #include "host/ed/SystemVariables.h"
+#include "host/ed/kyedCommandLine.h"
 #include "host/rx/KyEdCommandStack.h"
 #include "host/rx/KyRxDictionary.h"
 #include "host/rx/KyRxDynamicLinker.h"
 #include "host/shell/HostBinding.h"
 #include "host/shell/ScriptText.h"
+#include "host/ui/UiHooks.h"
 #include "host/win/MessageBox.h"
 
 namespace ky::shell {
@@ -30,17 +32,22 @@ std::u16string written(const ky::ed::VarValue& value) {
   return wide(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
+// The framework's help (a help link, a dialog's own help) opens in the host's help viewer.
+void openHostHelp(const CString& helpFile, const CString& topic) { kyedHelp(helpFile, topic, 0); }
+
 }  // namespace
 
 HostBinding::HostBinding(std::string defaultModule) : m_defaultModule(std::move(defaultModule)) {
   m_messageObserver = ky::win::addMessageBoxObserver(
       [this](const ky::win::MessageBoxRecord& record) { m_messages.push_back(record.text); });
+  ky::ui::setHelpHandler(&openHostHelp);
 }
 
 // The module hears of its unload before the program ends, as when the host closes.
 HostBinding::~HostBinding() {
   if (!m_loadedModule.empty()) unloadModule();
   ky::win::removeMessageBoxObserver(m_messageObserver);
+  ky::ui::setHelpHandler(nullptr);
 }
 
 Problem HostBinding::runCommand(std::string_view name) {
