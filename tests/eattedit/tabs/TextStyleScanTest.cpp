@@ -16,7 +16,7 @@
 
 namespace {
 
-struct StyleSpec {
+struct StyleSetup {
   const KyChar* name;
   double textSize = 0.0;
   std::uint8_t flagBits = 0;
@@ -28,27 +28,27 @@ struct StyleSpec {
 class TextStyleScanTest : public ::testing::Test {
  protected:
   TextStyleScanTest() {
-    for (const StyleSpec& spec :
-         {StyleSpec{u"Fixed", 2.5}, StyleSpec{u"Mirrored", 0.0, 0x06}, StyleSpec{u"Shapes", 0.0, 0, false, true},
-          StyleSpec{u"SITE|NOTES"}, StyleSpec{u"Gone", 0.0, 0, false, false, true},
-          StyleSpec{u"Upright", 0.0, 0, true}}) {
-      AddStyle(spec);
+    for (const StyleSetup& setup :
+         {StyleSetup{u"Fixed", 2.5}, StyleSetup{u"Mirrored", 0.0, 0x06}, StyleSetup{u"Shapes", 0.0, 0, false, true},
+          StyleSetup{u"SITE|NOTES"}, StyleSetup{u"Gone", 0.0, 0, false, false, true},
+          StyleSetup{u"Upright", 0.0, 0, true}}) {
+      AddStyle(setup);
     }
   }
   ~TextStyleScanTest() override { ky::db::clearFaults(); }
 
-  void AddStyle(const StyleSpec& spec) {
+  void AddStyle(const StyleSetup& setup) {
     KyDbTextStyleTable* pTable = nullptr;
     ASSERT_EQ(m_drawing.Database().getSymbolTable(pTable, KyDb::kForWrite), Qarn::eOk);
     auto* pStyle = new KyDbTextStyleTableRecord();
-    pStyle->setName(spec.name);
-    pStyle->setTextSize(spec.textSize);
-    pStyle->setFlagBits(spec.flagBits);
-    pStyle->setIsVertical(spec.vertical);
-    pStyle->setIsShapeFile(spec.shapeFile);
+    pStyle->setName(setup.name);
+    pStyle->setTextSize(setup.textSize);
+    pStyle->setFlagBits(setup.flagBits);
+    pStyle->setIsVertical(setup.vertical);
+    pStyle->setIsShapeFile(setup.shapeFile);
     KyDbObjectId id;
     EXPECT_EQ(pTable->add(id, pStyle), Qarn::eOk);
-    if (spec.erased) pStyle->erase();
+    if (setup.erased) pStyle->erase();
     pStyle->close();
     pTable->close();
   }
