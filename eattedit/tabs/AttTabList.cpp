@@ -166,6 +166,29 @@ void CAttTab::OnItemChangedAttList(NMHDR* header, LRESULT* result) {
   }
 }
 
+void CAttTab::MoveToNextRow() {
+  CEAttEdit& session = *m_pMainDialog;
+  int rows = m_attList.GetItemCount();
+  int liveApply = session.m_liveApply;
+  int selected = SelectedRow();
+  if (selected < 0) {
+    session.m_pCurrentRecord = nullptr;
+    return;
+  }
+  FlushPendingValue();
+  session.SaveCurrentRecord();
+  int next = selected + 1 < rows ? selected + 1 : 0;
+  SelectItem(next);
+  session.m_liveApply = 0;
+  session.m_pCurrentRecord = reinterpret_cast<CAttRcd*>(m_attList.GetItemData(next));
+  session.ShowCurrentRecord();
+  session.m_liveApply = liveApply;
+  if (session.m_pCurrentRecord != nullptr && session.m_pCurrentRecord->m_isMText == 0) {
+    m_valueEdit.SetSel(0, -1);
+    m_valueEdit.SetFocus();
+  }
+}
+
 // Rows whose tag another row shares are drawn in red.
 void CAttTab::OnCustomDrawAttList(NMHDR* header, LRESULT* result) {
   auto* pDraw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
