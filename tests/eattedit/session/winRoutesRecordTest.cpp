@@ -24,8 +24,11 @@ TEST(winRoutesColorTest, ByLayerAndByBlockEntriesAreTakenByTheirWordsInAnyCase) 
     const TCHAR* text;
     KyCmColor expected;
   } cases[] = {
-      {u"BYLAYER", IndexColor(256)}, {u"ByLayer", IndexColor(256)}, {u"byblock", IndexColor(0)},
-      {u"Red", red},                 {u"ByLayer ", red},
+      {u"BYLAYER", IndexColor(256)},
+      {u"ByLayer", IndexColor(256)},
+      {u"byblock", IndexColor(0)},
+      {u"Red", red},
+      {u"ByLayer ", red},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(ColorOfListEntry(cases[i].text, red), cases[i].expected) << "case " << i;
