@@ -152,6 +152,9 @@ void CAttTab::OnItemChangedAttList(NMHDR* header, LRESULT* result) {
     return;
   }
   int liveApply = session.m_liveApply;
+  // A value typed a moment ago is written to its own attribute before another becomes current:
+  // its delay would end with the next record's value in the box.
+  FlushPendingValue();
   session.SaveCurrentRecord();
   session.m_liveApply = 0;
   session.m_pCurrentRecord = reinterpret_cast<CAttRcd*>(m_attList.GetItemData(pChange->iItem));
