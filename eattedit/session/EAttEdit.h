@@ -77,9 +77,11 @@ class CEAttEdit : public CKyUiTabMainDialog {
   // Writes the active tab's values into the current record's attribute (winRoutesChange.cpp).
   void ApplyToDrawing();
 
-  // Between the tabs and the current record (winRoutesRecord.cpp).
+  // Between the tabs and the current record (winRoutesRecord.cpp, winRoutesRecordSave.cpp).
   void ShowCurrentRecord();
   void SaveCurrentRecord();
+  // Writes the current record's annotative flag into its attribute (winRoutesAnnotative.cpp).
+  void ApplyAnnotative();
 
   // The records' working and source fields at Apply, OK, Cancel and Select block
   // (winRoutesFields.cpp).
@@ -112,6 +114,9 @@ class CEAttEdit : public CKyUiTabMainDialog {
   void LinkTabs();
   void PrepareValueBox();
   void SetModified(bool modified);
+  bool TextOptionsAreValid();
+  void StoreValue(CAttRcd& record);
+  void RewriteRecordRow(const CAttRcd& record);
   bool SettlePendingChanges(bool& answeredNo);
   void RebuildAttributeList();
   void ReloadBlock();

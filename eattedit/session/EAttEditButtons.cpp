@@ -1,7 +1,5 @@
 #include "eattedit/records/AttRcd.h"
 #include "eattedit/session/EAttEdit.h"
-#include "eattedit/session/winRoutesValue.h"
-#include "host/db/KyDbField.h"
 
 // OK, Cancel and Apply: what each does to the drawing through the session's transaction and to
 // the records' field objects.
@@ -38,12 +36,9 @@ void CEAttEdit::OnApply() {
   int row = m_attTab.SelectedRow();
   SaveCurrentRecord();
   ApplyFieldEdits();
-  if (m_pCurrentRecord == nullptr || m_pCurrentRecord->m_isMText == 0) {
-    if (m_pCurrentRecord != nullptr && HasChildFields(m_pCurrentRecord->m_pField)) {
-      m_attTab.m_valueEdit.ShowField(m_pCurrentRecord->m_pField);
-    }
-    if (m_modified) SetModified(false);
-  }
+  // The field edits have shown the working field with live writing off: shown again here, its
+  // change notice would start a write of the value that Apply has just settled.
+  if ((m_pCurrentRecord == nullptr || m_pCurrentRecord->m_isMText == 0) && m_modified) SetModified(false);
   if (m_tabCtrl.GetActiveTab() == kApplyValue && row >= 0) m_attTab.SelectItem(row);
   EndTransaction();
   BeginTransaction();

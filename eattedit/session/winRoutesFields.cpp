@@ -182,18 +182,22 @@ void CEAttEdit::ReattachSourceFields() {
   });
 }
 
+// Kept for a reload after Select block, a working field goes back to its source field, which
+// holds the state of the last Apply: were it brought in line with the box, the edits the user
+// has just refused would be attached to the attribute once the next block is picked.
 void CEAttEdit::DiscardFieldEdits(FieldRelease release) {
   const KyDbField* pCurrentField = m_pCurrentRecord != nullptr ? m_pCurrentRecord->m_pField : nullptr;
   ForEachRecord(m_records, [this, pCurrentField, release](CAttRcd& record) {
     if (record.m_isMText != 0 || record.m_pField == nullptr) return;
     bool current = record.m_pField == pCurrentField;
     if (record.m_pSourceField != nullptr) {
-      if (current) m_attTab.m_valueEdit.StoreField(record.m_pField);
-      if (release == FieldRelease::Release) {
-        record.m_pSourceField->close();
-        record.m_pSourceField = nullptr;
-        DeleteWorkingField(record);
+      if (release == FieldRelease::Keep) {
+        kydbCopyField(record.m_pSourceField, record.m_pField);
+        return;
       }
+      record.m_pSourceField->close();
+      record.m_pSourceField = nullptr;
+      DeleteWorkingField(record);
       return;
     }
     if (current && m_attTab.m_valueEdit.HasFields()) {

@@ -3,8 +3,8 @@
 #include "eattedit/session/winRoutesValue.h"
 #include "host/db/KyDbField.h"
 
-// Moving the current record's tag and value between the record and the dialog. The text and
-// properties tabs keep what they show until they take part.
+// Showing the current record in the dialog: every tab fills its controls from the record, while
+// the callers keep live writing off so that the fill writes nothing.
 
 bool HasChildFields(const KyDbField* pField) { return pField != nullptr && pField->childCount() > 0; }
 
@@ -18,12 +18,17 @@ void ShowRecordValue(CKyFdUiEdit& valueEdit, const CAttRcd& record) {
 
 void CEAttEdit::ShowCurrentRecord() {
   if (m_pCurrentRecord == nullptr) return;
+  CAttRcd& record = *m_pCurrentRecord;
+  m_propTab.ShowRecord(&record);
   m_textTab.ApplyStyleDefaults();
-  m_textTab.ShowRecord(m_pCurrentRecord);
-  const CAttRcd& record = *m_pCurrentRecord;
+  m_textTab.ShowRecord(&record);
   SetDlgItemText(kCurrentTagId, record.m_tag);
   CKyFdUiEdit& valueEdit = m_attTab.m_valueEdit;
-  ShowRecordValue(valueEdit, record);
+  if (HasChildFields(record.m_pField) || record.m_isMText == 0) {
+    ShowRecordValue(valueEdit, record);
+  } else {
+    m_attTab.ShowMTextValue(&record);
+  }
   valueEdit.SetModify(FALSE);
   if (record.m_isMText == 0) {
     valueEdit.SetSel(0, -1);
@@ -33,21 +38,7 @@ void CEAttEdit::ShowCurrentRecord() {
   }
 }
 
-void CEAttEdit::SaveCurrentRecord() {
-  if (m_pCurrentRecord == nullptr) return;
-  CAttRcd& record = *m_pCurrentRecord;
-  CKyFdUiEdit& valueEdit = m_attTab.m_valueEdit;
-  if (record.m_isMText == 0) {
-    bool modified = valueEdit.GetModify() != FALSE;
-    if (record.m_pField != nullptr && (valueEdit.HasFields() || HasChildFields(record.m_pField))) {
-      valueEdit.StoreField(record.m_pField);
-    }
-    if (!modified) return;
-    CString value;
-    valueEdit.GetText(value, 0);
-    if (value == record.m_value) return;
-    record.m_value = value;
-  }
+void CEAttEdit::RewriteRecordRow(const CAttRcd& record) {
   CListCtrl& list = m_attTab.m_attList;
   list.SetItemText(record.m_index, 0, record.m_tag);
   list.SetItemText(record.m_index, 1, record.m_prompt);

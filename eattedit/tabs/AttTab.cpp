@@ -7,6 +7,7 @@
 #include "eattedit/resources/KyEAtteditRes.h"
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/tabs/TabHelp.h"
+#include "host/db/KyDbField.h"
 
 namespace {
 
@@ -21,13 +22,19 @@ constexpr Column kColumns[] = {{kStrTagHeader, 80}, {kStrPromptHeader, 120}, {kS
 
 // The main dialog sets the pointer back to itself during its initialisation.
 CAttTab::CAttTab()
-    : CKyUiTabChildDialog(nullptr, nullptr), m_pMainDialog(nullptr), m_filling(false), m_valuePending(false) {}
+    : CKyUiTabChildDialog(nullptr, nullptr),
+      m_pMainDialog(nullptr),
+      m_pShownField(nullptr),
+      m_filling(false),
+      m_valuePending(false) {}
+
+CAttTab::~CAttTab() { delete m_pShownField; }
 
 const AFX_MSGMAP* CAttTab::GetThisMessageMap() {
   using namespace ky::win;
   static const AFX_MSGMAP map = messageMap<CAttTab, CKyUiTabChildDialog>(
       onNotify(LVN_ITEMCHANGED, kAttListId, &CAttTab::OnItemChangedAttList),
-      onEnChange(kValueEditId, &CAttTab::OnChangeValue),
+      onEnChange(kValueEditId, &CAttTab::OnChangeValue), onBnClicked(kEditMTextId, &CAttTab::OnClickedEditMText),
       onNotify(NM_CUSTOMDRAW, kAttListId, &CAttTab::OnCustomDrawAttList), onWmTimer(&CAttTab::OnValueTimer));
   return &map;
 }
@@ -57,6 +64,16 @@ BOOL CAttTab::OnInitDialog() {
 }
 
 void CAttTab::ShowDialogHelp() { m_pMainDialog->ShowDialogHelp(); }
+
+void CAttTab::OnMainDialogCancel() {
+  if (m_pShownField != nullptr) m_valueEdit.StoreField(m_pShownField);
+  CKyUiTabChildDialog::OnMainDialogCancel();
+}
+
+void CAttTab::OnMainDialogOK() {
+  if (m_pShownField != nullptr) m_valueEdit.StoreField(m_pShownField);
+  CKyUiTabChildDialog::OnMainDialogOK();
+}
 
 Qarn::ErrorStatus CAttTab::LoadRecords() {
   assert(m_pMainDialog != nullptr && "the main dialog links its tabs before loading");

@@ -9,7 +9,9 @@
 #include "host/win/AfxListCtrl.h"
 #include "host/win/CString.h"
 
+class CAttRcd;
 class CEAttEdit;
+class KyDbField;
 
 // The tab's controls.
 inline constexpr int kAttListId = 1001;
@@ -24,6 +26,8 @@ inline constexpr UINT kValueApplyDelay = 350;
 class CAttTab : public CKyUiTabChildDialog {
  public:
   CAttTab();
+  // Deletes the field shown for a multi-line value.
+  ~CAttTab() override;
 
   static const AFX_MSGMAP* GetThisMessageMap();
   const AFX_MSGMAP* GetMessageMap() const override;
@@ -31,6 +35,9 @@ class CAttTab : public CKyUiTabChildDialog {
   BOOL PreTranslateMessage(MSG* message) override;
   BOOL OnInitDialog() override;
   void ShowDialogHelp() override;
+  // The box's shown field takes what the box holds before the dialog closes.
+  void OnMainDialogCancel() override;
+  void OnMainDialogOK() override;
 
   // Replaces the session's records with those of its block reference, prompts included.
   Qarn::ErrorStatus LoadRecords();
@@ -60,12 +67,19 @@ class CAttTab : public CKyUiTabChildDialog {
   // Writes a waiting value at once.
   void FlushPendingValue();
 
+  // A multi-line value: shown without its formatting, and edited in place (AttTabMText.cpp).
+  void ShowMTextValue(CAttRcd* pRecord);
+  void OnClickedEditMText();
+
   CEAttEdit* m_pMainDialog;
   CListCtrl m_attList;
   CKyFdUiEdit m_valueEdit;
+  KyDbField* m_pShownField;
   bool m_filling;
   bool m_valuePending;
 
  private:
   bool TakeBlockColor();
+  // Enter in the list or the value box: the value is written and the next row becomes current.
+  void MoveToNextRow();
 };

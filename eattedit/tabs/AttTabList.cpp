@@ -152,6 +152,9 @@ void CAttTab::OnItemChangedAttList(NMHDR* header, LRESULT* result) {
     return;
   }
   int liveApply = session.m_liveApply;
+  // A value typed a moment ago is written to its own attribute before another becomes current:
+  // its delay would end with the next record's value in the box.
+  FlushPendingValue();
   session.SaveCurrentRecord();
   session.m_liveApply = 0;
   session.m_pCurrentRecord = reinterpret_cast<CAttRcd*>(m_attList.GetItemData(pChange->iItem));
@@ -163,6 +166,29 @@ void CAttTab::OnItemChangedAttList(NMHDR* header, LRESULT* result) {
     m_valueEdit.SetFocus();
   } else {
     m_attList.SetFocus();
+  }
+}
+
+void CAttTab::MoveToNextRow() {
+  CEAttEdit& session = *m_pMainDialog;
+  int rows = m_attList.GetItemCount();
+  int liveApply = session.m_liveApply;
+  int selected = SelectedRow();
+  if (selected < 0) {
+    session.m_pCurrentRecord = nullptr;
+    return;
+  }
+  FlushPendingValue();
+  session.SaveCurrentRecord();
+  int next = selected + 1 < rows ? selected + 1 : 0;
+  SelectItem(next);
+  session.m_liveApply = 0;
+  session.m_pCurrentRecord = reinterpret_cast<CAttRcd*>(m_attList.GetItemData(next));
+  session.ShowCurrentRecord();
+  session.m_liveApply = liveApply;
+  if (session.m_pCurrentRecord != nullptr && session.m_pCurrentRecord->m_isMText == 0) {
+    m_valueEdit.SetSel(0, -1);
+    m_valueEdit.SetFocus();
   }
 }
 

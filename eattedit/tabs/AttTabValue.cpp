@@ -41,11 +41,19 @@ void CAttTab::FlushPendingValue() {
   m_valuePending = false;
 }
 
+// Enter without Ctrl in the box or the list moves on to the next attribute; Ctrl+Enter is left
+// to the controls and the framework.
 BOOL CAttTab::PreTranslateMessage(MSG* message) {
   bool forValueBox = message->hwnd != nullptr && message->hwnd == m_valueEdit.GetSafeHwnd();
+  bool forList = message->hwnd != nullptr && message->hwnd == m_attList.GetSafeHwnd();
   if (forValueBox && message->message == WM_KEYDOWN && message->wParam >= kFirstPrintableKey &&
       message->wParam <= kLastPrintableKey) {
     m_valuePending = true;
+  }
+  if ((forValueBox || forList) && message->message == WM_KEYDOWN && message->wParam == VK_RETURN &&
+      (::GetKeyState(VK_CONTROL) & 0x8000) == 0) {
+    MoveToNextRow();
+    return TRUE;
   }
   return CKyUiTabChildDialog::PreTranslateMessage(message);
 }

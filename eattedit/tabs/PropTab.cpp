@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr int kColorListId = 1016;
 constexpr int kLayerListId = 1002;
 constexpr int kLinetypeListId = 1004;
 
@@ -18,6 +19,7 @@ CPropTab::CPropTab()
 
 void CPropTab::DoDataExchange(CDataExchange* dx) {
   CKyUiTabChildDialog::DoDataExchange(dx);
+  DDX_Control(dx, kColorListId, m_colorCombo);
   DDX_Control(dx, kLayerListId, m_layerCombo);
   DDX_Control(dx, kLinetypeListId, m_linetypeCombo);
 }
@@ -34,4 +36,7 @@ void CPropTab::LoadLayers() { AddSymbolNames<KyDbLayerTable>(m_layerCombo); }
 
 void CPropTab::LoadLinetypes() { AddSymbolNames<KyDbLinetypeTable>(m_linetypeCombo); }
 
-void CPropTab::UpdateBlockColor() { m_byBlockColor = m_pMainDialog->m_blockColor; }
+void CPropTab::UpdateBlockColor() {
+  m_byBlockColor = m_pMainDialog->m_blockColor;
+  m_colorCombo.SetBlockColor(m_byBlockColor);
+}

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
+#include "eattedit/tabs/KyEAttEditColorComboBox.h"
 #include "host/db/KyCmColor.h"
 #include "host/ui/VuUiTabChildDialog.h"
 #include "host/win/AfxComboBox.h"
 #include "host/win/CString.h"
 
+class CAttRcd;
 class CEAttEdit;
 
 class CPropTab : public CKyUiTabChildDialog {
@@ -22,6 +24,8 @@ class CPropTab : public CKyUiTabChildDialog {
   // The drawing's layers and linetypes, once per dialog.
   void LoadLayers();
   void LoadLinetypes();
+  // Shows the record's properties and takes them as the tab's own (PropTabRecord.cpp).
+  void ShowRecord(const CAttRcd* pRecord);
   // Takes the block's color as the one the color list offers for ByBlock.
   void UpdateBlockColor();
 
@@ -32,6 +36,7 @@ class CPropTab : public CKyUiTabChildDialog {
   CString m_layerName;
   CString m_linetypeName;  // the drawing's global form
   CString m_plotStyleName;
+  KyEAttEditColorComboBox m_colorCombo;
   CComboBox m_layerCombo;
   CComboBox m_linetypeCombo;
   KyCmColor m_byBlockColor;

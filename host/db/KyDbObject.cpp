@@ -6,6 +6,7 @@
 #include "host/db/KyDbAnnotativeObjectPE.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbDictionary.h"
+#include "host/db/KyDbField.h"
 #include "host/db/KyDbTransactionManager.h"
 
 using ky::db::HostCall;
@@ -127,6 +128,8 @@ Qarn::ErrorStatus KyDbObject::erase(bool erasing) {
   if (erasing && m_data.erased) return Qarn::eWasErased;
   if (!erasing && !m_data.erased) return Qarn::eWasNotErased;
   m_data.erased = erasing;
+  // A field owns its children: they go and come back with it, so that none outlives its owner.
+  if (auto* field = KyDbField::cast(this)) field->setChildrenErased(erasing);
   noteModified();
   return Qarn::eOk;
 }

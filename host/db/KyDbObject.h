@@ -59,6 +59,7 @@ class KyDbObject : public KyRxObject {
   bool isWriteEnabled() const;
   KyDb::OpenMode openMode() const;
 
+  // Erasing a field erases its child fields with it (and unerasing brings them back).
   Qarn::ErrorStatus erase(bool erasing = true);
   bool isErased() const { return m_data.erased; }
 

@@ -44,6 +44,8 @@ class DrawingWriter {
   TagList newTableRecord(const KyDbSymbolTableRecord& record);
   void linkExtensionDictionary(const KyDbObject& object, TagList& tags);
   void writeDictionaryEntries(const KyDbDictionary& dictionary, TagList& tags);
+  // A field's own groups: kept while they hold what the database holds, else written anew.
+  void writeField(const KyDbField& field, TagList& tags);
   void writeFieldGroups(const KyDbField& field, TagList& tags);
   // Files without HEADER are read as R12.
   bool writesSubclassMarkers() const { return m_version >= "AC1012"; }

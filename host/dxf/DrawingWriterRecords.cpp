@@ -130,7 +130,7 @@ void DrawingWriter::writeObject(KyDbObjectId id) {
   if (!object.get() || object->isErased()) return;
   TagList tags = recordTags(*object.get());
   if (auto* dictionary = KyDbDictionary::cast(object.get())) writeDictionaryEntries(*dictionary, tags);
-  if (auto* field = KyDbField::cast(object.get()); field && object->rawTags().empty()) writeFieldGroups(*field, tags);
+  if (auto* field = KyDbField::cast(object.get())) writeField(*field, tags);
   writeRecord(*object.get(), tags);
 }
 

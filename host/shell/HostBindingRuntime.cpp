@@ -6,6 +6,7 @@
 #include "host/ed/EditorTranscript.h"
 #include "host/ed/SystemVariables.h"
 #include "host/ed/kyedCommandLine.h"
+#include "host/ed/kyedSelection.h"
 #include "host/rx/KyEdCommandStack.h"
 #include "host/rx/KyRxDictionary.h"
 #include "host/rx/KyRxDynamicLinker.h"
@@ -50,11 +51,15 @@ HostBinding::~HostBinding() {
   ky::ui::setHelpHandler(nullptr);
 }
 
+// A command that takes the pickfirst set uses it up, so that the next command starts without
+// one, unless it asks for the selection to be kept.
 Problem HostBinding::runCommand(std::string_view name) {
   std::u16string command = wide(name);
-  if (!commandStack()->lookupCmd(command.c_str()))
-    return "a registered command (none is registered as " + std::string(name) + ")";
+  const KyEdCommand* found = commandStack()->lookupCmd(command.c_str());
+  if (found == nullptr) return "a registered command (none is registered as " + std::string(name) + ")";
+  int flags = found->commandFlags();
   commandStack()->runCommand(command.c_str());
+  if ((flags & KYRX_CMD_USEPICKSET) != 0 && (flags & KYRX_CMD_REDRAW) == 0) ky::ed::setPickfirst({});
   return {};
 }
 
