@@ -21,7 +21,11 @@ void CEAttEdit::ShowCurrentRecord() {
   const CAttRcd& record = *m_pCurrentRecord;
   SetDlgItemText(kCurrentTagId, record.m_tag);
   CKyFdUiEdit& valueEdit = m_attTab.m_valueEdit;
-  ShowRecordValue(valueEdit, record);
+  if (record.m_isMText != 0 && !HasChildFields(record.m_pField)) {
+    m_attTab.ShowMTextValue(m_pCurrentRecord);
+  } else {
+    ShowRecordValue(valueEdit, record);
+  }
   valueEdit.SetModify(FALSE);
   if (record.m_isMText == 0) {
     valueEdit.SetSel(0, -1);

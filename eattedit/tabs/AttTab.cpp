@@ -21,14 +21,19 @@ constexpr Column kColumns[] = {{kStrTagHeader, 80}, {kStrPromptHeader, 120}, {kS
 
 // The main dialog sets the pointer back to itself during its initialisation.
 CAttTab::CAttTab()
-    : CKyUiTabChildDialog(nullptr, nullptr), m_pMainDialog(nullptr), m_filling(false), m_valuePending(false) {}
+    : CKyUiTabChildDialog(nullptr, nullptr),
+      m_pMainDialog(nullptr),
+      m_pShownField(nullptr),
+      m_filling(false),
+      m_valuePending(false) {}
 
 const AFX_MSGMAP* CAttTab::GetThisMessageMap() {
   using namespace ky::win;
   static const AFX_MSGMAP map = messageMap<CAttTab, CKyUiTabChildDialog>(
       onNotify(LVN_ITEMCHANGED, kAttListId, &CAttTab::OnItemChangedAttList),
       onEnChange(kValueEditId, &CAttTab::OnChangeValue),
-      onNotify(NM_CUSTOMDRAW, kAttListId, &CAttTab::OnCustomDrawAttList), onWmTimer(&CAttTab::OnValueTimer));
+      onNotify(NM_CUSTOMDRAW, kAttListId, &CAttTab::OnCustomDrawAttList), onWmTimer(&CAttTab::OnValueTimer),
+      onBnClicked(kEditMTextId, &CAttTab::OnClickedEditMText));
   return &map;
 }
 
