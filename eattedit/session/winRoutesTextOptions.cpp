@@ -3,8 +3,8 @@
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/tabs/TextTab.h"
 #include "host/db/KyDbAttribute.h"
-#include "host/db/Units.h"
 #include "host/db/KyResultCodes.h"
+#include "host/db/Units.h"
 
 // The setters' results are not checked: a value the host refuses leaves that property as it
 // was, and the others are still written.
