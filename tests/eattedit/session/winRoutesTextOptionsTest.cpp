@@ -39,8 +39,8 @@ struct Placement {
 };
 
 Placement PlacementOf(const KyDbAttribute& attribute) {
-  Placement placement{attribute.textStyle(),  attribute.position(),    attribute.alignmentPoint(),
-                      attribute.rotation(),   attribute.height(),      attribute.widthFactor(),
+  Placement placement{attribute.textStyle(),     attribute.position(),     attribute.alignmentPoint(),
+                      attribute.rotation(),      attribute.height(),       attribute.widthFactor(),
                       attribute.isMirroredInX(), attribute.isMirroredInY()};
   if (const KyDbMText* pMText = attribute.getMTextAttributeConst()) placement.mtextWidth = pMText->width();
   return placement;
@@ -217,8 +217,7 @@ TEST_F(TextOptionsTest, TypedValuesAndMirroringFollowTheKindOfText) {
       Bound(tab.m_boundaryWidthEdit, kBoundaryWidthId, tab).SetWindowText(u"75");
       Bound(tab.m_backwardsCheck, kBackwardsId, tab).SetCheck(BST_CHECKED);
       Bound(tab.m_upsideDownCheck, kUpsideDownId, tab).SetCheck(BST_CHECKED);
-      dialog.m_textEdits =
-          c.typed ? kTextEditHeight | kTextEditWidthFactor | kTextEditBoundaryWidth : 0;
+      dialog.m_textEdits = c.typed ? kTextEditHeight | kTextEditWidthFactor | kTextEditBoundaryWidth : 0;
       ApplyTextOptions(dialog, id, before.style, 0, 0);
       Placement after = Written(dialog, id);
       EXPECT_DOUBLE_EQ(after.height, c.typed ? 4.0 : before.height);
