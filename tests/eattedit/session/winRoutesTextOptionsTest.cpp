@@ -5,6 +5,7 @@
 
 #include "eattedit/records/AttRcd.h"
 #include "eattedit/session/EAttEdit.h"
+#include "host/db/EntityCoordinates.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbSymbolTables.h"
@@ -64,9 +65,9 @@ KyGePoint3d BaselineEndByTextBox(KyDbObjectId id) {
   KyDbAttribute* pAttribute = nullptr;
   EXPECT_EQ(kydbOpenKyDbObject(pAttribute, id, KyDb::kForRead), Qarn::eOk);
   KyGePoint3d start = pAttribute->position();
-  double rotation = pAttribute->rotation();
+  KyGeVector3d along = ky::db::Ecs(pAttribute->normal()).direction(pAttribute->rotation());
   pAttribute->close();
-  return {start.x + upperRight[0] * std::cos(rotation), start.y + upperRight[0] * std::sin(rotation), start.z};
+  return {start.x + upperRight[0] * along.x, start.y + upperRight[0] * along.y, start.z + upperRight[0] * along.z};
 }
 
 void ExpectNear(const KyGePoint3d& actual, const KyGePoint3d& expected) {
@@ -95,10 +96,12 @@ class TextOptionsTest : public EditorDialogTest {
     return id;
   }
 
-  // TITLE justified and turned before the editor opens.
-  void PlaceTitle(KyDb::TextHorzMode horizontal, KyDb::TextVertMode vertical, double rotation) {
+  // TITLE justified, turned and tilted before the editor opens.
+  void PlaceTitle(KyDb::TextHorzMode horizontal, KyDb::TextVertMode vertical, double rotation,
+                  const KyGeVector3d& normal) {
     KyDbAttribute* pAttribute = nullptr;
     ASSERT_EQ(kydbOpenKyDbObject(pAttribute, m_titleId, KyDb::kForWrite), Qarn::eOk);
+    pAttribute->setNormal(normal);
     pAttribute->setRotation(rotation);
     pAttribute->setHorizontalMode(horizontal);
     pAttribute->setVerticalMode(vertical);
@@ -136,7 +139,8 @@ class TextOptionsTest : public EditorDialogTest {
   KyDbObjectId m_notesId;
 };
 
-// The text stays where it was when its justification or style changes, whichever way it turns:
+// The text stays where it was when its justification or style changes, whichever way it turns
+// and whatever plane it lies in:
 // a left text becomes centred on its old start, a centred one becomes aligned between its start
 // and the end of its old baseline, a right-justified one keeps its alignment point.
 TEST_F(TextOptionsTest, TextKeepsItsPlaceWhenStyleOrJustificationChanges) {
@@ -158,10 +162,22 @@ TEST_F(TextOptionsTest, TextKeepsItsPlaceWhenStyleOrJustificationChanges) {
       {"style of a right-justified text", KyDb::kTextRight, KyDb::kTextBase, u"NARROW", KyDb::kTextRight,
        KyDb::kTextBase, Kept::Alignment},
   };
+  struct Orientation {
+    double rotation;
+    KyGeVector3d normal;
+  };
+  const Orientation kOrientations[] = {
+      {0.0, KyGeVector3d::kZAxis},
+      {std::numbers::pi / 6, KyGeVector3d::kZAxis},
+      {0.0, {0.0, 0.0, -1.0}},
+      {std::numbers::pi / 6, {0.6, 0.0, 0.8}},
+  };
   for (const Case& c : kCases) {
-    for (double rotation : {0.0, std::numbers::pi / 6}) {
-      SCOPED_TRACE(std::string(c.name) + ", rotation " + std::to_string(rotation));
-      PlaceTitle(c.fromHorizontal, c.fromVertical, rotation);
+    for (const Orientation& o : kOrientations) {
+      double rotation = o.rotation;
+      SCOPED_TRACE(std::string(c.name) + ", rotation " + std::to_string(rotation) + ", normal " +
+                   std::to_string(o.normal.x) + "," + std::to_string(o.normal.z));
+      PlaceTitle(c.fromHorizontal, c.fromVertical, rotation, o.normal);
       Placement before = Before(m_titleId);
       KyGePoint3d baselineEnd = BaselineEndByTextBox(m_titleId);
       KyDbObjectId style = StyleNamed(c.toStyle);
