@@ -76,6 +76,9 @@ class CEAttEdit : public CKyUiTabMainDialog {
 
   // Writes the active tab's values into the current record's attribute (winRoutesChange.cpp).
   void ApplyToDrawing();
+  // Notes whether something was written since the dialog opened or the last Apply; Apply is
+  // enabled exactly while it was.
+  void SetModified(bool modified);
 
   // Between the tabs and the current record (winRoutesRecord.cpp, winRoutesRecordSave.cpp).
   void ShowCurrentRecord();
@@ -113,7 +116,6 @@ class CEAttEdit : public CKyUiTabMainDialog {
   void RegisterResizeTables();
   void LinkTabs();
   void PrepareValueBox();
-  void SetModified(bool modified);
   bool TextOptionsAreValid();
   void StoreValue(CAttRcd& record);
   void RewriteRecordRow(const CAttRcd& record);

@@ -2,6 +2,7 @@
 #include "eattedit/records/AttRcd.h"
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/session/winRoutesFitPoint.h"
+#include "eattedit/session/winRoutesTextOptions.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbHostApplicationServices.h"
 #include "host/db/KyDbTransactionManager.h"
@@ -65,15 +66,28 @@ void CEAttEdit::ApplyToDrawing() {
   if (m_pCurrentRecord == nullptr) return;
   // Taken before anything changes: a text that becomes aligned or fit keeps the end of its old
   // baseline.
-  KyGePoint3d fitPoint;
-  [[maybe_unused]] bool fitPointFound = ComputeFitPoint(m_pCurrentRecord->m_attributeId, fitPoint);
+  FitPoint fitPoint;
+  fitPoint.found = ComputeFitPoint(m_pCurrentRecord->m_attributeId, fitPoint.point);
   CWaitCursor waitCursor;
   if (m_pTransaction == nullptr) return;
   KyDbAttribute* pAttribute = GetAttributeForWrite(*m_pTransaction, m_pCurrentRecord->m_attributeId);
   if (pAttribute == nullptr) return;
   bool multiLine = pAttribute->isMTextAttribute();
-  if (m_activeTab == kApplyValue) WriteValue(*pAttribute, m_attTab.m_valueEdit);
-  if (m_activeTab == kApplyProperties) WriteProperties(*pAttribute, m_propTab);
+  switch (m_activeTab) {
+    case kApplyValue:
+      WriteValue(*pAttribute, m_attTab.m_valueEdit);
+      break;
+    case kApplyTextOptions:
+      // The check has shown the user what is wrong.
+      if (!m_textTab.ValidateAll()) return;
+      WriteTextOptions(*pAttribute, m_textTab, m_textEdits, fitPoint);
+      break;
+    case kApplyProperties:
+      WriteProperties(*pAttribute, m_propTab);
+      break;
+    default:
+      break;
+  }
   KyDbTransactionManager* pManager = CurrentTransactionManager();
   if (pManager != nullptr && pManager->numActiveTransactions() > 0) pAttribute->adjustAlignment(nullptr);
   if (multiLine) pAttribute->updateMTextAttribute();

@@ -24,10 +24,10 @@ void CEAttEdit::ShowCurrentRecord() {
   m_textTab.ShowRecord(&record);
   SetDlgItemText(kCurrentTagId, record.m_tag);
   CKyFdUiEdit& valueEdit = m_attTab.m_valueEdit;
-  if (HasChildFields(record.m_pField) || record.m_isMText == 0) {
-    ShowRecordValue(valueEdit, record);
+  if (record.m_isMText != 0 && !HasChildFields(record.m_pField)) {
+    m_attTab.ShowMTextValue(m_pCurrentRecord);
   } else {
-    m_attTab.ShowMTextValue(&record);
+    ShowRecordValue(valueEdit, record);
   }
   valueEdit.SetModify(FALSE);
   if (record.m_isMText == 0) {

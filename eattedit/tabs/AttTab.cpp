@@ -28,14 +28,13 @@ CAttTab::CAttTab()
       m_filling(false),
       m_valuePending(false) {}
 
-CAttTab::~CAttTab() { delete m_pShownField; }
-
 const AFX_MSGMAP* CAttTab::GetThisMessageMap() {
   using namespace ky::win;
   static const AFX_MSGMAP map = messageMap<CAttTab, CKyUiTabChildDialog>(
       onNotify(LVN_ITEMCHANGED, kAttListId, &CAttTab::OnItemChangedAttList),
-      onEnChange(kValueEditId, &CAttTab::OnChangeValue), onBnClicked(kEditMTextId, &CAttTab::OnClickedEditMText),
-      onNotify(NM_CUSTOMDRAW, kAttListId, &CAttTab::OnCustomDrawAttList), onWmTimer(&CAttTab::OnValueTimer));
+      onEnChange(kValueEditId, &CAttTab::OnChangeValue),
+      onNotify(NM_CUSTOMDRAW, kAttListId, &CAttTab::OnCustomDrawAttList), onWmTimer(&CAttTab::OnValueTimer),
+      onBnClicked(kEditMTextId, &CAttTab::OnClickedEditMText));
   return &map;
 }
 

@@ -7,9 +7,11 @@
 #include "host/ui/KyFdUiEdit.h"
 #include "host/ui/VuUiTabChildDialog.h"
 #include "host/win/AfxListCtrl.h"
+#include "host/win/CRect.h"
 #include "host/win/CString.h"
 
 class CAttRcd;
+class CDC;
 class CEAttEdit;
 class KyDbField;
 
@@ -55,7 +57,8 @@ class CAttTab : public CKyUiTabChildDialog {
   void InsertRecordRows();
   // The selected row, or -1.
   int SelectedRow() const;
-  // Shows the button that edits a multi-line value only for a multi-line current record.
+  // Switches the value box and the button beside it between the single-line layout and the
+  // narrower, read-only multi-line one (AttTabValueLayout.cpp).
   void UpdateValueLayout();
 
   void OnItemChangedAttList(NMHDR* header, LRESULT* result);
@@ -67,13 +70,17 @@ class CAttTab : public CKyUiTabChildDialog {
   // Writes a waiting value at once.
   void FlushPendingValue();
 
-  // A multi-line value: shown without its formatting, and edited in place (AttTabMText.cpp).
+  // A multi-line value: shown without its formatting, cut to the box, and edited in place in
+  // the drawing (AttTabMText.cpp).
   void ShowMTextValue(CAttRcd* pRecord);
+  // Shortens `text` with "..." until it is at most `width` pixels wide; true when it did.
+  static bool FitTextToWidth(CDC* pDC, CString& text, int width);
   void OnClickedEditMText();
 
   CEAttEdit* m_pMainDialog;
   CListCtrl m_attList;
   CKyFdUiEdit m_valueEdit;
+  // What the box shows of a multi-line value's field; owned by the tab, in no database.
   KyDbField* m_pShownField;
   bool m_filling;
   bool m_valuePending;
@@ -82,4 +89,5 @@ class CAttTab : public CKyUiTabChildDialog {
   bool TakeBlockColor();
   // Enter in the list or the value box: the value is written and the next row becomes current.
   void MoveToNextRow();
+  void PlaceValueBox(CRect screenRect);
 };

@@ -133,15 +133,6 @@ void CAttTab::MarkDuplicateTags() {
 
 int CAttTab::SelectedRow() const { return m_attList.GetNextItem(-1, LVNI_SELECTED); }
 
-void CAttTab::UpdateValueLayout() {
-  CWnd* pButton = GetDlgItem(kEditMTextId);
-  if (pButton == nullptr) return;
-  const CAttRcd* pRecord = m_pMainDialog->m_pCurrentRecord;
-  bool multiLine = pRecord != nullptr && pRecord->m_isMText != 0;
-  pButton->ShowWindow(multiLine ? SW_SHOW : SW_HIDE);
-  pButton->EnableWindow(multiLine ? TRUE : FALSE);
-}
-
 void CAttTab::OnItemChangedAttList(NMHDR* header, LRESULT* result) {
   *result = 0;
   auto* pChange = reinterpret_cast<NMLISTVIEW*>(header);

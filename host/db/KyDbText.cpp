@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/db/CheckedSetter.h"
+#include "host/db/EntityCoordinates.h"
 #include "host/db/Internal.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbField.h"
@@ -58,9 +59,13 @@ KyGeVector3d rotated(const KyGeVector3d& v, double angle) {
 
 }  // namespace
 
+// The points are the world's; the text's justification works in the plane of its normal.
 Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  Data& t = m_text;
+  ky::db::Ecs ecs(m_text.normal);
+  Data t = m_text;
+  t.position = ecs.fromWorld(m_text.position);
+  t.alignmentPoint = ecs.fromWorld(m_text.alignmentPoint);
   if (isDefaultAlignment()) {
     t.alignmentPoint = t.position;
   } else if (t.horizontalMode == KyDb::kTextAlign || t.horizontalMode == KyDb::kTextFit) {
@@ -79,6 +84,11 @@ Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
     KyGeVector3d offset = rotated(ky::db::justificationOffset(*this), t.rotation);
     t.position = {t.alignmentPoint.x - offset.x, t.alignmentPoint.y - offset.y, t.alignmentPoint.z - offset.z};
   }
+  m_text.rotation = t.rotation;
+  m_text.height = t.height;
+  m_text.widthFactor = t.widthFactor;
+  m_text.position = ecs.toWorld(t.position);
+  m_text.alignmentPoint = ecs.toWorld(t.alignmentPoint);
   noteModified();
   return Qarn::eOk;
 }

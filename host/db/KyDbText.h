@@ -1,7 +1,8 @@
 #pragma once
 
 // Single-line text: string, insertion point, alignment point, height, rotation, oblique angle,
-// width factor, style, justification and mirroring.
+// width factor, style, justification and mirroring. The points are the world's; the rotation
+// is measured in the plane of the normal, from its X axis.
 
 #include "host/db/KyDbEntity.h"
 #include "host/db/KyGe.h"

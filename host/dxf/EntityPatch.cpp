@@ -1,5 +1,6 @@
 #include "host/dxf/FieldPatcher.h"
 
+#include "host/db/EntityCoordinates.h"
 #include "host/dxf/GroupCode.h"
 
 #include <numbers>
@@ -31,6 +32,19 @@ void patchPlotStyle(FieldPatcher& patch, const KyDbEntity& entity) {
     writeText(patch.tags, Field::PlotStyle, style->handle);
 }
 
+// A world point in an entity's own coordinate system, as the file keeps it. A point the file
+// already has that comes out at the same place is kept, so that converting back and forth does
+// not rewrite it for a rounding difference.
+KyGePoint3d ownPoint(const FieldPatcher& patch, Field field, const KyGePoint3d& world, const ky::db::Ecs& ecs) {
+  constexpr double kSamePlace = 1e-9;
+  if (std::optional<Point3> kept = readPoint(patch.tags, field, patch.part)) {
+    KyGePoint3d keptPoint = toPoint(kept);
+    double scale = std::max(1.0, std::hypot(world.x, world.y, world.z));
+    if (ecs.toWorld(keptPoint).distanceTo(world) <= kSamePlace * scale) return keptPoint;
+  }
+  return ecs.fromWorld(world);
+}
+
 void patchCommon(FieldPatcher& patch, const KyDbEntity& entity) {
   patchPlotStyle(patch, entity);
   patch.name(Field::Layer, entity.layerId(), nullptr);
@@ -41,9 +55,11 @@ void patchCommon(FieldPatcher& patch, const KyDbEntity& entity) {
 }
 
 void patchText(FieldPatcher& patch, const KyDbText& text) {
-  patch.point(Field::Position, text.position(), true);
+  ky::db::Ecs ecs(text.normal());
+  patch.point(Field::Position, ownPoint(patch, Field::Position, text.position(), ecs), true);
   bool aligned = text.horizontalMode() != KyDb::kTextLeft || text.verticalMode() != KyDb::kTextBase;
-  if (aligned || patch.has(Field::Alignment)) patch.point(Field::Alignment, text.alignmentPoint(), true);
+  if (aligned || patch.has(Field::Alignment))
+    patch.point(Field::Alignment, ownPoint(patch, Field::Alignment, text.alignmentPoint(), ecs), true);
   patch.number(Field::Thickness, text.thickness(), 0);
   patch.number(Field::Height, text.height(), -1);
   patch.angle(Field::Rotation, text.rotation());

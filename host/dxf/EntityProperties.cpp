@@ -1,3 +1,4 @@
+#include "host/db/EntityCoordinates.h"
 #include "host/dxf/DrawingLoader.h"
 
 #include "host/dxf/GroupCode.h"
@@ -44,10 +45,13 @@ void readCommon(KyDbEntity& entity, std::span<const Tag> tags) {
   if (readInteger(tags, Field::Visibility).value_or(0) == 1) entity.setVisibility(KyDb::kInvisible, false);
 }
 
+// The file has a text's points in the text's own coordinate system; the database, in the world.
 void readText(KyDbText& text, std::span<const Tag> tags, const StyleIds& styles) {
-  text.setPosition(toPoint(readPoint(tags, Field::Position)));
-  text.setAlignmentPoint(toPoint(readPoint(tags, Field::Alignment), text.position()));
   text.setNormal(toVector(readPoint(tags, Field::Extrusion), KyGeVector3d::kZAxis));
+  ky::db::Ecs ecs(text.normal());
+  KyGePoint3d position = toPoint(readPoint(tags, Field::Position));
+  text.setPosition(ecs.toWorld(position));
+  text.setAlignmentPoint(ecs.toWorld(toPoint(readPoint(tags, Field::Alignment), position)));
   text.setThickness(readDouble(tags, Field::Thickness).value_or(0));
   text.setHeight(readDouble(tags, Field::Height).value_or(text.height()));
   text.setRotation(radiansOf(readDouble(tags, Field::Rotation).value_or(0)));

@@ -12,8 +12,6 @@
 namespace ky::ed {
 namespace {
 
-// Below this size a normal's X and Y parts count as zero for the arbitrary-axis rule.
-constexpr double kArbitraryAxisLimit = 1.0 / 64.0;
 // Lines of multi-line text are this many text heights apart (times the spacing factor).
 constexpr double kMTextLinePitch = 5.0 / 3.0;
 
@@ -35,26 +33,6 @@ KyGeVector3d cross(const KyGeVector3d& a, const KyGeVector3d& b) {
 double dot(const KyGeVector3d& a, const KyGeVector3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 KyGeVector3d scaled(const KyGeVector3d& v, double factor) { return {v.x * factor, v.y * factor, v.z * factor}; }
-
-Ecs::Ecs(const KyGeVector3d& normal) : m_z(unit(normal, KyGeVector3d::kZAxis)) {
-  bool nearZ = std::abs(m_z.x) < kArbitraryAxisLimit && std::abs(m_z.y) < kArbitraryAxisLimit;
-  KyGeVector3d reference = nearZ ? KyGeVector3d{0.0, 1.0, 0.0} : KyGeVector3d::kZAxis;
-  m_x = unit(cross(reference, m_z), KyGeVector3d::kXAxis);
-  m_y = cross(m_z, m_x);
-}
-
-KyGePoint3d Ecs::toWorld(const KyGePoint3d& p) const {
-  return KyGePoint3d::kOrigin + sum(sum(scaled(m_x, p.x), scaled(m_y, p.y)), scaled(m_z, p.z));
-}
-
-KyGePoint3d Ecs::fromWorld(const KyGePoint3d& p) const {
-  KyGeVector3d v = p - KyGePoint3d::kOrigin;
-  return {dot(v, m_x), dot(v, m_y), dot(v, m_z)};
-}
-
-KyGeVector3d Ecs::direction(double radians) const {
-  return sum(scaled(m_x, std::cos(radians)), scaled(m_y, std::sin(radians)));
-}
 
 KyGePoint3d TextQuad::centre() const { return origin + sum(scaled(along, 0.5), scaled(across, 0.5)); }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "host/db/EntityCoordinates.h"
 #include "host/db/KyGe.h"
 
 class KyDbAttribute;
@@ -17,22 +18,7 @@ KyGeVector3d cross(const KyGeVector3d& a, const KyGeVector3d& b);
 double dot(const KyGeVector3d& a, const KyGeVector3d& b);
 KyGeVector3d scaled(const KyGeVector3d& v, double factor);
 
-// The coordinate system of a plane with normal `normal`; a null normal means the world's.
-class Ecs {
- public:
-  explicit Ecs(const KyGeVector3d& normal);
-
-  KyGePoint3d toWorld(const KyGePoint3d& point) const;
-  KyGePoint3d fromWorld(const KyGePoint3d& point) const;
-  // The direction at `radians` from the plane's X axis, in world coordinates.
-  KyGeVector3d direction(double radians) const;
-  const KyGeVector3d& zAxis() const { return m_z; }
-
- private:
-  KyGeVector3d m_x;
-  KyGeVector3d m_y;
-  KyGeVector3d m_z;
-};
+using Ecs = ky::db::Ecs;
 
 // A text's box in the world: a parallelogram from an origin along two edges.
 struct TextQuad {

@@ -1,5 +1,6 @@
 #include "host/ed/kyedEntGet.h"
 
+#include "host/db/EntityCoordinates.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/KyDbBlockTableRecord.h"
@@ -19,8 +20,10 @@ std::u16string recordName(KyDbObjectId recordId) {
   return record ? std::u16string(record->nameConst()) : std::u16string();
 }
 
+// A text's points are given in its own coordinate system, as drawings keep them.
 void addTextGroups(ResbufList& list, const KyDbText& text, int verticalCode) {
-  list.addPoint(10, text.position());
+  ky::db::Ecs ecs(text.normal());
+  list.addPoint(10, ecs.fromWorld(text.position()));
   list.addReal(40, text.height());
   list.addText(1, text.textStringConst());
   list.addReal(50, text.rotation());
@@ -29,7 +32,7 @@ void addTextGroups(ResbufList& list, const KyDbText& text, int verticalCode) {
   list.addText(7, recordName(text.textStyle()));
   list.addShort(71, (text.isMirroredInX() ? 2 : 0) | (text.isMirroredInY() ? 4 : 0));
   list.addShort(72, text.horizontalMode());
-  list.addPoint(11, text.alignmentPoint());
+  list.addPoint(11, ecs.fromWorld(text.alignmentPoint()));
   list.addVector(210, text.normal());
   list.addShort(verticalCode, text.verticalMode());
 }

@@ -103,6 +103,7 @@ std::string controlName(const ControlRef& ref) {
 std::optional<std::string> checkAssertion(const ScriptLine& line, HostServices& host) {
   switch (line.expect) {
     case ExpectKind::Text:
+    case ExpectKind::Tip:
     case ExpectKind::Enabled:
     case ExpectKind::Disabled:
     case ExpectKind::Visible:

@@ -73,6 +73,8 @@ std::optional<std::string> checkControl(const ScriptLine& line, const ControlSta
   switch (line.expect) {
     case ExpectKind::Text:
       return state.text == line.text ? Outcome() : literal(state.text);
+    case ExpectKind::Tip:
+      return state.tip == line.text ? Outcome() : literal(state.tip);
     case ExpectKind::Enabled:
       return flag(state.enabled, true, "enabled", "disabled");
     case ExpectKind::Disabled:

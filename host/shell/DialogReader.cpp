@@ -57,6 +57,7 @@ ControlState converted(HWND window, ControlRef ref) {
   result.visible = state.visible;
   result.checked = state.checked;
   result.focused = state.focused;
+  result.tip = state.tip;
   result.selection = state.selection;
   if (state.kind != ky::win::ControlKind::ListView) result.entries = state.entries;
   for (const auto& row : state.rows) result.rows.push_back({row.texts, rowColor(row.textColor)});

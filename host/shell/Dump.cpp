@@ -20,6 +20,7 @@ void writeState(std::ostream& out, const ControlState& control) {
     out << " selection ";
     control.selection < 0 ? out << "none" : out << control.selection;
   }
+  if (!control.tip.empty()) out << " tip " << literal(control.tip);
 }
 
 void writeControl(std::ostream& out, const ControlState& control) {

@@ -6,7 +6,7 @@ namespace ky::shell {
 namespace {
 
 const char* const kExpectExpected =
-    "an assertion: text, enabled, disabled, visible, hidden, checked, unchecked, selected, rows, "
+    "an assertion: text, tip, enabled, disabled, visible, hidden, checked, unchecked, selected, rows, "
     "row, red, plain, focus, tab, dialog, entity, printed, not, nothing, alert, no, message, "
     "help, var or exists";
 
@@ -121,6 +121,7 @@ const struct {
   ExpectParser parse;
 } kExpects[] = {
     {"text", ExpectKind::Text, text},
+    {"tip", ExpectKind::Tip, text},
     {"enabled", ExpectKind::Enabled, controlOnly},
     {"disabled", ExpectKind::Disabled, controlOnly},
     {"visible", ExpectKind::Visible, controlOnly},

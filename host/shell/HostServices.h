@@ -38,6 +38,7 @@ struct ControlState {
   bool visible = true;
   bool checked = false;
   bool focused = false;
+  std::u16string tip;
   int selection = -1;
   std::vector<std::u16string> entries;
   std::vector<ListRow> rows;

@@ -43,6 +43,7 @@ enum class LineKind {
 
 enum class ExpectKind {
   Text,
+  Tip,
   Enabled,
   Disabled,
   Visible,

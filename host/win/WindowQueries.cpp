@@ -92,6 +92,29 @@ void fillList(HWND hwnd, ControlState& state) {
   }
 }
 
+bool ownedBelow(HWND owner, HWND hwnd) {
+  for (HWND ancestor = hwnd->parent; ancestor != nullptr; ancestor = ancestor->parent)
+    if (ancestor == owner) return true;
+  return false;
+}
+
+// Tool tips are pop-ups owned by the dialog that shows them, with the control as the tool.
+std::u16string tipOf(HWND hwnd) {
+  for (HWND tips : topLevelWindows()) {
+    if (!liveWindow(tips) || !is(tips, TOOLTIPS_CLASS) || tips->parent == nullptr || !ownedBelow(tips->parent, hwnd))
+      continue;
+    constexpr int kRoom = 4096;
+    std::u16string text(kRoom, u'\0');
+    TOOLINFO info{};
+    info.hwnd = hwnd;
+    info.uId = reinterpret_cast<UINT_PTR>(hwnd);
+    info.lpszText = text.data();
+    text.resize(static_cast<size_t>(SendMessage(tips, TTM_GETTEXT, kRoom, reinterpret_cast<LPARAM>(&info))));
+    if (!text.empty()) return text;
+  }
+  return {};
+}
+
 }  // namespace
 
 HWND findControl(HWND root, int id) {
@@ -165,6 +188,7 @@ ControlState controlState(HWND hwnd) {
   state.readOnly =
       (state.kind == ControlKind::Edit || state.kind == ControlKind::RichEdit) && (hwnd->style & ES_READONLY);
   state.focused = GetFocus() == hwnd;
+  state.tip = tipOf(hwnd);
   if (state.kind == ControlKind::CheckBox || state.kind == ControlKind::RadioButton)
     state.checked = SendMessage(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
   if (state.kind == ControlKind::ComboBox) fillCombo(hwnd, state);

@@ -54,6 +54,7 @@ struct ControlState {
   bool checked = false;
   bool readOnly = false;
   bool focused = false;
+  std::u16string tip;                   // what a tool-tip control owned by one of its ancestors shows for it
   int selection = -1;                   // combo box, list view (first selected row), tab control
   std::vector<std::u16string> entries;  // combo entries, tab items, list view column headers
   std::vector<ListRow> rows;            // list view rows

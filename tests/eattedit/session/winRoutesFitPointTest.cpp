@@ -28,9 +28,10 @@ class FitPointTest : public testing::Test {
   }
   ~FitPointTest() override { kyDocManagerPtr()->closeDocument(m_pDocument); }
 
-  void Rotate(KyDbObjectId id, double rotation) {
+  void Rotate(KyDbObjectId id, double rotation, const KyGeVector3d& normal = KyGeVector3d::kZAxis) {
     KyDbAttribute* pAttribute = nullptr;
     ASSERT_EQ(kydbOpenKyDbObject(pAttribute, id, KyDb::kForWrite), Qarn::eOk);
+    pAttribute->setNormal(normal);
     pAttribute->setRotation(rotation);
     pAttribute->adjustAlignment(nullptr);
     pAttribute->close();
@@ -47,11 +48,21 @@ void ExpectNear(const KyGePoint3d& actual, const KyGePoint3d& expected) {
   EXPECT_NEAR(actual.z, expected.z, 1e-9);
 }
 
-// A right-justified text's baseline ends on its alignment point, whichever way it turns.
+// A right-justified text's baseline ends on its alignment point, whichever way it turns and
+// whatever plane it lies in.
 TEST_F(FitPointTest, RightJustifiedTextEndsOnItsAlignmentPoint) {
-  for (double rotation : {0.0, std::numbers::pi / 2, 2.5}) {
-    SCOPED_TRACE(rotation);
-    Rotate(m_codeId, rotation);
+  struct Case {
+    double rotation;
+    KyGeVector3d normal;
+  };
+  const Case kCases[] = {{0.0, KyGeVector3d::kZAxis},
+                         {std::numbers::pi / 2, KyGeVector3d::kZAxis},
+                         {2.5, KyGeVector3d::kZAxis},
+                         {0.0, {0.0, 0.0, -1.0}},
+                         {2.5, {0.6, 0.0, 0.8}}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.rotation);
+    Rotate(m_codeId, c.rotation, c.normal);
     KyGePoint3d point;
     ASSERT_TRUE(ComputeFitPoint(m_codeId, point));
     ExpectNear(point, KyGePoint3d{50.0, 20.0, 0.0});

@@ -73,6 +73,30 @@ TEST(DxfDrawingEditTest, EditedAttributesAreWrittenWhereOtherProgramsReadThem) {
   if (!test::hasEzdxf()) GTEST_SKIP() << "python3-ezdxf is missing: the saved groups were checked, not what ezdxf sees";
 }
 
+// A text's points are the world's in the database and its own plane's in the file, as other
+// programs read them; reading the file back finds the text where it was.
+TEST(DxfDrawingEditTest, TextPointsAreWrittenInTheTextsOwnPlane) {
+  DxfResult<std::unique_ptr<KyDbDatabase>> database =
+      readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
+  ASSERT_TRUE(database) << database.error().text();
+  KyDbObjectId titleId = test::findAttribute(*database.value(), u"TITLE");
+  KyDbAttribute* title = nullptr;
+  ASSERT_EQ(kydbOpenObject(title, titleId, KyDb::kForWrite), Qarn::eOk);
+  KyGePoint3d world = title->position();
+  title->setNormal({0.0, 0.0, -1.0});
+  title->close();
+  std::string saved = writeDxfDrawing(*database.value());
+
+  std::optional<Point3> inFile = readPoint(savedAttribute(saved, "TITLE"), Field::Position);
+  ASSERT_TRUE(inFile);
+  EXPECT_EQ(*inFile, (Point3{-world.x, world.y, -world.z}));
+  DxfResult<std::unique_ptr<KyDbDatabase>> reread = readDxfDrawing(saved);
+  ASSERT_TRUE(reread) << reread.error().text();
+  ASSERT_EQ(kydbOpenObject(title, test::findAttribute(*reread.value(), u"TITLE"), KyDb::kForRead), Qarn::eOk);
+  EXPECT_EQ(title->position(), world);
+  title->close();
+}
+
 TEST(DxfDrawingEditTest, MultiLineValuesPlotStylesAndKeptDataSurviveAnEdit) {
   DxfResult<std::unique_ptr<KyDbDatabase>> database =
       readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
