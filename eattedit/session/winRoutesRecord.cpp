@@ -18,6 +18,7 @@ void ShowRecordValue(CKyFdUiEdit& valueEdit, const CAttRcd& record) {
 
 void CEAttEdit::ShowCurrentRecord() {
   if (m_pCurrentRecord == nullptr) return;
+  m_propTab.ShowRecord(m_pCurrentRecord);
   const CAttRcd& record = *m_pCurrentRecord;
   SetDlgItemText(kCurrentTagId, record.m_tag);
   CKyFdUiEdit& valueEdit = m_attTab.m_valueEdit;
