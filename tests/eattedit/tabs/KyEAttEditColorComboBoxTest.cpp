@@ -55,12 +55,11 @@ void ExpectSwatch(const std::vector<DrawOp>& ops, COLORREF color) {
   const DrawOp& frame = ops.back();
   EXPECT_EQ(fill.kind, DrawKind::Fill);
   EXPECT_EQ(fill.color, color);
-  EXPECT_EQ(CRect(fill.rect), CRect(entry.left + 3, entry.top + 3, entry.left + (entry.bottom - entry.top) - 3,
-                                    entry.bottom - 3));
+  EXPECT_EQ(CRect(fill.rect),
+            CRect(entry.left + 3, entry.top + 3, entry.left + (entry.bottom - entry.top) - 3, entry.bottom - 3));
   EXPECT_EQ(frame.kind, DrawKind::Frame);
   EXPECT_EQ(frame.color, RGB(0, 0, 0));
-  EXPECT_EQ(CRect(frame.rect),
-            CRect(fill.rect.left - 1, fill.rect.top - 1, fill.rect.right + 1, fill.rect.bottom + 1));
+  EXPECT_EQ(CRect(frame.rect), CRect(fill.rect.left - 1, fill.rect.top - 1, fill.rect.right + 1, fill.rect.bottom + 1));
 }
 
 constexpr int kByLayerEntry = 0;
