@@ -1,26 +1,45 @@
 #include "eattedit/tabs/PropTab.h"
 
 #include "eattedit/session/EAttEdit.h"
-#include "eattedit/tabs/SymbolNames.h"
 #include "eattedit/tabs/TabHelp.h"
-#include "host/db/KyDbSymbolTables.h"
+#include "host/db/KyDb.h"
 
 namespace {
 
 constexpr int kColorListId = 1016;
 constexpr int kLayerListId = 1002;
+constexpr int kLineWeightListId = 1003;
+constexpr int kPlotStyleListId = 1005;
 constexpr int kLinetypeListId = 1004;
 
 }  // namespace
 
-// The main dialog sets the pointer back to itself during its initialisation.
+// The main dialog sets the pointer back to itself during its initialisation; the lineweight
+// takes its first real value when the first record is shown.
 CPropTab::CPropTab()
     : CKyUiTabChildDialog(nullptr, nullptr), m_pMainDialog(nullptr), m_lineWeight(KyDb::kLnWtByLayer) {}
+
+CPropTab::~CPropTab() = default;
+
+const AFX_MSGMAP* CPropTab::GetThisMessageMap() {
+  using namespace ky::win;
+  static const AFX_MSGMAP map =
+      messageMap<CPropTab, CKyUiTabChildDialog>(onCbnSelChange(kLayerListId, &CPropTab::OnSelChangeLayer),
+                                                onCbnSelChange(kLinetypeListId, &CPropTab::OnSelChangeLinetype),
+                                                onCbnSelChange(kColorListId, &CPropTab::OnSelChangeColor),
+                                                onCbnSelChange(kLineWeightListId, &CPropTab::OnSelChangeLineWeight),
+                                                onCbnSelChange(kPlotStyleListId, &CPropTab::OnSelChangePlotStyle));
+  return &map;
+}
+
+const AFX_MSGMAP* CPropTab::GetMessageMap() const { return GetThisMessageMap(); }
 
 void CPropTab::DoDataExchange(CDataExchange* dx) {
   CKyUiTabChildDialog::DoDataExchange(dx);
   DDX_Control(dx, kColorListId, m_colorCombo);
   DDX_Control(dx, kLayerListId, m_layerCombo);
+  DDX_Control(dx, kLineWeightListId, m_lineWeightCombo);
+  DDX_Control(dx, kPlotStyleListId, m_plotStyleCombo);
   DDX_Control(dx, kLinetypeListId, m_linetypeCombo);
 }
 
@@ -30,13 +49,11 @@ BOOL CPropTab::OnInitDialog() {
   return TRUE;
 }
 
-void CPropTab::ShowDialogHelp() { m_pMainDialog->ShowDialogHelp(); }
+void CPropTab::ShowDialogHelp() {
+  if (CVuUiTabMainDialog* pMainDialog = GetMainDialog()) pMainDialog->ShowDialogHelp();
+}
 
-void CPropTab::LoadLayers() { AddSymbolNames<KyDbLayerTable>(m_layerCombo); }
-
-void CPropTab::LoadLinetypes() { AddSymbolNames<KyDbLinetypeTable>(m_linetypeCombo); }
-
-void CPropTab::UpdateBlockColor() {
-  m_byBlockColor = m_pMainDialog->m_blockColor;
-  m_colorCombo.SetBlockColor(m_byBlockColor);
+// Filling the lists while a record is shown runs with m_liveApply cleared and writes nothing.
+void CPropTab::ApplyIfLive() {
+  if (m_pMainDialog->m_liveApply != 0) m_pMainDialog->ApplyToDrawing();
 }

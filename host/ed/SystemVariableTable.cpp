@@ -2,6 +2,7 @@
 
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbHostApplicationServices.h"
+#include "host/db/ReservedString.h"
 
 namespace ky::ed {
 namespace {
@@ -42,6 +43,15 @@ const SysVarEntry kVariables[] = {
      [] { return std::optional(VarValue(g_fieldDisplay)); },
      [](const VarValue& v) {
        g_fieldDisplay = std::get<long>(v);
+       return std::string();
+     }},
+    // 0 English, 1 French: the language of the names that lists show for ByLayer, ByBlock and
+    // the other reserved names.
+    {u"DISPLAYLANGUAGE",
+     {VarKind::Short, 0, 1},
+     [] { return std::optional(VarValue(long(ky::db::displayLanguage()))); },
+     [](const VarValue& v) {
+       ky::db::setDisplayLanguage(static_cast<ky::db::DisplayLanguage>(std::get<long>(v)));
        return std::string();
      }},
     drawingShort<&KyDbDatabase::lunits, &KyDbDatabase::setLunits>(u"LUNITS", 1, 5),

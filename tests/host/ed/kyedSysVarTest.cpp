@@ -64,8 +64,9 @@ TEST_F(kyedSysVarTest, VariablesAnswerInTheirOwnType) {
     short type;
   };
   const Case cases[] = {
-      {u"ERRNO", RTSHORT},  {u"FIELDDISPLAY", RTSHORT}, {u"LUNITS", RTSHORT}, {u"LUPREC", RTSHORT},
-      {u"AUNITS", RTSHORT}, {u"AUPREC", RTSHORT},       {u"ANGBASE", RTREAL}, {u"angdir", RTSHORT},
+      {u"ERRNO", RTSHORT},  {u"FIELDDISPLAY", RTSHORT}, {u"LUNITS", RTSHORT},
+      {u"LUPREC", RTSHORT}, {u"AUNITS", RTSHORT},       {u"AUPREC", RTSHORT},
+      {u"ANGBASE", RTREAL}, {u"angdir", RTSHORT},       {u"DISPLAYLANGUAGE", RTSHORT},
   };
   for (const Case& c : cases) {
     resbuf rb{};
@@ -81,19 +82,21 @@ TEST_F(kyedSysVarTest, VariablesAnswerInTheirOwnType) {
 TEST_F(kyedSysVarTest, SettingChecksTypeAndRangeAndChangesNothingOnRefusal) {
   KeepVar keepErrno(u"ERRNO");
   KeepVar keepFieldDisplay(u"FIELDDISPLAY");
+  KeepVar keepLanguage(u"DISPLAYLANGUAGE");
   struct Case {
     const KyChar* name;
     resbuf value;
     int result;
   };
   const Case cases[] = {
-      {u"LUPREC", shortRb(6), RTNORM},       {u"LUPREC", longRb(3), RTNORM},
-      {u"LUPREC", shortRb(9), RTERROR},      {u"LUPREC", shortRb(-1), RTERROR},
-      {u"LUPREC", realRb(2.0), RTERROR},     {u"LUPREC", stringRb(u"2"), RTERROR},
-      {u"ANGBASE", realRb(0.5), RTNORM},     {u"ANGBASE", shortRb(1), RTNORM},
-      {u"ANGBASE", realRb(NAN), RTERROR},    {u"ANGBASE", stringRb(u"1"), RTERROR},
-      {u"ERRNO", shortRb(7), RTNORM},        {u"ERRNO", longRb(40000), RTERROR},
-      {u"FIELDDISPLAY", shortRb(0), RTNORM}, {u"FIELDDISPLAY", shortRb(2), RTERROR},
+      {u"LUPREC", shortRb(6), RTNORM},          {u"LUPREC", longRb(3), RTNORM},
+      {u"LUPREC", shortRb(9), RTERROR},         {u"LUPREC", shortRb(-1), RTERROR},
+      {u"LUPREC", realRb(2.0), RTERROR},        {u"LUPREC", stringRb(u"2"), RTERROR},
+      {u"ANGBASE", realRb(0.5), RTNORM},        {u"ANGBASE", shortRb(1), RTNORM},
+      {u"ANGBASE", realRb(NAN), RTERROR},       {u"ANGBASE", stringRb(u"1"), RTERROR},
+      {u"ERRNO", shortRb(7), RTNORM},           {u"ERRNO", longRb(40000), RTERROR},
+      {u"FIELDDISPLAY", shortRb(0), RTNORM},    {u"FIELDDISPLAY", shortRb(2), RTERROR},
+      {u"DISPLAYLANGUAGE", shortRb(1), RTNORM}, {u"DISPLAYLANGUAGE", shortRb(2), RTERROR},
       {u"NOSUCHVAR", shortRb(1), RTERROR},
   };
   for (const Case& c : cases) {
