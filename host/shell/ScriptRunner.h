@@ -42,6 +42,7 @@ class ScriptRunner final : public InputSource {
 
   std::optional<UserAction> next(Waiting waiting) override;
   void unusable(const UserAction& action, Waiting waiting, std::string_view expected) override;
+  bool asksAgainAfterUnusable() const override { return m_onFailure == OnFailure::Continue; }
 
  private:
   std::optional<UserAction> readUntilInput(std::optional<Waiting> waiting);
