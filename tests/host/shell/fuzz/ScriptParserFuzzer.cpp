@@ -18,8 +18,8 @@ bool sameNumber(double a, double b) { return a == b || (std::isnan(a) && std::is
 
 bool sameLine(const ScriptLine& a, const ScriptLine& b) {
   return a.kind == b.kind && a.word == b.word && a.handles == b.handles && a.control == b.control &&
-         a.item.kind == b.item.kind && a.item.index == b.item.index && a.item.text == b.item.text &&
-         a.text == b.text && a.cells == b.cells && a.value.text == b.value.text && a.value.quoted == b.value.quoted &&
+         a.item.kind == b.item.kind && a.item.index == b.item.index && a.item.text == b.item.text && a.text == b.text &&
+         a.cells == b.cells && a.value.text == b.value.text && a.value.quoted == b.value.quoted &&
          a.number == b.number && sameNumber(a.x, b.x) && sameNumber(a.y, b.y) && a.expect == b.expect &&
          a.dump == b.dump;
 }
