@@ -148,7 +148,8 @@ bool CEAttEdit::IsOverButton(int buttonId, POINT screenPoint) const {
 }
 
 // A press on Cancel closes the dialog before the edit box that has the focus can lose it and
-// write its value; a press on Help shows the help and still reaches the button.
+// write its value. A press on Help ends a close in progress and goes on to the button, whose
+// command then opens the help: opening it on the press as well showed it twice.
 BOOL CEAttEdit::PreTranslateMessage(MSG* message) {
   if (message->message == WM_LBUTTONDOWN) {
     if (IsOverButton(IDCANCEL, message->pt)) {
@@ -156,7 +157,7 @@ BOOL CEAttEdit::PreTranslateMessage(MSG* message) {
       OnCancel();
       return TRUE;
     }
-    if (IsOverButton(kHelpButtonId, message->pt)) ShowDialogHelp();
+    if (IsOverButton(kHelpButtonId, message->pt)) m_closing = false;
   }
   return CKyUiTabMainDialog::PreTranslateMessage(message);
 }

@@ -60,17 +60,19 @@ PickResult askForPick(const KyChar* prompt) {
                                             prompt != nullptr ? prompt : u"Select object: ");
   KyDbDatabase* database = kydbHostApplicationServices()->workingDatabase();
   using ky::ActionKind;
-  std::optional<ky::UserAction> action = ky::ed::askInput(
-      ky::Waiting::Pick, {ActionKind::Pick, ActionKind::PickAt, ActionKind::PickNothing, ActionKind::Escape},
-      "a pick: an entity's handle, a point, nothing or escape");
-  if (!action || action->kind == ActionKind::Escape) return {};
-  if (action->kind == ActionKind::PickNothing) return nothingPicked();
-  if (action->kind == ActionKind::PickAt) return pickAt(*action, database);
-  PickResult result = database != nullptr ? pickByHandle(action->handle, *database) : PickResult{};
-  if (result.status != RTNORM)
-    ky::ed::refuseInput(*action, ky::Waiting::Pick,
-                        "the handle of an entity of model space or a layout, or of an attribute");
-  return result;
+  for (;;) {
+    std::optional<ky::UserAction> action = ky::ed::askInput(
+        ky::Waiting::Pick, {ActionKind::Pick, ActionKind::PickAt, ActionKind::PickNothing, ActionKind::Escape},
+        "a pick: an entity's handle, a point, nothing or escape");
+    if (!action || action->kind == ActionKind::Escape) return {};
+    if (action->kind == ActionKind::PickNothing) return nothingPicked();
+    if (action->kind == ActionKind::PickAt) return pickAt(*action, database);
+    PickResult result = database != nullptr ? pickByHandle(action->handle, *database) : PickResult{};
+    if (result.status == RTNORM) return result;
+    if (!ky::ed::refuseInput(*action, ky::Waiting::Pick,
+                             "the handle of an entity of model space or a layout, or of an attribute"))
+      return result;
+  }
 }
 
 void answer(const PickResult& result, ads_name entres, ads_point ptres) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/db/KyDbObjectId.h"
+
 #include "host/shell/HostServices.h"
 
 class KyDbDatabase;
@@ -16,7 +18,11 @@ namespace ky::shell {
 PropertyReading readEntityProperty(KyDbDatabase& database, std::uint64_t handle, Property property);
 bool objectExistsIn(KyDbDatabase& database, std::uint64_t handle);
 
-// Every block reference of model space, with its attributes under it.
+// Every block reference of model space and of the layouts, with its attributes under it.
 std::vector<EntityDump> dumpBlockReferences(KyDbDatabase& database);
+
+// What a double click on the object opens: an attribute stands for its block reference, any
+// other object for itself. Empty when it can be opened, else why not.
+Problem editTarget(KyDbDatabase& database, std::uint64_t handle, KyDbObjectId& target);
 
 }  // namespace ky::shell

@@ -18,6 +18,11 @@ class HostBinding final : public HostServices {
   HostBinding(const HostBinding&) = delete;
   HostBinding& operator=(const HostBinding&) = delete;
 
+  // Makes drawingModified exact, at the cost of writing each drawing once more in memory when it
+  // is opened or saved: for a person, who is asked before changes are lost. Without it a write
+  // that was rolled back still counts as a change.
+  void compareDrawingContents() { m_compareContents = true; }
+
   Problem runCommand(std::string_view name) override;
   Problem editObject(std::uint64_t handle) override;
   Problem loadModule(std::string_view path) override;
@@ -41,12 +46,20 @@ class HostBinding final : public HostServices {
   std::optional<std::u16string> resourceString(int id) override;
   std::vector<EntityDump> blockReferences() override;
   std::vector<std::u16string> takeEvents(EventLog log) override;
+  bool drawingModified() override;
+  std::optional<int> millisecondsToNextTimer() override;
 
  private:
+  // Remembers the drawing as it is now as the one the file holds.
+  void noteDrawingKept();
+
   std::string m_defaultModule;
   std::string m_loadedModule;
   std::vector<std::u16string> m_messages;  // message boxes since the previous check
   int m_messageObserver = 0;
+  bool m_compareContents = false;
+  std::uint64_t m_keptChange = 0;  // the database's change count when it last matched the file
+  std::size_t m_keptDigest = 0;    // a digest of the drawing's DXF as last opened or saved
 };
 
 }  // namespace ky::shell

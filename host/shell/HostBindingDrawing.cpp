@@ -3,8 +3,11 @@
 
 #include <dlfcn.h>
 
+#include <functional>
+
 #include "host/db/FaultInjection.h"
 #include "host/db/KyApDocManager.h"
+#include "host/dxf/DxfDrawing.h"
 #include "host/ed/kyedSelection.h"
 #include "host/shell/DrawingFiles.h"
 #include "host/shell/EntityReader.h"
@@ -20,11 +23,46 @@ KyDbDatabase* currentDatabase() {
   return document ? document->database() : nullptr;
 }
 
+std::size_t drawingDigest(const KyDbDatabase& database) {
+  return std::hash<std::string>()(ky::dxf::writeDxfDrawing(database));
+}
+
 }  // namespace
 
-Problem HostBinding::openDrawing(std::string_view path) { return openDrawingFile(std::string(path)); }
-Problem HostBinding::saveDrawing(std::string_view path) { return saveDrawingFile(std::string(path)); }
-Problem HostBinding::openSample() { return openSampleDrawing(); }
+Problem HostBinding::openDrawing(std::string_view path) {
+  Problem problem = openDrawingFile(std::string(path));
+  if (problem.empty()) noteDrawingKept();
+  return problem;
+}
+
+Problem HostBinding::saveDrawing(std::string_view path) {
+  Problem problem = saveDrawingFile(std::string(path));
+  if (problem.empty()) noteDrawingKept();
+  return problem;
+}
+
+Problem HostBinding::openSample() {
+  Problem problem = openSampleDrawing();
+  if (problem.empty()) noteDrawingKept();
+  return problem;
+}
+
+void HostBinding::noteDrawingKept() {
+  KyDbDatabase* database = currentDatabase();
+  if (!database) return;
+  m_keptChange = database->changeCount();
+  if (m_compareContents) m_keptDigest = drawingDigest(*database);
+}
+
+// The change count moves on any write, a rolled-back one included, so a drawing that moved is
+// compared with the one kept when there is one.
+bool HostBinding::drawingModified() {
+  KyDbDatabase* database = currentDatabase();
+  if (!database || database->changeCount() == m_keptChange) return false;
+  if (!m_compareContents || drawingDigest(*database) != m_keptDigest) return true;
+  m_keptChange = database->changeCount();
+  return false;
+}
 
 Problem HostBinding::selectObjects(const std::vector<std::uint64_t>& handles) {
   std::vector<std::u16string> texts;
@@ -37,8 +75,7 @@ Problem HostBinding::editObject(std::uint64_t handle) {
   KyDbDatabase* database = currentDatabase();
   if (!database) return kNoDrawingOpen;
   KyDbObjectId id;
-  if (database->getKyDbObjectId(id, false, KyDbHandle(handle)) != Qarn::eOk)
-    return "the handle of an object of the drawing";
+  if (Problem problem = editTarget(*database, handle, id); !problem.empty()) return problem;
   void* module = m_loadedModule.empty() ? nullptr : dlopen(m_loadedModule.c_str(), RTLD_NOW | RTLD_NOLOAD);
   using EditObject = void (*)(const KyDbObjectId*);
   auto edit = module ? reinterpret_cast<EditObject>(dlsym(module, "KyEAttEditObject")) : nullptr;

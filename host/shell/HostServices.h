@@ -89,6 +89,11 @@ class HostServices {
 
   // The texts recorded since the previous take of that log, which empties it.
   virtual std::vector<std::u16string> takeEvents(EventLog log) = 0;
+
+  // Whether the drawing differs from what was last opened or saved.
+  virtual bool drawingModified() = 0;
+  // The time until the next timer of the window layer falls due; nothing when none runs.
+  virtual std::optional<int> millisecondsToNextTimer() = 0;
 };
 
 }  // namespace ky::shell

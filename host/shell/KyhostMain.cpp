@@ -55,10 +55,13 @@ bool prepare(const ProgramOptions& options, HostBinding& host) {
   return problem.empty();
 }
 
+// A person types the lines at a terminal; a script or a pipe brings them.
+bool personAtTerminal(const ProgramOptions& options) { return !options.script && isatty(STDIN_FILENO); }
+
 RunStatus runLines(const ProgramOptions& options, HostBinding& host) {
   std::unique_ptr<std::ifstream> file;
   std::unique_ptr<LineReader> reader;
-  bool person = !options.script && isatty(STDIN_FILENO);
+  bool person = personAtTerminal(options);
   if (options.script) {
     file = std::make_unique<std::ifstream>(*options.script);
     if (!*file) {
@@ -76,6 +79,7 @@ RunStatus runLines(const ProgramOptions& options, HostBinding& host) {
   if (person) ky::win::setClock(&realClock);
   ScriptRunner runner(*reader, host, std::cout, std::cerr, person ? OnFailure::Continue : OnFailure::Stop,
                       person ? Echo::None : Echo::Lines);
+  if (person) runner.setUnsavedChanges(UnsavedChanges::Ask);
   ky::setCurrentInputSource(&runner);
   RunStatus status = runner.run();
   ky::setCurrentInputSource(nullptr);
@@ -92,9 +96,20 @@ int main(int argc, char** argv) {
     return kScriptErrorExit;
   }
   const ProgramOptions& options = std::get<ProgramOptions>(parsed);
+  switch (options.request) {
+    case ProgramRequest::Help:
+      std::cout << kUsage << "\n" << kHelp;
+      return 0;
+    case ProgramRequest::Version:
+      std::cout << "kyhost " << KY_VERSION << "\n";
+      return 0;
+    case ProgramRequest::Run:
+      break;
+  }
   ConsoleEcho echo(std::cout);
   ky::ed::editorTranscript().setEcho(&echo);
   HostBinding host(besideProgram(kModuleFile));
+  if (personAtTerminal(options)) host.compareDrawingContents();
   if (!prepare(options, host)) return kScriptErrorExit;
   RunStatus status = runLines(options, host);
   if (status == RunStatus::Passed && options.save) {

@@ -2,7 +2,24 @@
 
 namespace ky::shell {
 
-const char* const kUsage = "usage: kyhost [DRAWING] [--script FILE] [--save OUT] [--module PATH | --no-module]\n";
+const char* const kUsage =
+    "usage: kyhost [DRAWING] [--script FILE] [--save OUT] [--module PATH | --no-module]\n"
+    "       kyhost --help | --version\n";
+
+const char* const kHelp =
+    "Opens a DXF drawing, loads the attribute editor module and runs session-script lines.\n"
+    "\n"
+    "  DRAWING         the DXF drawing to open (the built-in sample drawing without one)\n"
+    "  --script FILE   read the lines from FILE (without it: from the terminal, or from standard\n"
+    "                  input when that is not a terminal)\n"
+    "  --save OUT      save the drawing to OUT when the script has run without failure\n"
+    "  --module PATH   load the module from PATH instead of the one beside the program\n"
+    "  --no-module     start without the module\n"
+    "  --help          print this help;  --version  print the version\n"
+    "\n"
+    "At the prompt, 'help' lists the lines and 'quit' ends the session. Exit codes: 0 passed,\n"
+    "1 an assertion failed, 2 a script error, 3 the host was aborted. The language is described\n"
+    "in docs/scripting.md.\n";
 
 namespace {
 
@@ -22,7 +39,11 @@ std::variant<ProgramOptions, std::string> parseProgramOptions(const std::vector<
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     bool ok = true;
-    if (arg == "--script") {
+    if (arg == "--help" || arg == "-h") {
+      options.request = ProgramRequest::Help;
+    } else if (arg == "--version") {
+      options.request = ProgramRequest::Version;
+    } else if (arg == "--script") {
       ok = takeValue(args, i, options.script);
     } else if (arg == "--save") {
       ok = takeValue(args, i, options.save);

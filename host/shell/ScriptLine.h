@@ -39,6 +39,8 @@ enum class LineKind {
   MTextCancel,
   Expect,
   Dump,
+  Help,  // a short list of the lines, for a person at the prompt
+  Quit,  // the end of the session, asking first at the terminal when changes are not saved
 };
 
 enum class ExpectKind {

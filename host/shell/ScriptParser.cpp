@@ -11,7 +11,8 @@ namespace {
 
 const char* const kLineExpected =
     "a line: a command name, or command, edit, module, open, save, sample, select, pick, escape, "
-    "set, fault, click, type, key, choose, check, focus, tab, wait, answer, mtext, expect or dump";
+    "set, fault, click, type, key, choose, check, focus, tab, wait, answer, mtext, expect, dump, help "
+    "or quit";
 
 bool isCommandName(const std::string& word) {
   auto allowed = [](char c) {
@@ -91,6 +92,16 @@ bool parseDump(TokenCursor& c, ScriptLine& line) {
   return c.end();
 }
 
+bool parseHelp(TokenCursor& c, ScriptLine& line) {
+  line.kind = LineKind::Help;
+  return c.end();
+}
+
+bool parseQuit(TokenCursor& c, ScriptLine& line) {
+  line.kind = LineKind::Quit;
+  return c.end();
+}
+
 using LineParser = bool (*)(TokenCursor&, ScriptLine&);
 
 const struct {
@@ -102,7 +113,8 @@ const struct {
     {"escape", parseEscape},   {"set", parseSet},       {"fault", parseFault},   {"click", parseClick},
     {"type", parseType},       {"key", parseKey},       {"choose", parseChoose}, {"check", parseCheck},
     {"focus", parseFocus},     {"tab", parseTab},       {"wait", parseWait},     {"answer", parseAnswer},
-    {"mtext", parseMText},     {"expect", parseExpect}, {"dump", parseDump},
+    {"mtext", parseMText},     {"expect", parseExpect}, {"dump", parseDump},     {"help", parseHelp},
+    {"quit", parseQuit},
 };
 
 bool parseTokens(const std::vector<Token>& tokens, ScriptLine& line, ParseError& error) {

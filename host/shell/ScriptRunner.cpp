@@ -5,6 +5,7 @@
 #include "host/shell/Assertions.h"
 #include "host/shell/Dump.h"
 #include "host/shell/HostLines.h"
+#include "host/shell/LineHelp.h"
 #include "host/shell/ScriptParser.h"
 #include "host/shell/UserInput.h"
 
@@ -14,7 +15,13 @@ namespace {
 bool needsIdle(LineKind kind) {
   return kind == LineKind::Command || kind == LineKind::Edit || kind == LineKind::ModuleLoad ||
          kind == LineKind::ModuleUnload || kind == LineKind::Open || kind == LineKind::Save ||
-         kind == LineKind::Sample || kind == LineKind::Select || kind == LineKind::SelectNone;
+         kind == LineKind::Sample || kind == LineKind::Select || kind == LineKind::SelectNone || kind == LineKind::Quit;
+}
+
+std::string trimmed(const std::string& text) {
+  std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 const char* waitingName(Waiting waiting) {
@@ -44,8 +51,12 @@ RunStatus ScriptRunner::run() {
   return m_status;
 }
 
+// A dialog's timers fire on time while a person is still typing: when one falls due first, the
+// dialog gets a moment to run it and asks again.
 std::optional<UserAction> ScriptRunner::next(Waiting waiting) {
   if (m_stopped || m_ended) return std::nullopt;
+  std::optional<int> timer = waiting == Waiting::Dialog ? m_host.millisecondsToNextTimer() : std::nullopt;
+  if (timer && !m_reader.lineWithin(waiting, *timer)) return UserAction{};
   return readUntilInput(waiting);
 }
 
@@ -54,14 +65,12 @@ void ScriptRunner::unusable(const UserAction& action, Waiting, std::string_view 
 }
 
 std::optional<UserAction> ScriptRunner::readUntilInput(std::optional<Waiting> waiting) {
-  while (!m_stopped) {
+  while (!m_stopped && !m_ended) {
     std::optional<std::string> text = m_reader.readLine(waiting);
     if (!text) {
-      m_ended = true;
-      if (waiting)
-        scriptError(m_reader.origin(), "the end of the script",
-                    expectedFor(waiting) + "; " + waitingName(*waiting) + " still waits, so it was cancelled");
-      return std::nullopt;
+      endOfInput(waiting);
+      if (waiting) return std::nullopt;
+      continue;
     }
     auto parsed = parseLine(*text);
     if (auto* error = std::get_if<ParseError>(&parsed)) {
@@ -81,6 +90,15 @@ std::optional<UserAction> ScriptRunner::perform(const ScriptLine& line, std::opt
   }
   if (line.kind == LineKind::Dump) {
     runDump(line);
+    return std::nullopt;
+  }
+  if (line.kind == LineKind::Help) {
+    m_out << kLineHelp << std::flush;
+    return std::nullopt;
+  }
+  if (line.kind == LineKind::Quit && !waiting) {
+    if (m_echo == Echo::Lines) m_out << "> " << line.source << std::endl;
+    m_ended = mayEnd();
     return std::nullopt;
   }
   bool runsAnyTime = line.kind == LineKind::Set || line.kind == LineKind::Fault;
@@ -141,6 +159,33 @@ void ScriptRunner::runDump(const ScriptLine& line) {
       break;
   }
   m_out << std::flush;
+}
+
+// The end of a script ends the session, cancelling what still waits. A person's Ctrl-D cancels
+// what waits and leaves the prompt for the next line; at the prompt it ends the session as quit
+// does.
+void ScriptRunner::endOfInput(std::optional<Waiting> waiting) {
+  if (waiting) {
+    scriptError(m_reader.origin(), "the end of the script",
+                expectedFor(waiting) + "; " + waitingName(*waiting) + " still waits, so it was cancelled");
+    if (m_unsaved == UnsavedChanges::Discard) m_ended = true;
+    return;
+  }
+  m_ended = mayEnd();
+}
+
+// The answer at the end of the input (a second Ctrl-D) is a yes: nothing more can be asked.
+bool ScriptRunner::mayEnd() {
+  if (m_unsaved == UnsavedChanges::Discard || !m_host.drawingModified()) return true;
+  for (;;) {
+    m_out << "The drawing has changes that are not saved. Quit and lose them? (yes or no; save FILE "
+             "keeps them)"
+          << std::endl;
+    std::optional<std::string> answer = m_reader.readLine(Waiting::MessageBox);
+    std::string word = answer ? trimmed(*answer) : "yes";
+    if (word == "yes" || word == "y") return true;
+    if (word == "no" || word == "n") return false;
+  }
 }
 
 void ScriptRunner::scriptError(const std::string& origin, std::string_view read, std::string_view expected) {

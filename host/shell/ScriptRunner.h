@@ -26,6 +26,10 @@ enum class OnFailure { Stop, Continue };
 // between what the program printed.
 enum class Echo { Lines, None };
 
+// Whether the end of the session (quit, or the end of the input) asks first when the drawing has
+// changes that are not saved: a person is asked, a script is not.
+enum class UnsavedChanges { Ask, Discard };
+
 class ScriptRunner final : public InputSource {
  public:
   ScriptRunner(LineReader& reader, HostServices& host, std::ostream& out, std::ostream& err, OnFailure onFailure,
@@ -34,9 +38,11 @@ class ScriptRunner final : public InputSource {
   // Reads and runs lines until the script ends or stops.
   RunStatus run();
   RunStatus status() const { return m_status; }
+  void setUnsavedChanges(UnsavedChanges unsaved) { m_unsaved = unsaved; }
 
   std::optional<UserAction> next(Waiting waiting) override;
   void unusable(const UserAction& action, Waiting waiting, std::string_view expected) override;
+  bool asksAgainAfterUnusable() const override { return m_onFailure == OnFailure::Continue; }
 
  private:
   std::optional<UserAction> readUntilInput(std::optional<Waiting> waiting);
@@ -45,6 +51,8 @@ class ScriptRunner final : public InputSource {
   void runTopLevel(const ScriptLine& line);
   void runExpect(const ScriptLine& line);
   void runDump(const ScriptLine& line);
+  void endOfInput(std::optional<Waiting> waiting);
+  bool mayEnd();
   void scriptError(const std::string& origin, std::string_view read, std::string_view expected);
   void fail(RunStatus status);
 
@@ -54,6 +62,7 @@ class ScriptRunner final : public InputSource {
   std::ostream& m_err;
   OnFailure m_onFailure;
   Echo m_echo;
+  UnsavedChanges m_unsaved = UnsavedChanges::Discard;
   RunStatus m_status = RunStatus::Passed;
   bool m_stopped = false;
   bool m_ended = false;

@@ -2,6 +2,8 @@
 
 #include <unicode/ustring.h>
 
+#include <cstdio>
+
 namespace ky::shell {
 
 std::optional<std::u16string> fromUtf8(std::string_view utf8) {
@@ -38,6 +40,12 @@ std::string literal(std::u16string_view text) {
     result += c;
   }
   return result + '"';
+}
+
+std::string hexHandle(std::uint64_t handle) {
+  char text[20];
+  std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(handle));
+  return text;
 }
 
 }  // namespace ky::shell

@@ -1,18 +1,12 @@
 #include "host/shell/UserInput.h"
 
 #include <cassert>
-#include <cstdio>
 
 #include "host/shell/Assertions.h"
+#include "host/shell/ScriptText.h"
 
 namespace ky::shell {
 namespace {
-
-std::string hexHandle(std::uint64_t handle) {
-  char text[20];
-  std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(handle));
-  return text;
-}
 
 bool needsControl(LineKind kind) {
   return kind == LineKind::Click || kind == LineKind::Type || kind == LineKind::Choose || kind == LineKind::Check ||
@@ -65,6 +59,8 @@ ActionKind actionKind(LineKind kind) {
     case LineKind::Fault:
     case LineKind::Expect:
     case LineKind::Dump:
+    case LineKind::Help:
+    case LineKind::Quit:
       break;
   }
   assert(false && "not an input line");

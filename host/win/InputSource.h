@@ -62,6 +62,10 @@ class InputSource {
   // click on a control that does not exist): `expected` names what would have fitted. The
   // waiting code then gives up as for an empty answer.
   virtual void unusable(const UserAction& action, Waiting waiting, std::string_view expected) = 0;
+
+  // A person who was told can try again: the waiting code then asks for the next action instead
+  // of giving up, so that a slip of the keyboard does not cancel a dialog and its edits.
+  virtual bool asksAgainAfterUnusable() const { return false; }
 };
 
 // The source in use; null when none is installed (then every wait gives up at once).

@@ -57,12 +57,14 @@ const char* expectedAnswers(UINT buttons) {
 
 int askSource(UINT buttons) {
   ky::InputSource* source = ky::currentInputSource();
-  std::optional<ky::UserAction> action = source ? source->next(ky::Waiting::MessageBox) : std::nullopt;
-  if (!action) return escapeAnswer(buttons);
-  int answer = action->kind == ky::ActionKind::Answer ? answerFor(buttons, action->answer) : 0;
-  if (answer) return answer;
-  source->unusable(*action, ky::Waiting::MessageBox, expectedAnswers(buttons));
-  return escapeAnswer(buttons);
+  for (;;) {
+    std::optional<ky::UserAction> action = source ? source->next(ky::Waiting::MessageBox) : std::nullopt;
+    if (!action) return escapeAnswer(buttons);
+    int answer = action->kind == ky::ActionKind::Answer ? answerFor(buttons, action->answer) : 0;
+    if (answer) return answer;
+    source->unusable(*action, ky::Waiting::MessageBox, expectedAnswers(buttons));
+    if (!source->asksAgainAfterUnusable()) return escapeAnswer(buttons);
+  }
 }
 
 }  // namespace

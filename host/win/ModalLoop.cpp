@@ -58,7 +58,7 @@ void askForInput(CWnd& dialog) {
   std::string expected = performDialogAction(dialog.m_hWnd, *action);
   if (expected.empty()) return;
   source->unusable(*action, ky::Waiting::Dialog, expected);
-  giveUp(dialog);
+  if (!source->asksAgainAfterUnusable()) giveUp(dialog);
 }
 
 }  // namespace

@@ -87,6 +87,16 @@ TEST(BinaryTagReaderTest, ReadsValuesOfEveryKindAsAsciiText) {
   }
 }
 
+// A line break kept raw in a binary string would break the ASCII file written from it.
+TEST(BinaryTagReaderTest, LineBreaksInStringsTakeTheCaretForm) {
+  std::string data = BinaryBuilder(false).text(0, "SECTION").text(1, "two\r\nlines\n").text(5, "A\nB").data();
+  DxfResult<TagSource> source = readTags(data);
+  ASSERT_TRUE(source) << source.error().text();
+  ASSERT_EQ(source.value().tags.size(), 3u);
+  EXPECT_EQ(source.value().tags[1].value, "two^M^Jlines^J");
+  EXPECT_EQ(source.value().tags[2].value, "A^JB");
+}
+
 TEST(BinaryTagReaderTest, EveryTruncationIsAnErrorWithItsOffset) {
   std::string data = sampleFile(true);
   std::size_t end = data.size() - std::strlen("EOF") - 3;

@@ -67,6 +67,13 @@ class SmallDrawing : public ::testing::Test {
     return reading.value ? toUtf8(*reading.value) : "(" + reading.missing + ")";
   }
 
+  void erase(KyDbObjectId id) {
+    KyDbObject* object = nullptr;
+    ASSERT_EQ(kydbOpenKyDbObject(object, id, KyDb::kForWrite), Qarn::eOk);
+    EXPECT_EQ(object->erase(true), Qarn::eOk);
+    object->close();
+  }
+
   KyDbDatabase m_database{true};
   KyDbObjectId m_reference, m_title, m_notes;
 };
@@ -111,6 +118,24 @@ TEST_F(SmallDrawing, KnowsWhatExistsAndDumpsReferencesWithTheirAttributes) {
   ASSERT_EQ(dump[0].children.size(), 2u);
   EXPECT_EQ(dump[0].children[1].type, "ATTRIB");
   EXPECT_EQ(dump[0].properties.back(), (std::pair<std::string, std::u16string>{"block", u"TITLEBLOCK"}));
+}
+
+// A double click on an attribute opens its block reference; an erased one says why it cannot.
+TEST_F(SmallDrawing, EditsAnAttributeThroughItsBlockReference) {
+  KyDbObjectId target;
+  EXPECT_EQ(editTarget(m_database, m_title.handle().value(), target), "");
+  EXPECT_EQ(target, m_reference);
+  EXPECT_EQ(editTarget(m_database, m_reference.handle().value(), target), "");
+  EXPECT_EQ(target, m_reference);
+  EXPECT_EQ(editTarget(m_database, 0xFFFFF, target), "the handle of an object of the drawing");
+
+  erase(m_notes);
+  EXPECT_EQ(editTarget(m_database, m_notes.handle().value(), target),
+            "an attribute of a block reference (attribute " + hexHandle(m_notes.handle().value()) + " is erased)");
+  erase(m_reference);
+  EXPECT_EQ(editTarget(m_database, m_title.handle().value(), target), "an attribute of a block reference (attribute " +
+                                                                          hexHandle(m_title.handle().value()) +
+                                                                          " belongs to an erased block reference)");
 }
 
 }  // namespace

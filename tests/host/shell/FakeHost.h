@@ -33,6 +33,8 @@ class FakeHost : public HostServices {
   std::map<std::string, std::u16string> variables;
   std::map<int, std::u16string> strings;
   std::map<EventLog, std::vector<std::u16string>> logs;
+  bool modified = false;
+  std::optional<int> timerDueIn;
 
   Problem runCommand(std::string_view name) override {
     calls.push_back("command " + std::string(name));
@@ -113,6 +115,8 @@ class FakeHost : public HostServices {
     logs[log].clear();
     return events;
   }
+  bool drawingModified() override { return modified; }
+  std::optional<int> millisecondsToNextTimer() override { return timerDueIn; }
 
   static HWND window(int id) { return reinterpret_cast<HWND>(static_cast<intptr_t>(0x1000 + id)); }
 

@@ -21,6 +21,23 @@ TEST(ProgramOptions, ReadsTheDrawingAndTheOptions) {
   EXPECT_EQ(std::get<ProgramOptions>(parseProgramOptions({"--no-module"})).module, ModuleChoice::None);
 }
 
+TEST(ProgramOptions, AsksForTheHelpOrTheVersion) {
+  static const struct {
+    std::vector<std::string> args;
+    ProgramRequest request;
+  } kCases[] = {
+      {{"--help"}, ProgramRequest::Help},
+      {{"-h"}, ProgramRequest::Help},
+      {{"plan.dxf", "--version"}, ProgramRequest::Version},
+      {{"plan.dxf"}, ProgramRequest::Run},
+  };
+  for (const auto& c : kCases) {
+    auto parsed = parseProgramOptions(c.args);
+    ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed)) << c.args[0];
+    EXPECT_EQ(std::get<ProgramOptions>(parsed).request, c.request) << c.args[0];
+  }
+}
+
 TEST(ProgramOptions, SaysWhatIsWrong) {
   static const struct {
     std::vector<std::string> args;

@@ -58,6 +58,9 @@ TEST(ScriptParser, ReadsTheKindOfEveryLine) {
       {"mtext cancel", LineKind::MTextCancel},
       {"expect printed #44 # prompt repeated", LineKind::Expect},
       {"dump drawing", LineKind::Dump},
+      {"help", LineKind::Help},
+      {"quit", LineKind::Quit},
+      {"command help", LineKind::Command},
   };
   for (const auto& c : kCases) EXPECT_EQ(parsed(c.text).kind, c.kind) << c.text;
 }

@@ -142,5 +142,70 @@ TEST(ScriptRunner, APersonAtTheTerminalIsToldAndGoesOn) {
   EXPECT_NE(err.str().find("terminal:2: expected dialog open, got closed"), std::string::npos);
 }
 
+// A person's session ends by quit or at the end of the input; with changes that are not saved it
+// asks first, and only yes (or the end of the input while asking) ends it. A script never asks.
+TEST(ScriptRunner, AsksBeforeUnsavedChangesAreLost) {
+  static const struct {
+    UnsavedChanges unsaved;
+    bool modified;
+    const char* script;
+    std::vector<std::string> calls;
+    std::size_t questions;
+  } kCases[] = {
+      {UnsavedChanges::Ask, true, "quit\nmaybe\nno\nsample\n", {"sample"}, 3},
+      {UnsavedChanges::Ask, true, "quit\nyes\nsample\n", {}, 1},
+      {UnsavedChanges::Ask, false, "quit\nsample\n", {}, 0},
+      {UnsavedChanges::Ask, true, "sample\n", {"sample"}, 1},
+      {UnsavedChanges::Discard, true, "quit\nsample\n", {}, 0},
+  };
+  for (const auto& c : kCases) {
+    FakeHost host;
+    host.modified = c.modified;
+    std::istringstream in(c.script);
+    StreamLineReader reader(in, "terminal");
+    std::ostringstream out, err;
+    ScriptRunner runner(reader, host, out, err, OnFailure::Continue, Echo::None);
+    runner.setUnsavedChanges(c.unsaved);
+    host.source = &runner;
+    EXPECT_EQ(runner.run(), RunStatus::Passed) << c.script << err.str();
+    EXPECT_EQ(host.calls, c.calls) << c.script;
+    std::size_t questions = 0;
+    for (std::size_t at = 0; (at = out.str().find("Quit and lose them?", at)) != std::string::npos; ++at) ++questions;
+    EXPECT_EQ(questions, c.questions) << c.script;
+  }
+}
+
+// Typing that takes longer than the dialog's next timer lets the timer fire before the line.
+class SlowTyping final : public LineReader {
+ public:
+  explicit SlowTyping(std::istream& in) : m_lines(in, "terminal") {}
+  std::optional<std::string> readLine(std::optional<Waiting> waiting) override { return m_lines.readLine(waiting); }
+  bool lineWithin(std::optional<Waiting>, int milliseconds) override {
+    asked.push_back(milliseconds);
+    return asked.size() > 1;
+  }
+  std::string origin() const override { return m_lines.origin(); }
+  std::vector<int> asked;
+
+ private:
+  StreamLineReader m_lines;
+};
+
+TEST(ScriptRunner, LetsADialogsTimerFireWhileAPersonTypes) {
+  FakeHost host;
+  host.timerDueIn = 350;
+  std::istringstream in("DIALOG\nclick 1\n");
+  SlowTyping reader(in);
+  std::ostringstream out, err;
+  ScriptRunner runner(reader, host, out, err, OnFailure::Continue, Echo::None);
+  host.source = &runner;
+  EXPECT_EQ(runner.run(), RunStatus::Passed) << err.str();
+  EXPECT_EQ(reader.asked, (std::vector<int>{350, 350}));
+  ASSERT_EQ(host.delivered.size(), 2u);
+  EXPECT_EQ(host.delivered[0].kind, ActionKind::Wait);
+  EXPECT_EQ(host.delivered[0].milliseconds, 0);
+  EXPECT_EQ(host.dialogEnd, "ok");
+}
+
 }  // namespace
 }  // namespace ky::shell

@@ -15,8 +15,11 @@ int main(int argc, char** argv) {
       if (!entry.is_regular_file()) continue;
       std::ifstream in(entry.path(), std::ios::binary);
       std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      for (std::size_t length = 0; length <= bytes.size(); length += 1 + length / 8)
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), length);
+      // Prefixes of growing length, and always the whole file, which the steps may pass over.
+      auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+      for (std::size_t length = 0; length < bytes.size(); length += 1 + length / 8)
+        LLVMFuzzerTestOneInput(data, length);
+      LLVMFuzzerTestOneInput(data, bytes.size());
       ++count;
     }
   }
