@@ -46,6 +46,7 @@ Problem runHostLine(const ScriptLine& line, HostServices& host) {
     case LineKind::MTextCancel:
     case LineKind::Expect:
     case LineKind::Dump:
+    case LineKind::Render:
       break;
   }
   assert(false && "not a line that acts on the host");

@@ -39,6 +39,7 @@ enum class LineKind {
   MTextCancel,
   Expect,
   Dump,
+  Render,
 };
 
 enum class ExpectKind {
@@ -73,6 +74,9 @@ enum class ExpectKind {
 };
 
 enum class DumpKind { Dialog, Drawing, Records };
+
+// What a `render` line draws.
+enum class PictureKind { Drawing, Dialog };
 
 // The page a control id belongs to: the main dialog or one of its three tabs.
 enum class Page { Main, Attribute, TextOptions, Properties };
@@ -114,6 +118,7 @@ struct ScriptLine {
   double y = 0.0;
   ExpectKind expect = ExpectKind::Text;
   DumpKind dump = DumpKind::Dialog;
+  PictureKind picture = PictureKind::Drawing;
 };
 
 // What the parser could not read, and what it wanted there. `read` is ready to show: a word in

@@ -11,7 +11,7 @@ namespace {
 
 const char* const kLineExpected =
     "a line: a command name, or command, edit, module, open, save, sample, select, pick, escape, "
-    "set, fault, click, type, key, choose, check, focus, tab, wait, answer, mtext, expect or dump";
+    "set, fault, click, type, key, choose, check, focus, tab, wait, answer, mtext, expect, dump or render";
 
 bool isCommandName(const std::string& word) {
   auto allowed = [](char c) {
@@ -91,6 +91,14 @@ bool parseDump(TokenCursor& c, ScriptLine& line) {
   return c.end();
 }
 
+bool parseRender(TokenCursor& c, ScriptLine& line) {
+  std::string what;
+  line.kind = LineKind::Render;
+  if (!c.keyword(what, {"drawing", "dialog"}, "drawing or dialog")) return false;
+  line.picture = what == "drawing" ? PictureKind::Drawing : PictureKind::Dialog;
+  return c.path(line.word, "a picture file (.svg or .png)") && c.end();
+}
+
 using LineParser = bool (*)(TokenCursor&, ScriptLine&);
 
 const struct {
@@ -102,7 +110,7 @@ const struct {
     {"escape", parseEscape},   {"set", parseSet},       {"fault", parseFault},   {"click", parseClick},
     {"type", parseType},       {"key", parseKey},       {"choose", parseChoose}, {"check", parseCheck},
     {"focus", parseFocus},     {"tab", parseTab},       {"wait", parseWait},     {"answer", parseAnswer},
-    {"mtext", parseMText},     {"expect", parseExpect}, {"dump", parseDump},
+    {"mtext", parseMText},     {"expect", parseExpect}, {"dump", parseDump},     {"render", parseRender},
 };
 
 bool parseTokens(const std::vector<Token>& tokens, ScriptLine& line, ParseError& error) {

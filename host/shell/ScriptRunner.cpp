@@ -83,6 +83,11 @@ std::optional<UserAction> ScriptRunner::perform(const ScriptLine& line, std::opt
     runDump(line);
     return std::nullopt;
   }
+  if (line.kind == LineKind::Render) {
+    Problem problem = m_host.renderPicture(line.picture, line.word);
+    if (!problem.empty()) scriptError(m_reader.origin(), quotedSource(line), problem);
+    return std::nullopt;
+  }
   bool runsAnyTime = line.kind == LineKind::Set || line.kind == LineKind::Fault;
   if (runsAnyTime || (needsIdle(line.kind) && !waiting)) {
     runTopLevel(line);

@@ -65,6 +65,7 @@ ActionKind actionKind(LineKind kind) {
     case LineKind::Fault:
     case LineKind::Expect:
     case LineKind::Dump:
+    case LineKind::Render:
       break;
   }
   assert(false && "not an input line");

@@ -58,6 +58,7 @@ TEST(ScriptParser, ReadsTheKindOfEveryLine) {
       {"mtext cancel", LineKind::MTextCancel},
       {"expect printed #44 # prompt repeated", LineKind::Expect},
       {"dump drawing", LineKind::Dump},
+      {"render dialog \"out/edit dialog.png\"", LineKind::Render},
   };
   for (const auto& c : kCases) EXPECT_EQ(parsed(c.text).kind, c.kind) << c.text;
 }
