@@ -15,7 +15,7 @@ constexpr double kLargestZoom = 1e9;
 }  // namespace
 
 PlaneMap PlaneMap::after(const PlaneMap& inner) const {
-  return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+  return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,     a * inner.c + c * inner.d,
           b * inner.c + d * inner.d, a * inner.e + c * inner.f + e, b * inner.e + d * inner.f + f};
 }
 
@@ -44,9 +44,8 @@ std::optional<DrawingView> fittedView(const KyDbDatabase& database, int width, i
   view.height = std::clamp(int(std::ceil(width * drawingHeight / drawingWidth)), 1, maxHeight);
   view.centreX = (extents->minX + extents->maxX) / 2.0;
   view.centreY = (extents->minY + extents->maxY) / 2.0;
-  view.pixelsPerUnit =
-      std::clamp((1.0 - 2.0 * kMargin) * std::min(width / drawingWidth, view.height / drawingHeight), kSmallestZoom,
-                 kLargestZoom);
+  view.pixelsPerUnit = std::clamp((1.0 - 2.0 * kMargin) * std::min(width / drawingWidth, view.height / drawingHeight),
+                                  kSmallestZoom, kLargestZoom);
   return view;
 }
 

@@ -107,14 +107,15 @@ void SvgCanvas::dots(const std::vector<Point>& corners, double size, Rgb rgb) {
   if (corners.empty()) return;
   std::string side = number(size);
   m_body += "<path fill=\"" + color(rgb) + "\" d=\"";
-  for (const Point& p : corners) m_body += "M" + number(p.x) + " " + number(p.y) + "h" + side + "v" + side + "h-" + side + "z";
+  for (const Point& p : corners)
+    m_body += "M" + number(p.x) + " " + number(p.y) + "h" + side + "v" + side + "h-" + side + "z";
   m_body += "\"/>\n";
 }
 
 void SvgCanvas::pushClip(const Box& box) {
   std::string id = "c" + std::to_string(++m_clips);
-  m_body += "<clipPath id=\"" + id + "\"><rect " + boxAttributes(box) + "/></clipPath><g clip-path=\"url(#" + id +
-            ")\">\n";
+  m_body +=
+      "<clipPath id=\"" + id + "\"><rect " + boxAttributes(box) + "/></clipPath><g clip-path=\"url(#" + id + ")\">\n";
   ++m_openClips;
 }
 
