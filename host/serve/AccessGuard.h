@@ -10,7 +10,7 @@
 
 namespace ky::serve {
 
-// 32 hexadecimal digits from the system's random source.
+// 64 hexadecimal digits (256 bits) from the system's random source.
 std::string newToken();
 
 // Compares in a time that does not depend on where the texts differ.

@@ -44,7 +44,8 @@ PageLine drawingClick(double x, double y, double tolerance, bool isDouble, std::
   ky::ed::HitTester near(tolerance);
   KyDbObjectId found = near.topLevelAt(*database, point);
   if (found.isNull() || !hasAttributes(found)) return {{}, "no block reference with attributes there"};
-  return {"edit " + near.innermostAt(found, point).handle().text(), {}};
+  // The host's double click hands the editor the block reference, whichever of its parts is hit.
+  return {"edit " + found.handle().text(), {}};
 }
 
 }  // namespace ky::serve

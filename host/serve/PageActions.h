@@ -27,7 +27,7 @@ PageLine checkedLine(std::string_view text, const std::filesystem::path& folder)
 // A click on the drawing at (x, y) in drawing units, `tolerance` drawing units wide. While a
 // pick waits it answers the pick: at the point when the host's hit test finds something there,
 // else with what lies within the tolerance; a double click while nothing waits opens the editor
-// on the block reference (or the attribute) under the pointer.
+// on the block reference under the pointer (on it or on one of its attributes).
 PageLine drawingClick(double x, double y, double tolerance, bool isDouble, std::optional<Waiting> waiting);
 
 // A click on the dialog at (x, y) in the main dialog's own pixels. A combo box answers its

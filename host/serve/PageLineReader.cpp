@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/db/KyApDocManager.h"
+#include "host/db/KyDbDatabase.h"
 #include "host/shell/DialogReader.h"
 #include "host/win/CString.h"
 #include "host/win/Clock.h"
@@ -35,6 +36,14 @@ std::string drawingName() {
   return ky::win::toUtf8(document->fileName().view());
 }
 
+// Which database and how often it changed: another drawing or any edit gives another text.
+std::string drawingVersion() {
+  KyApDocument* document = kyDocManagerPtr()->curDocument();
+  if (!document || !document->database()) return {};
+  auto serial = reinterpret_cast<std::uintptr_t>(document->database());
+  return std::to_string(serial) + ":" + std::to_string(document->database()->changeCount());
+}
+
 void logLines(PageState& state, LogKind kind, std::ostringstream& stream) {
   std::istringstream lines(stream.str());
   stream.str({});
@@ -61,8 +70,7 @@ const char* waitingName(std::optional<Waiting> waiting) {
   return "nothing";
 }
 
-PageLineReader::PageLineReader(PageMailbox& mailbox, PageState& state, std::ostringstream& out,
-                               std::ostringstream& err)
+PageLineReader::PageLineReader(PageMailbox& mailbox, PageState& state, std::ostringstream& out, std::ostringstream& err)
     : m_mailbox(mailbox), m_state(state), m_out(out), m_err(err) {}
 
 void PageLineReader::moveOutputToLog() {
@@ -77,8 +85,8 @@ void PageLineReader::publish(std::optional<Waiting> waiting) {
   facts.waiting = waitingName(waiting);
   facts.dialogOpen = ky::shell::anyDialogOpen();
   facts.drawingName = drawingName();
-  if (const ky::win::MessageBoxRecord* box = ky::win::pendingMessageBox();
-      box && waiting == Waiting::MessageBox) {
+  facts.drawingVersion = drawingVersion();
+  if (const ky::win::MessageBoxRecord* box = ky::win::pendingMessageBox(); box && waiting == Waiting::MessageBox) {
     facts.messageText = ky::win::toUtf8(box->text);
     facts.messageCaption = ky::win::toUtf8(box->caption);
     facts.messageButtons = buttonsName(box->type);
@@ -93,7 +101,8 @@ std::optional<std::string> PageLineReader::readLine(std::optional<Waiting> waiti
     std::uint64_t due = ky::win::nextTimerDue();
     std::uint64_t now = ky::win::clock().now();
     if (due != 0)
-      deadline = PageMailbox::Clock::now() + std::chrono::milliseconds(std::max(due > now ? due - now : 0, kShortestTimerWait));
+      deadline = PageMailbox::Clock::now() +
+                 std::chrono::milliseconds(std::max(due > now ? due - now : 0, kShortestTimerWait));
   }
   std::optional<std::string> line = m_mailbox.takeLine(deadline);
   if (m_mailbox.stopped()) {

@@ -59,12 +59,14 @@ std::string PageState::json(std::uint64_t after, std::chrono::milliseconds wait)
                           {"waiting", m_facts.waiting},
                           {"dialogOpen", m_facts.dialogOpen},
                           {"drawing", m_facts.drawingName},
+                          {"drawingVersion", m_facts.drawingVersion},
                           {"ended", m_facts.ended}};
   if (!m_facts.messageText.empty() || !m_facts.messageButtons.empty())
     state["message"] = {
         {"text", m_facts.messageText}, {"caption", m_facts.messageCaption}, {"buttons", m_facts.messageButtons}};
   nlohmann::json log = nlohmann::json::array();
-  for (const Entry& entry : m_log) log.push_back({{"n", entry.number}, {"kind", kindName(entry.kind)}, {"text", entry.text}});
+  for (const Entry& entry : m_log)
+    log.push_back({{"n", entry.number}, {"kind", kindName(entry.kind)}, {"text", entry.text}});
   state["log"] = std::move(log);
   // Text from a drawing may hold bytes that are not UTF-8: they are replaced, never refused.
   return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -23,7 +23,8 @@ struct PageFacts {
   std::string messageCaption;
   std::string messageButtons;  // "ok cancel", "yes no", "yes no cancel", ...
   std::string drawingName;
-  bool ended = false;  // the session is over
+  std::string drawingVersion;  // changes whenever the drawing does (another drawing, an edit)
+  bool ended = false;          // the session is over
 };
 
 class PageState {

@@ -44,8 +44,7 @@ class EndSignals {
 
 }  // namespace
 
-ky::shell::RunStatus runServe(const ServeOptions& options, ky::shell::HostServices& host,
-                              ky::ed::EditorEcho& console) {
+ky::shell::RunStatus runServe(const ServeOptions& options, ky::shell::HostServices& host, ky::ed::EditorEcho& console) {
   PageMailbox mailbox;
   EndSignals endSignals(mailbox);
   PageState state;

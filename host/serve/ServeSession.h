@@ -19,7 +19,6 @@ struct ServeOptions {
   std::optional<int> port;       // a free port when none is given
 };
 
-ky::shell::RunStatus runServe(const ServeOptions& options, ky::shell::HostServices& host,
-                              ky::ed::EditorEcho& console);
+ky::shell::RunStatus runServe(const ServeOptions& options, ky::shell::HostServices& host, ky::ed::EditorEcho& console);
 
 }  // namespace ky::serve

@@ -12,9 +12,9 @@
 namespace ky::serve {
 namespace {
 
-using nlohmann::json;
 using httplib::Request;
 using httplib::Response;
+using nlohmann::json;
 
 // How long a request waits for the program's thread (busy with a long command, say) before it
 // is answered "busy", and how long the page's state request waits for a change.
@@ -94,7 +94,8 @@ Reply posted(const ServerParts& parts, const PageLine& line) {
   if (!line.problem.empty()) return {409, "application/json", json{{"error", line.problem}}.dump()};
   if (line.line.empty()) return {200, "application/json", json{{"line", ""}}.dump()};
   parts.state.log(LogKind::Line, line.line);
-  if (!parts.mailbox.postLine(line.line)) return {503, "application/json", json{{"error", "too many lines wait"}}.dump()};
+  if (!parts.mailbox.postLine(line.line))
+    return {503, "application/json", json{{"error", "too many lines wait"}}.dump()};
   return {200, "application/json", json{{"line", line.line}}.dump()};
 }
 
@@ -199,7 +200,8 @@ void installRoutes(httplib::Server& server, const ServerParts& parts, const Acce
   });
   server.Get("/api/drawing.svg",
              [&parts](const Request& request, Response& response) { drawingPicture(parts, request, response); });
-  server.Get("/api/view", [&parts](const Request& request, Response& response) { fittedView(parts, request, response); });
+  server.Get("/api/view",
+             [&parts](const Request& request, Response& response) { fittedView(parts, request, response); });
   server.Get("/api/dialog.svg", [&parts](const Request&, Response& response) { dialogPicture(parts, response); });
   installActions(server, parts);
 }
