@@ -22,6 +22,9 @@ constexpr std::chrono::milliseconds kWorkTimeout{20000};
 constexpr std::chrono::milliseconds kLongPoll{15000};
 constexpr int kLargestView = 4096;
 const char* const kTokenPlaceholder = "__KY_TOKEN__";
+// Pictures go uncompressed: on the loopback compression gains nothing, and the server library
+// compresses only the bare type, at a quality that costs seconds on a large view.
+const char* const kSvgType = "image/svg+xml; charset=utf-8";
 
 const httplib::Headers kSecurityHeaders = {
     {"Content-Security-Policy",
@@ -119,7 +122,7 @@ void drawingPicture(const ServerParts& parts, const Request& request, Response& 
   onProgramThread(parts, response, [view] {
     KyDbDatabase* database = currentDatabase();
     if (!database) return Reply{404, "application/json", json{{"error", "no drawing is open"}}.dump()};
-    return Reply{200, "image/svg+xml", ky::view::drawingPicture(*database, view, ky::view::PictureFormat::Svg)};
+    return Reply{200, kSvgType, ky::view::drawingPicture(*database, view, ky::view::PictureFormat::Svg)};
   });
 }
 
@@ -140,7 +143,7 @@ void dialogPicture(const ServerParts& parts, Response& response) {
   onProgramThread(parts, response, [] {
     std::optional<ky::view::DialogFrame> frame = ky::view::dialogFrame();
     if (!frame) return Reply{404, "application/json", json{{"error", "no dialog is open"}}.dump()};
-    return Reply{200, "image/svg+xml", ky::view::dialogPicture(*frame, ky::view::PictureFormat::Svg)};
+    return Reply{200, kSvgType, ky::view::dialogPicture(*frame, ky::view::PictureFormat::Svg)};
   });
 }
 
