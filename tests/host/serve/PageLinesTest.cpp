@@ -49,8 +49,10 @@ TEST_F(PageLinesTest, DrawingsAndPicturesStayInTheFolder) {
 
 TEST_F(PageLinesTest, PathsBecomeAbsoluteInTheFolderAndOtherLinesPassAsTheyAre) {
   fs::path base = fs::weakly_canonical(folder());
-  EXPECT_EQ(checkedLine("save \"a \\\"b\\\".dxf\"", folder()).line, "save " + scriptString((base / "a \"b\".dxf").string()));
-  EXPECT_EQ(checkedLine("render dialog d.svg", folder()).line, "render dialog " + scriptString((base / "d.svg").string()));
+  EXPECT_EQ(checkedLine("save \"a \\\"b\\\".dxf\"", folder()).line,
+            "save " + scriptString((base / "a \"b\".dxf").string()));
+  EXPECT_EQ(checkedLine("render dialog d.svg", folder()).line,
+            "render dialog " + scriptString((base / "d.svg").string()));
   for (const char* line : {"EATTEDIT", "type att:1029 \"x\"", "clik 1", "expect dialog closed"})
     EXPECT_EQ(checkedLine(line, folder()).line, line);
 }
