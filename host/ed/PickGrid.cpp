@@ -84,4 +84,22 @@ std::vector<std::uint32_t> PickGrid::candidatesAt(double x, double y) const {
   return found;
 }
 
+std::vector<std::uint32_t> PickGrid::candidatesIn(const Extents2d& box) const {
+  std::vector<std::uint32_t> found(m_everywhere);
+  bool overlaps =
+      box.maxX >= m_bounds.minX && box.minX <= m_bounds.maxX && box.maxY >= m_bounds.minY && box.minY <= m_bounds.maxY;
+  if (overlaps && !m_entries.empty()) {
+    CellRange range = cellsOf(box);
+    for (int row = range.firstRow; row <= range.lastRow; ++row) {
+      for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+        std::size_t cell = std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
+        found.insert(found.end(), m_entries.begin() + m_cellStart[cell], m_entries.begin() + m_cellStart[cell + 1]);
+      }
+    }
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
 }  // namespace ky::ed

@@ -19,6 +19,8 @@ class PickGrid {
 
   // The entries whose box may hold the point, last entry first.
   std::vector<std::uint32_t> candidatesAt(double x, double y) const;
+  // The entries whose box may overlap `box`, each once, first entry first (drawing order).
+  std::vector<std::uint32_t> candidatesIn(const Extents2d& box) const;
 
  private:
   struct CellRange {

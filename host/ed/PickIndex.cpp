@@ -23,7 +23,7 @@ bool PickIndex::isCurrentFor(const KyDbDatabase& database) const {
 
 PickIndex::Space PickIndex::indexSpace(KyDbObjectId spaceId) {
   Space space;
-  std::vector<std::optional<Extents2d>> boxes;
+  std::vector<std::optional<Extents2d>>& boxes = space.boxes;
   ReadOpen<KyDbBlockTableRecord> record(spaceId);
   for (KyDbObjectId id : record ? record->entityIds() : std::vector<KyDbObjectId>()) {
     if (id.isErased()) continue;
@@ -45,6 +45,26 @@ KyDbObjectId PickIndex::lastHitIn(const Space& space, const KyGePoint3d& point) 
     if (m_tester.hitsAt(space.entities[entry], point)) return space.entities[entry];
   }
   return KyDbObjectId::kNull;
+}
+
+std::vector<PickIndex::Placed> PickIndex::modelEntitiesIn(const Extents2d& box) const {
+  std::vector<Placed> placed;
+  for (std::uint32_t entry : m_model.grid->candidatesIn(box))
+    placed.push_back({m_model.entities[entry], m_model.boxes[entry]});
+  return placed;
+}
+
+std::optional<Extents2d> PickIndex::modelExtents() const {
+  std::optional<Extents2d> all;
+  for (const auto& box : m_model.boxes) {
+    if (!box) continue;
+    if (all) {
+      all->add(*box);
+    } else {
+      all = box;
+    }
+  }
+  return all;
 }
 
 PickIndex& currentPickIndex(const KyDbDatabase& database) {

@@ -25,9 +25,20 @@ class PickIndex {
   KyDbObjectId topLevelAt(const KyGePoint3d& point);
   bool isCurrentFor(const KyDbDatabase& database) const;
 
+  // The model-space entities whose pick box may overlap `box`, in drawing order, each with its
+  // box (none for an entity that cannot be bounded), so that a view draws only what it shows.
+  struct Placed {
+    KyDbObjectId id;
+    std::optional<Extents2d> box;
+  };
+  std::vector<Placed> modelEntitiesIn(const Extents2d& box) const;
+  // The union of the model-space boxes; none for an empty model space.
+  std::optional<Extents2d> modelExtents() const;
+
  private:
   struct Space {
     std::vector<KyDbObjectId> entities;  // those not erased, in drawing order
+    std::vector<std::optional<Extents2d>> boxes;
     std::unique_ptr<PickGrid> grid;
   };
   Space indexSpace(KyDbObjectId spaceId);

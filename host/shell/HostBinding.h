@@ -33,6 +33,7 @@ class HostBinding final : public HostServices {
   Problem selectObjects(const std::vector<std::uint64_t>& handles) override;
   Problem setVariable(std::string_view name, const Value& value) override;
   Problem planFault(std::string_view call, std::uint64_t handle, int status) override;
+  Problem renderPicture(PictureKind kind, std::string_view path) override;
 
   bool dialogOpen() override;
   HWND controlWindow(const ControlRef& ref) override;

@@ -48,6 +48,7 @@ Problem runHostLine(const ScriptLine& line, HostServices& host) {
     case LineKind::Dump:
     case LineKind::Help:
     case LineKind::Quit:
+    case LineKind::Render:
       break;
   }
   assert(false && "not a line that acts on the host");

@@ -74,6 +74,8 @@ class HostServices {
   virtual Problem selectObjects(const std::vector<std::uint64_t>& handles) = 0;
   virtual Problem setVariable(std::string_view name, const Value& value) = 0;
   virtual Problem planFault(std::string_view call, std::uint64_t handle, int status) = 0;
+  // Writes a picture of the drawing or of the open dialog, SVG or PNG by the file's extension.
+  virtual Problem renderPicture(PictureKind kind, std::string_view path) = 0;
 
   virtual bool dialogOpen() = 0;
   virtual HWND controlWindow(const ControlRef& ref) = 0;

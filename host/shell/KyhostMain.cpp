@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "host/ed/EditorTranscript.h"
+#include "host/serve/ServeSession.h"
 #include "host/shell/ConsoleEcho.h"
 #include "host/shell/HostBinding.h"
 #include "host/shell/ProgramOptions.h"
@@ -87,6 +88,14 @@ RunStatus runLines(const ProgramOptions& options, HostBinding& host) {
   return status;
 }
 
+// The page works in the drawing's folder (the current one for the sample drawing).
+ky::serve::ServeOptions serveOptions(const ProgramOptions& options) {
+  std::error_code error;
+  std::filesystem::path folder = options.drawing ? std::filesystem::absolute(*options.drawing, error).parent_path()
+                                                 : std::filesystem::current_path(error);
+  return {folder, options.port};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,7 +120,7 @@ int main(int argc, char** argv) {
   HostBinding host(besideProgram(kModuleFile));
   if (personAtTerminal(options)) host.compareDrawingContents();
   if (!prepare(options, host)) return kScriptErrorExit;
-  RunStatus status = runLines(options, host);
+  RunStatus status = options.serve ? ky::serve::runServe(serveOptions(options), host, echo) : runLines(options, host);
   if (status == RunStatus::Passed && options.save) {
     Problem problem = host.saveDrawing(*options.save);
     if (!problem.empty()) {

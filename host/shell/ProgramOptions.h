@@ -1,7 +1,7 @@
 #pragma once
 
 // The command line of kyhost:
-//   kyhost [DRAWING] [--script FILE] [--save OUT] [--module PATH | --no-module]
+//   kyhost [DRAWING] [--script FILE | --serve [--port N]] [--save OUT] [--module PATH | --no-module]
 //   kyhost --help | --version
 
 #include <optional>
@@ -24,6 +24,8 @@ struct ProgramOptions {
   std::optional<std::string> save;
   ModuleChoice module = ModuleChoice::Beside;
   std::string modulePath;
+  bool serve = false;  // drive the session from a browser page
+  std::optional<int> port;
 };
 
 // The options, or a message that says what is wrong with the arguments.

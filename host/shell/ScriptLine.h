@@ -41,6 +41,7 @@ enum class LineKind {
   Dump,
   Help,  // a short list of the lines, for a person at the prompt
   Quit,  // the end of the session, asking first at the terminal when changes are not saved
+  Render,
 };
 
 enum class ExpectKind {
@@ -76,6 +77,9 @@ enum class ExpectKind {
 };
 
 enum class DumpKind { Dialog, Drawing, Records };
+
+// What a `render` line draws.
+enum class PictureKind { Drawing, Dialog };
 
 // The page a control id belongs to: the main dialog or one of its three tabs.
 enum class Page { Main, Attribute, TextOptions, Properties };
@@ -117,6 +121,7 @@ struct ScriptLine {
   double y = 0.0;
   ExpectKind expect = ExpectKind::Text;
   DumpKind dump = DumpKind::Dialog;
+  PictureKind picture = PictureKind::Drawing;
 };
 
 // What the parser could not read, and what it wanted there. `read` is ready to show: a word in

@@ -11,8 +11,8 @@ namespace {
 
 const char* const kLineExpected =
     "a line: a command name, or command, edit, module, open, save, sample, select, pick, escape, "
-    "set, fault, click, type, key, choose, check, focus, tab, wait, answer, mtext, expect, dump, help "
-    "or quit";
+    "set, fault, click, type, key, choose, check, focus, tab, wait, answer, mtext, expect, dump, render, "
+    "help or quit";
 
 bool isCommandName(const std::string& word) {
   auto allowed = [](char c) {
@@ -102,6 +102,14 @@ bool parseQuit(TokenCursor& c, ScriptLine& line) {
   return c.end();
 }
 
+bool parseRender(TokenCursor& c, ScriptLine& line) {
+  std::string what;
+  line.kind = LineKind::Render;
+  if (!c.keyword(what, {"drawing", "dialog"}, "drawing or dialog")) return false;
+  line.picture = what == "drawing" ? PictureKind::Drawing : PictureKind::Dialog;
+  return c.path(line.word, "a picture file (.svg or .png)") && c.end();
+}
+
 using LineParser = bool (*)(TokenCursor&, ScriptLine&);
 
 const struct {
@@ -113,8 +121,8 @@ const struct {
     {"escape", parseEscape},   {"set", parseSet},       {"fault", parseFault},   {"click", parseClick},
     {"type", parseType},       {"key", parseKey},       {"choose", parseChoose}, {"check", parseCheck},
     {"focus", parseFocus},     {"tab", parseTab},       {"wait", parseWait},     {"answer", parseAnswer},
-    {"mtext", parseMText},     {"expect", parseExpect}, {"dump", parseDump},     {"help", parseHelp},
-    {"quit", parseQuit},
+    {"mtext", parseMText},     {"expect", parseExpect}, {"dump", parseDump},     {"render", parseRender},
+    {"help", parseHelp},       {"quit", parseQuit},
 };
 
 bool parseTokens(const std::vector<Token>& tokens, ScriptLine& line, ParseError& error) {

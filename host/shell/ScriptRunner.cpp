@@ -92,6 +92,11 @@ std::optional<UserAction> ScriptRunner::perform(const ScriptLine& line, std::opt
     runDump(line);
     return std::nullopt;
   }
+  if (line.kind == LineKind::Render) {
+    Problem problem = m_host.renderPicture(line.picture, line.word);
+    if (!problem.empty()) scriptError(m_reader.origin(), quotedSource(line), problem);
+    return std::nullopt;
+  }
   if (line.kind == LineKind::Help) {
     m_out << kLineHelp << std::flush;
     return std::nullopt;

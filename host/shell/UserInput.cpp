@@ -61,6 +61,7 @@ ActionKind actionKind(LineKind kind) {
     case LineKind::Dump:
     case LineKind::Help:
     case LineKind::Quit:
+    case LineKind::Render:
       break;
   }
   assert(false && "not an input line");

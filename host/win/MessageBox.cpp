@@ -1,6 +1,7 @@
 #include "host/win/MessageBox.h"
 
 #include <map>
+#include <utility>
 
 #include "host/win/CString.h"
 #include "host/win/ModuleState.h"
@@ -15,6 +16,7 @@ std::map<int, MessageBoxObserver>& observers() {
 }
 
 int g_nextCookie = 0;
+const MessageBoxRecord* g_pending = nullptr;
 
 // The answers a box's buttons offer, by script name.
 int answerFor(UINT buttons, const std::string& answer) {
@@ -72,7 +74,11 @@ int askSource(UINT buttons) {
 int MessageBox(HWND, LPCTSTR text, LPCTSTR caption, UINT type) {
   UINT buttons = type & MB_TYPEMASK;
   MessageBoxRecord record{text ? text : u"", caption ? caption : u"", type, IDOK, buttons != MB_OK};
-  if (record.asked) record.answer = askSource(buttons);
+  if (record.asked) {
+    const MessageBoxRecord* outer = std::exchange(g_pending, &record);
+    record.answer = askSource(buttons);
+    g_pending = outer;
+  }
   for (auto& [cookie, observer] : std::map<int, MessageBoxObserver>(observers())) observer(record);
   return record.answer;
 }
@@ -95,5 +101,7 @@ int addMessageBoxObserver(MessageBoxObserver observer) {
 }
 
 void removeMessageBoxObserver(int cookie) { observers().erase(cookie); }
+
+const MessageBoxRecord* pendingMessageBox() { return g_pending; }
 
 }  // namespace ky::win

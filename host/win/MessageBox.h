@@ -25,6 +25,10 @@ struct MessageBoxRecord {
   bool asked = false;  // the input source was asked (false for a box with only OK)
 };
 
+// The box that waits for its answer while the input source is asked, so that a live front end
+// can show it; null at any other time.
+const MessageBoxRecord* pendingMessageBox();
+
 using MessageBoxObserver = std::function<void(const MessageBoxRecord& record)>;
 // Adds an observer; the returned number removes it again.
 int addMessageBoxObserver(MessageBoxObserver observer);

@@ -104,6 +104,9 @@ class FakeHost : public HostServices {
     auto found = strings.find(id);
     return found == strings.end() ? std::nullopt : std::optional(found->second);
   }
+  Problem renderPicture(PictureKind kind, std::string_view path) override {
+    return call((kind == PictureKind::Drawing ? "render drawing " : "render dialog ") + std::string(path));
+  }
   std::vector<EntityDump> blockReferences() override {
     return {{"INSERT",
              0x2A,

@@ -19,6 +19,9 @@ TEST(ProgramOptions, ReadsTheDrawingAndTheOptions) {
   EXPECT_FALSE(bare.drawing);
   EXPECT_EQ(bare.module, ModuleChoice::Beside);
   EXPECT_EQ(std::get<ProgramOptions>(parseProgramOptions({"--no-module"})).module, ModuleChoice::None);
+  auto served = std::get<ProgramOptions>(parseProgramOptions({"plan.dxf", "--serve", "--port", "8080"}));
+  EXPECT_TRUE(served.serve);
+  EXPECT_EQ(served.port, 8080);
 }
 
 TEST(ProgramOptions, AsksForTheHelpOrTheVersion) {
@@ -48,6 +51,11 @@ TEST(ProgramOptions, SaysWhatIsWrong) {
       {{"--verbose"}, "unknown option --verbose"},
       {{"a.dxf", "b.dxf"}, "a second drawing b.dxf (kyhost opens one)"},
       {{"--module", "m.so", "--no-module"}, "--module and --no-module exclude each other"},
+      {{"--serve", "--script", "a.kys"}, "--serve and --script exclude each other"},
+      {{"--port", "8080"}, "--port goes with --serve"},
+      {{"--serve", "--port", "0"}, "--port needs a port number from 1 to 65535"},
+      {{"--serve", "--port", "65536"}, "--port needs a port number from 1 to 65535"},
+      {{"--serve", "--port", "80a"}, "--port needs a port number from 1 to 65535"},
   };
   for (const auto& c : kCases) {
     auto parsed = parseProgramOptions(c.args);

@@ -61,6 +61,7 @@ TEST(ScriptParser, ReadsTheKindOfEveryLine) {
       {"help", LineKind::Help},
       {"quit", LineKind::Quit},
       {"command help", LineKind::Command},
+      {"render dialog \"out/edit dialog.png\"", LineKind::Render},
   };
   for (const auto& c : kCases) EXPECT_EQ(parsed(c.text).kind, c.kind) << c.text;
 }

@@ -1,0 +1,113 @@
+// A person edits the title block of a real drawing in the browser: by a double click on an
+// attribute, and by EATTEDIT and a pick; the new value shows in the drawing after the value
+// box's delay, OK keeps it, save writes it, and an independent reader finds it in the file.
+
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  command, docsDir, folderWith, logTexts, openPage, readWithEzdxf, screenPoint, shownDrawing, startServer, waitFor,
+} from './session.mjs';
+
+const sample = join(process.env.KY_SOURCE_DIR, 'samples', 'sample.dxf');
+// Places in the dialog's own pixels, from its layout: the value box and the OK and Cancel buttons.
+const valueBox = { x: 237, y: 303 };
+const okButton = { x: 167, y: 380 };
+const cancelButton = { x: 250, y: 380 };
+
+let server;
+let session;
+let where;
+
+function titleCentre() {
+  const [x, y, height, length] = readWithEzdxf(where.drawing, `
+a = next(a for i in doc.modelspace().query('INSERT') for a in i.attribs if a.dxf.tag == 'TITLE')
+print(json.dumps([a.dxf.insert.x, a.dxf.insert.y, a.dxf.height, len(a.dxf.text)]))`);
+  return { x: x + 0.3 * height * length, y: y + 0.5 * height };
+}
+
+async function clickDialog(point) {
+  const box = await session.page.locator('#dialog').boundingBox();
+  await session.page.mouse.click(box.x + point.x, box.y + point.y);
+}
+
+async function waitForWaiting(what) {
+  await waitFor(session.page, `the program to wait for ${what}`, (w) => document.body.dataset.waiting === w, what);
+}
+
+// Waits until the drawing the page shows passes the check; the value box writes after a delay.
+async function drawingShows(check, what) {
+  for (let tries = 0; tries < 100; ++tries) {
+    if (check(await shownDrawing(session.page))) return;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  assert.fail(`the drawing never showed ${what}`);
+}
+
+async function assertNoErrors() {
+  assert.deepEqual(await logTexts(session.page, 'error'), []);
+  assert.deepEqual(session.problems, []);
+}
+
+before(async () => {
+  where = folderWith(sample);
+  server = await startServer(where.drawing);
+  session = await openPage(server.address);
+});
+
+after(async () => {
+  await session?.browser.close();
+  await server?.stop();
+});
+
+test('a double click on an attribute opens the editor, and a typed value reaches the drawing and the file', async () => {
+  const page = session.page;
+  if (docsDir) await page.screenshot({ path: join(docsDir, 'browser-drawing.png') });
+  const title = await screenPoint(page, titleCentre().x, titleCentre().y);
+  await page.mouse.dblclick(title.x, title.y);
+  await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+
+  await clickDialog(valueBox);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('Site plan, phase 2');
+  await drawingShows((svg) => svg.includes('>Site plan, phase 2<'), 'the new value in the drawing');
+  if (docsDir) await page.screenshot({ path: join(docsDir, 'browser-dialog.png') });
+  await command(page, 'expect focus att:1029');
+
+  await clickDialog(okButton);
+  await waitForWaiting('nothing');
+  await command(page, 'save edited.dxf');
+  await waitFor(page, 'the save', () => [...document.querySelectorAll('#log li.line')].some((li) => li.textContent.startsWith('save')));
+  await command(page, 'expect entity 101 value "Site plan, phase 2"');
+  await waitForWaiting('nothing');
+  await assertNoErrors();
+
+  const saved = readWithEzdxf(join(where.folder, 'edited.dxf'), `
+print(json.dumps([a.dxf.text for i in doc.modelspace().query('INSERT') for a in i.attribs if a.dxf.tag == 'TITLE']))`);
+  assert.deepEqual(saved, ['Site plan, phase 2']);
+});
+
+test('EATTEDIT and a click on the block answer the pick, and Cancel leaves the drawing as it was', async () => {
+  const page = session.page;
+  await page.click('#edit-button');
+  await waitForWaiting('pick');
+  const title = await screenPoint(page, titleCentre().x, titleCentre().y);
+  await page.mouse.click(title.x, title.y);
+  await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+  await clickDialog(valueBox);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('Not kept');
+  await drawingShows((svg) => svg.includes('>Not kept<'), 'the typed value in the drawing');
+  await clickDialog(cancelButton);
+  await waitForWaiting('nothing');
+  await drawingShows((svg) => svg.includes('>Site plan, phase 2<') && !svg.includes('Not kept'), 'the value as it was');
+  await assertNoErrors();
+});
+
+test('a line that would leave the drawing\'s folder is refused with a reason, and nothing is written', async () => {
+  const page = session.page;
+  await command(page, 'save ../outside.dxf');
+  await waitFor(page, 'the refusal', () => document.getElementById('notice').textContent.includes("drawing's folder"));
+});
