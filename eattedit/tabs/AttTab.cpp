@@ -61,7 +61,9 @@ BOOL CAttTab::OnInitDialog() {
   return TRUE;
 }
 
-void CAttTab::ShowDialogHelp() { m_pMainDialog->ShowDialogHelp(); }
+void CAttTab::ShowDialogHelp() {
+  if (CVuUiTabMainDialog* pMainDialog = GetMainDialog()) pMainDialog->ShowDialogHelp();
+}
 
 void CAttTab::OnMainDialogCancel() {
   if (m_pShownField != nullptr) m_valueEdit.StoreField(m_pShownField);
