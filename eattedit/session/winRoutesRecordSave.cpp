@@ -70,7 +70,7 @@ void StoreTextOptions(CAttRcd& record, const CTextTab& textTab, int textEdits) {
 bool CEAttEdit::TextOptionsAreValid() {
   m_textTab.m_validating = true;
   bool valid = m_textTab.ValidateHeight() && m_textTab.ValidateWidthFactor() && m_textTab.ValidateOblique() &&
-               m_textTab.ValidateRotation() && m_textTab.ValidateJustification();
+               m_textTab.ValidateRotation() && m_textTab.ValidateBoundaryWidth() && m_textTab.ValidateJustification();
   m_textTab.m_validating = false;
   return valid;
 }

@@ -32,9 +32,8 @@ const AFX_MSGMAP* CAttTab::GetThisMessageMap() {
   using namespace ky::win;
   static const AFX_MSGMAP map = messageMap<CAttTab, CKyUiTabChildDialog>(
       onNotify(LVN_ITEMCHANGED, kAttListId, &CAttTab::OnItemChangedAttList),
-      onEnChange(kValueEditId, &CAttTab::OnChangeValue),
-      onNotify(NM_CUSTOMDRAW, kAttListId, &CAttTab::OnCustomDrawAttList), onWmTimer(&CAttTab::OnValueTimer),
-      onBnClicked(kEditMTextId, &CAttTab::OnClickedEditMText));
+      onEnChange(kValueEditId, &CAttTab::OnChangeValue), onBnClicked(kEditMTextId, &CAttTab::OnClickedEditMText),
+      onNotify(NM_CUSTOMDRAW, kAttListId, &CAttTab::OnCustomDrawAttList), onWmTimer(&CAttTab::OnValueTimer));
   return &map;
 }
 
@@ -62,7 +61,9 @@ BOOL CAttTab::OnInitDialog() {
   return TRUE;
 }
 
-void CAttTab::ShowDialogHelp() { m_pMainDialog->ShowDialogHelp(); }
+void CAttTab::ShowDialogHelp() {
+  if (CVuUiTabMainDialog* pMainDialog = GetMainDialog()) pMainDialog->ShowDialogHelp();
+}
 
 void CAttTab::OnMainDialogCancel() {
   if (m_pShownField != nullptr) m_valueEdit.StoreField(m_pShownField);

@@ -1,5 +1,6 @@
 #include "eattedit/tabs/TextOptionNumbers.h"
 
+#include "host/db/KyResultCodes.h"
 #include "host/db/Units.h"
 
 namespace {
@@ -24,6 +25,12 @@ CString AngleText(double radians) { return FormattedText(kydbAngToSHighPrecision
 double ReadDistanceText(const CString& text) {
   double value = 0.0;
   kydbDisToF(text, kCurrentUnits, &value);
+  return value;
+}
+
+std::optional<double> DistanceOf(const CString& text) {
+  double value = 0.0;
+  if (kydbDisToF(text, kCurrentUnits, &value) != RTNORM) return std::nullopt;
   return value;
 }
 

@@ -81,7 +81,9 @@ BOOL CTextTab::OnInitDialog() {
   return TRUE;
 }
 
-void CTextTab::ShowDialogHelp() { m_pMainDialog->ShowDialogHelp(); }
+void CTextTab::ShowDialogHelp() {
+  if (CVuUiTabMainDialog* pMainDialog = GetMainDialog()) pMainDialog->ShowDialogHelp();
+}
 
 // Escape closes the dialog from any control of the tab, and the closing keeps the edit that
 // loses the focus from writing what was typed. Enter in the four edits that commit on Enter is

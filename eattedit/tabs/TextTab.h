@@ -67,6 +67,9 @@ class CTextTab : public CKyUiTabChildDialog {
   bool ValidateWidthFactor();
   bool ValidateOblique();
   bool ValidateRotation();
+  // A boundary width is refused only when it is no distance or negative: no wrapping (0) and
+  // widths beyond the edit's range are common in drawings and are kept.
+  bool ValidateBoundaryWidth();
   bool ValidateJustification();
 
   void OnSelChangeTextStyle();

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "eattedit/module/Resources.h"
 #include "eattedit/resources/KyEAtteditRes.h"
 #include "eattedit/session/EAttEdit.h"
@@ -29,6 +31,15 @@ bool CTextTab::ValidateHeight() { return ValidateNumberEdit(m_heightEdit); }
 bool CTextTab::ValidateWidthFactor() { return ValidateNumberEdit(m_widthFactorEdit); }
 
 bool CTextTab::ValidateRotation() { return ValidateNumberEdit(m_rotationEdit); }
+
+bool CTextTab::ValidateBoundaryWidth() {
+  if (!m_boundaryWidthEdit.IsWindowEnabled()) return true;
+  CString text;
+  m_boundaryWidthEdit.GetWindowText(text);
+  std::optional<double> width = DistanceOf(text);
+  if (width && *width >= 0.0) return true;
+  return RefuseEdit(m_boundaryWidthEdit);
+}
 
 bool CTextTab::ValidateOblique() {
   if (!m_obliqueEdit.IsWindowEnabled()) return true;
@@ -65,8 +76,8 @@ bool CTextTab::ValidateJustification() {
 
 bool CTextTab::ValidateAll() {
   m_validating = true;
-  bool valid =
-      ValidateHeight() && ValidateWidthFactor() && ValidateOblique() && ValidateRotation() && ValidateJustification();
+  bool valid = ValidateHeight() && ValidateWidthFactor() && ValidateOblique() && ValidateRotation() &&
+               ValidateBoundaryWidth() && ValidateJustification();
   m_validating = false;
   return valid;
 }
