@@ -75,10 +75,13 @@ int CEAttEdit::OnCreate(LPCREATESTRUCT) { return Default() == -1 ? -1 : 0; }
 // For a dialog the default ends as Cancel.
 void CEAttEdit::OnClose() { Default(); }
 
-// A value still waiting for its delay is written as a value before another tab's values become
-// the ones the change engine writes.
+// A value still waiting for its delay is written as a value, and an edit of the Text Options tab
+// that still has the focus writes its text option, before another tab's values become the ones
+// the change engine writes.
 void CEAttEdit::OnSelChangeTab(NMHDR*, LRESULT* result) {
   m_attTab.FlushPendingValue();
+  CWnd* pFocus = CWnd::GetFocus();
+  if (m_activeTab == kApplyTextOptions && pFocus != nullptr && m_textTab.IsChild(pFocus)) m_tabCtrl.SetFocus();
   m_activeTab = m_tabCtrl.GetActiveTab();
   *result = 0;
 }
