@@ -40,15 +40,17 @@ void CEAttEdit::OnSelectBlock() {
   BeginEditorCommand();
   bool picked = SelectBlock(m_pickedTag, m_blockName, m_blockRefId, PickfirstUse::Ignored);
   CompleteEditorCommand(TRUE);
-  if (!picked && !answeredNo) {
-    RebuildAttributeList();
-    return;
-  }
   if (!picked) {
-    // The drawing was rolled back: the old block's records are read again.
+    // A rejected pick clears the reference it tried: the block shown stays the one edited, or
+    // a later reload would find no block.
     m_blockName = blockName;
     m_pickedTag = pickedTag;
     m_blockRefId = blockRefId;
+    if (!answeredNo) {
+      RebuildAttributeList();
+      return;
+    }
+    // The drawing was rolled back: the old block's records are read again.
   }
   ReloadBlock();
   if (m_modified) SetModified(false);

@@ -8,6 +8,27 @@
 namespace ky::win {
 namespace {
 
+constexpr int kEntryTextSize = 1024;
+
+// The text of a list view's row (its first column) or of a tab's caption.
+CString itemText(HWND control, int index) {
+  char16_t buffer[kEntryTextSize] = {};
+  if (controlKind(control) == ControlKind::TabControl) {
+    TCITEM tab;
+    tab.mask = TCIF_TEXT;
+    tab.pszText = buffer;
+    tab.cchTextMax = kEntryTextSize;
+    SendMessage(control, TCM_GETITEM, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab));
+    return CString(buffer);
+  }
+  LVITEM item;
+  item.iSubItem = 0;
+  item.pszText = buffer;
+  item.cchTextMax = kEntryTextSize;
+  SendMessage(control, LVM_GETITEMTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  return CString(buffer);
+}
+
 // The entry of a list that an action names, by index or by its text (ignoring case).
 int entryIndex(const UserAction& action, int count, UINT findMessage, HWND control) {
   if (action.text.empty()) return action.index >= 0 && action.index < count ? action.index : -1;
@@ -15,13 +36,7 @@ int entryIndex(const UserAction& action, int count, UINT findMessage, HWND contr
     return static_cast<int>(
         SendMessage(control, findMessage, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(action.text.c_str())));
   for (int i = 0; i < count; ++i) {
-    char16_t buffer[1024] = {};
-    LVITEM item;
-    item.iSubItem = 0;
-    item.pszText = buffer;
-    item.cchTextMax = 1024;
-    SendMessage(control, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-    if (CString(buffer).CompareNoCase(action.text.c_str()) == 0) return i;
+    if (itemText(control, i).CompareNoCase(action.text.c_str()) == 0) return i;
   }
   return -1;
 }

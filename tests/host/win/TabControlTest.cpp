@@ -48,6 +48,22 @@ TEST_F(TabControlTest, ChoiceByTheUserNotifiesAndCodeDoesNot) {
   EXPECT_EQ(performDialogAction(m_form, selectTab(5)), "a tab of the tab control");
 }
 
+// A script names a tab by its index or by its caption, in any case.
+TEST_F(TabControlTest, ATabIsChosenByItsCaption) {
+  const struct {
+    std::u16string caption;
+    int selected;
+    std::string refusal;
+  } kCases[] = {{u"Properties", 2, ""}, {u"text options", 1, ""}, {u"Layers", 1, "a tab of the tab control"}};
+  for (const auto& c : kCases) {
+    UserAction choice = selectTab(-1);
+    choice.text = c.caption;
+    EXPECT_EQ(performDialogAction(m_form, choice), c.refusal);
+    pump();
+    EXPECT_EQ(m_tabs.GetCurSel(), c.selected);
+  }
+}
+
 TEST_F(TabControlTest, SelChangingCanKeepTheTab) {
   m_dialog.locked = TRUE;
   MessageLog log;
