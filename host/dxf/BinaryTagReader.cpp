@@ -136,7 +136,10 @@ DxfResult<TagSource> readBinaryTags(std::string_view data) {
     if (!readValue(bytes, valueTypeOf(code), tag.value))
       return DxfError::atByte(
           where, "the file ends inside the value of group code " + std::to_string(code) + " (truncated file)");
-    if (code == 0 && tag.value == "EOF") break;
+    if (code == 0 && tag.value == "EOF") {
+      source.complete = true;
+      break;
+    }
     source.tags.push_back(std::move(tag));
   }
   return source;

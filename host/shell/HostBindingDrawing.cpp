@@ -23,7 +23,9 @@ KyDbDatabase* currentDatabase() {
 }  // namespace
 
 Problem HostBinding::openDrawing(std::string_view path) { return openDrawingFile(std::string(path)); }
-Problem HostBinding::saveDrawing(std::string_view path) { return saveDrawingFile(std::string(path)); }
+Problem HostBinding::saveDrawing(std::string_view path, SaveAs encoding) {
+  return saveDrawingFile(std::string(path), encoding);
+}
 Problem HostBinding::openSample() { return openSampleDrawing(); }
 
 Problem HostBinding::selectObjects(const std::vector<std::uint64_t>& handles) {

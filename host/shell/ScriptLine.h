@@ -74,6 +74,9 @@ enum class ExpectKind {
 
 enum class DumpKind { Dialog, Drawing, Records };
 
+// The encoding `save` writes: the drawing's own, or the one named.
+enum class SaveAs { AsRead, Ascii, Binary };
+
 // The page a control id belongs to: the main dialog or one of its three tabs.
 enum class Page { Main, Attribute, TextOptions, Properties };
 
@@ -114,6 +117,7 @@ struct ScriptLine {
   double y = 0.0;
   ExpectKind expect = ExpectKind::Text;
   DumpKind dump = DumpKind::Dialog;
+  SaveAs saveAs = SaveAs::AsRead;
 };
 
 // What the parser could not read, and what it wanted there. `read` is ready to show: a word in

@@ -54,6 +54,7 @@ std::string attributeLine(const KyDbBlockReference& reference, const KyDbAttribu
       fileHandle(attribute),
       toUtf8(attribute.tagConst()),
       toUtf8(value),
+      number(attribute.position().x) + "," + number(attribute.position().y) + "," + number(attribute.position().z),
       number(attribute.height()),
       number(degrees),
       nameOf(attribute.layerId()),
