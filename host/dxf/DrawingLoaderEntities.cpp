@@ -25,6 +25,16 @@ KyDbEntity* newModelledEntity(std::string_view type, std::span<const Tag> tags) 
 
 bool isSubEntity(std::string_view type) { return type == "VERTEX" || type == "SEQEND"; }
 
+// Whether the entity is on the layer its group names; a layer the table lacks leaves it on 0.
+bool isOnNamedLayer(const KyDbEntity& entity, std::span<const Tag> tags) {
+  std::optional<std::string_view> named = readText(tags, Field::Layer);
+  if (!named) return true;
+  KyChar* layer = entity.layer();
+  bool same = equalsNoCase(layer ? layer : u"", textOf(*named));
+  kyutDelString(layer);
+  return same;
+}
+
 bool attributesFollow(std::span<const Tag> tags) { return readInteger(tags, Field::AttributesFollow).value_or(0) == 1; }
 
 }  // namespace
@@ -107,7 +117,7 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
 
 void DrawingLoader::noteIncomplete(const KyDbEntity& entity, Record record) {
   const auto* text = KyDbText::cast(&entity);
-  if (entity.layerId().isNull() || entity.linetypeId().isNull() || readText(record.tags, Field::PlotStyle) ||
+  if (!isOnNamedLayer(entity, record.tags) || entity.linetypeId().isNull() || readText(record.tags, Field::PlotStyle) ||
       (text && text->textStyle().isNull()))
     m_entitiesToComplete.push_back(entity.objectId());
 }
@@ -148,8 +158,8 @@ void DrawingLoader::completeEntities() {
     KyDbEntity* entity = nullptr;
     if (kydbOpenObject(entity, id, KyDb::kForWrite) != Qarn::eOk) continue;
     TagList tags = tagsOf(entity->rawTags());
-    if (entity->layerId().isNull() || entity->linetypeId().isNull()) readLayerAndLinetype(*entity, tags);
-    if (entity->layerId().isNull()) {
+    readLayerAndLinetype(*entity, tags);
+    if (!isOnNamedLayer(*entity, tags)) {
       if (KyDbObjectId layer = addMissingLayer(tags); !layer.isNull()) entity->setLayer(layer, false, true);
     }
     if (auto* text = KyDbText::cast(entity); text && text->textStyle().isNull()) {

@@ -102,6 +102,11 @@ std::vector<std::string> attributeView(KyDbDatabase& database) {
   return out;
 }
 
+std::vector<std::string> withoutHandles(std::vector<std::string> view) {
+  for (std::string& line : view) line = line.substr(line.find('\t', line.find('\t') + 1) + 1);
+  return view;
+}
+
 KyDbObjectId findAttribute(KyDbDatabase& database, const std::u16string& tag) {
   KyDbBlockTableRecord* space = nullptr;
   KyDbObjectId found;

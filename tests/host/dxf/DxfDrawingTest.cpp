@@ -39,12 +39,6 @@ std::vector<std::string> ezdxfAttributes(const std::string& data) {
   return view.attributes;
 }
 
-// Files without handles get them from each reader on its own; then only the rest compares.
-std::vector<std::string> withoutHandles(std::vector<std::string> view) {
-  for (std::string& line : view) line = line.substr(line.find('\t', line.find('\t') + 1) + 1);
-  return view;
-}
-
 std::string_view lineEndingOf(std::string_view data) {
   std::size_t end = data.find('\n');
   return end != std::string_view::npos && end > 0 && data[end - 1] == '\r' ? "CRLF" : "LF";
@@ -103,8 +97,8 @@ TEST(DxfDrawingTest, CorpusDrawingsOpenAndSaveIntact) {
     }
     if (ezdxfMisreads(path)) continue;
     bool hasHandles = data.find("$HANDSEED") != std::string::npos;
-    EXPECT_EQ(hasHandles ? views[0].attributes : withoutHandles(views[0].attributes),
-              hasHandles ? ours : withoutHandles(ours))
+    EXPECT_EQ(hasHandles ? views[0].attributes : test::withoutHandles(views[0].attributes),
+              hasHandles ? ours : test::withoutHandles(ours))
         << path;
   }
   if (!test::hasEzdxf()) GTEST_SKIP() << "python3-ezdxf is missing: the round trips were checked, not what ezdxf sees";
@@ -118,7 +112,8 @@ TEST(DxfDrawingTest, BinaryDrawingsOpenWithTheSameAttributes) {
     std::string data = test::readBytes(binary);
     std::unique_ptr<KyDbDatabase> database = open(data);
     ASSERT_TRUE(database) << name;
-    EXPECT_EQ(withoutHandles(test::attributeView(*database)), withoutHandles(ezdxfAttributes(data))) << name;
+    EXPECT_EQ(test::withoutHandles(test::attributeView(*database)), test::withoutHandles(ezdxfAttributes(data)))
+        << name;
   }
 }
 
@@ -133,6 +128,8 @@ TEST(DxfDrawingTest, MalformedDrawingsGiveTheirLineAndNoDatabase) {
   const Case cases[] = {
       {r12.substr(0, r12.size() / 2), "(truncated file)"},
       {r12.substr(0, r12.find("ENTITIES")) + "ENTITIES\n  0\nLINE\n1O\n1.0\n", "bad group code '1O'"},
+      {r12.substr(0, r12.find("ENTITIES")) + "ENTITIES\n  0\nLINE\n\x1b[2J\xff\n1.0\n",
+       "bad group code '\\x1B[2J\\xFF'"},
       {r12.substr(0, r12.find("ENTITIES")) + "ENTITIES\n  0\nLINE\n 10\n1,0\n", "bad value '1,0' for group code 10"},
       {withoutSeqend, "line 197: INSERT has attributes that do not end with SEQEND"},
       {test::dxfFile({{0, "SECTION"},
@@ -151,6 +148,27 @@ TEST(DxfDrawingTest, MalformedDrawingsGiveTheirLineAndNoDatabase) {
     ASSERT_FALSE(database) << c.expected;
     EXPECT_NE(database.error().text().find(c.expected), std::string::npos) << database.error().text();
     EXPECT_EQ(database.error().text().rfind("line ", 0), 0u) << database.error().text();
+  }
+}
+
+// A file that ends early would load as part of a drawing, and the next save would lose the rest.
+TEST(DxfDrawingTest, FilesCutShortAreRefusedWithWhatTheyLack) {
+  std::string r12 = test::readBytes(test::fixturePath("r12_block_attribs.dxf"));
+  struct Case {
+    const char* name;
+    std::string data;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"cut after a section", r12.substr(0, r12.find("ENDSEC\n") + 7), "without its end-of-file group (0/EOF)"},
+      {"no end-of-file group", r12.substr(0, r12.rfind("  0\nEOF")), "without its end-of-file group (0/EOF)"},
+      {"empty", "", "the file is empty"},
+      {"binary header only", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), "without its end-of-file group (0/EOF)"},
+  };
+  for (const Case& c : cases) {
+    DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(c.data);
+    ASSERT_FALSE(database) << c.name;
+    EXPECT_NE(database.error().text().find(c.expected), std::string::npos) << c.name << ": " << database.error().text();
   }
 }
 
