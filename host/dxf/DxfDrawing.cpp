@@ -32,11 +32,7 @@ DxfResult<std::unique_ptr<KyDbDatabase>> openDxfDrawing(const std::string& path,
   DxfResult<std::string> data = readWholeFile(path);
   if (!data) return data.error();
   DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data.value(), notes);
-  if (!database) {
-    DxfError error = database.error();
-    error.message = path + ": " + error.message;
-    return error;
-  }
+  if (!database) return database;
   database.value()->setFileName(KyString(toUtf16(path)));
   return database;
 }

@@ -15,7 +15,7 @@ namespace ky::dxf {
 using DxfNotes = std::vector<DxfError>;
 
 // Opens a DXF drawing (ASCII or binary, R12 to the newest) into a new database. A malformed
-// file gives an error naming its line and no database.
+// file gives an error naming its line (the caller names the file) and no database.
 DxfResult<std::unique_ptr<KyDbDatabase>> openDxfDrawing(const std::string& path, DxfNotes* notes = nullptr);
 // The same from bytes in memory (a drawing built into the program).
 DxfResult<std::unique_ptr<KyDbDatabase>> readDxfDrawing(std::string_view data, DxfNotes* notes = nullptr);

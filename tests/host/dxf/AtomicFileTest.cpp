@@ -9,8 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fcntl.h>
+#include <csignal>
 #include <filesystem>
 
 namespace ky::dxf {
@@ -67,8 +67,8 @@ TEST(AtomicFileTest, ASaveRemovesTheTemporaryFilesOfSavesThatDied) {
   ASSERT_EQ(::flock(busy, LOCK_EX), 0);
   EXPECT_FALSE(replaceFileAtomically(target, "new"));
   ::close(busy);
-  EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{".drawing.dxf.kysave-BBBBBB", ".other.dxf.kysave-CCCCCC",
-                                                          "drawing.dxf"}));
+  EXPECT_EQ(folderEntries(dir),
+            (std::vector<std::string>{".drawing.dxf.kysave-BBBBBB", ".other.dxf.kysave-CCCCCC", "drawing.dxf"}));
 }
 
 TEST(AtomicFileTest, ASignalDuringASaveRemovesItsTemporaryFile) {

@@ -11,12 +11,8 @@ TEST(CaretEscapesTest, ControlCharactersAndCaretsReadBackAsTheSameText) {
     std::string fileForm;
   };
   const Case cases[] = {
-      {"one\ntwo", "one^Jtwo"},
-      {"cr\r\nlf", "cr^M^Jlf"},
-      {"tab\tstays", "tab\tstays"},
-      {"1^2 and ^J", "1^ 2 and ^ J"},
-      {"^\n", "^ ^J"},
-      {"plain", "plain"},
+      {"one\ntwo", "one^Jtwo"},       {"cr\r\nlf", "cr^M^Jlf"}, {"tab\tstays", "tab\tstays"},
+      {"1^2 and ^J", "1^ 2 and ^ J"}, {"^\n", "^ ^J"},          {"plain", "plain"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(encodeCarets(c.text), c.fileForm) << c.fileForm;

@@ -98,13 +98,12 @@ TEST(DxfDrawingRepairTest, AnAttributeKeepsAMissingLayerAndHasTheDefaultStyle) {
 
 TEST(DxfDrawingRepairTest, ABlockDefinedTwiceKeepsItsFirstDefinitionAndSaysSo) {
   std::string data = otherWritersDrawing("*MODEL_SPACE");
-  std::string second = test::dxfText({{0, "BLOCK"},  {5, "40"},        {330, "14"},          {100, "AcDbEntity"},
-                                      {8, "0"},      {100, "AcDbBlockBegin"}, {2, "TAG"},   {70, "0"},
-                                      {10, "0.0"},   {20, "0.0"},       {30, "0.0"},          {3, "TAG"},
-                                      {0, "CIRCLE"}, {5, "41"},         {330, "14"},          {100, "AcDbEntity"},
-                                      {8, "0"},      {100, "AcDbCircle"}, {10, "0.0"},        {20, "0.0"},
-                                      {30, "0.0"},   {40, "1.0"},       {0, "ENDBLK"},        {5, "42"},
-                                      {330, "14"},   {100, "AcDbEntity"}, {8, "0"},           {100, "AcDbBlockEnd"}});
+  std::string second = test::dxfText(
+      {{0, "BLOCK"},  {5, "40"},           {330, "14"}, {100, "AcDbEntity"},  {8, "0"},      {100, "AcDbBlockBegin"},
+       {2, "TAG"},    {70, "0"},           {10, "0.0"}, {20, "0.0"},          {30, "0.0"},   {3, "TAG"},
+       {0, "CIRCLE"}, {5, "41"},           {330, "14"}, {100, "AcDbEntity"},  {8, "0"},      {100, "AcDbCircle"},
+       {10, "0.0"},   {20, "0.0"},         {30, "0.0"}, {40, "1.0"},          {0, "ENDBLK"}, {5, "42"},
+       {330, "14"},   {100, "AcDbEntity"}, {8, "0"},    {100, "AcDbBlockEnd"}});
   data.insert(data.find("  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES"), second);
   DxfNotes notes;
   std::unique_ptr<KyDbDatabase> database = read(data, &notes);
