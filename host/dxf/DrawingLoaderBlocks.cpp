@@ -60,7 +60,7 @@ std::optional<DxfError> DrawingLoader::loadBlocks(const DxfSection& section) {
     KyDbObjectId blockId = blockRecordFor(begin);
     // Merging a second definition into the first would mix their entities and flags.
     if (isDefined(blockId)) {
-      note(begin, "defines block " + std::string(readText(begin.tags, Field::BlockName).value_or("")) +
+      note(begin, "defines block " + printableQuoted(readText(begin.tags, Field::BlockName).value_or("")) +
                       " a second time; the first definition is kept and the second left out");
       next = end + 1;
       continue;

@@ -44,9 +44,10 @@ void removePending(int signal) {
   ::raise(signal);
 }
 
-// Signals that are ignored stay ignored: the save goes on through them.
-void watchSignals(const std::string& path) {
-  if (path.size() >= sizeof g_pendingPath) return;
+// Signals that are ignored stay ignored: the save goes on through them. False for a path too
+// long to keep, which no signal then removes.
+bool watchSignals(const std::string& path) {
+  if (path.size() >= sizeof g_pendingPath) return false;
   std::memcpy(g_pendingPath, path.c_str(), path.size() + 1);
   g_pending = 1;
   for (std::size_t i = 0; i < std::size(kCleanedSignals); ++i) {
@@ -56,6 +57,7 @@ void watchSignals(const std::string& path) {
     ::sigaction(kCleanedSignals[i], nullptr, &g_previous[i]);
     if (g_previous[i].sa_handler != SIG_IGN) ::sigaction(kCleanedSignals[i], &action, nullptr);
   }
+  return true;
 }
 
 void unwatchSignals() {
@@ -73,22 +75,27 @@ SaveTemporary::SaveTemporary(const std::string& target) {
   if (m_fd < 0) return;
   m_path = std::move(pattern);
   ::flock(m_fd, LOCK_EX);
-  watchSignals(m_path);
+  m_watching = watchSignals(m_path);
 }
 
 SaveTemporary::~SaveTemporary() { discard(); }
 
 bool SaveTemporary::renameOver(const std::string& target) {
   if (::rename(m_path.c_str(), target.c_str()) != 0) return false;
-  unwatchSignals();
+  stopWatching();
   m_path.clear();
   return true;
+}
+
+void SaveTemporary::stopWatching() {
+  if (m_watching) unwatchSignals();
+  m_watching = false;
 }
 
 void SaveTemporary::discard() {
   if (!m_path.empty()) {
     ::unlink(m_path.c_str());
-    unwatchSignals();
+    stopWatching();
   }
   if (m_fd >= 0) ::close(m_fd);
   m_fd = -1;

@@ -24,9 +24,11 @@ class SaveTemporary {
 
  private:
   void discard();
+  void stopWatching();
 
   std::string m_path;
   int m_fd = -1;
+  bool m_watching = false;
 };
 
 // Removes the temporary files of saves of `target` that died before they were done.

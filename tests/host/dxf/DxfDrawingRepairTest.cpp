@@ -109,7 +109,7 @@ TEST(DxfDrawingRepairTest, ABlockDefinedTwiceKeepsItsFirstDefinitionAndSaysSo) {
   std::unique_ptr<KyDbDatabase> database = read(data, &notes);
   ASSERT_TRUE(database);
   ASSERT_EQ(notes.size(), 1u);
-  EXPECT_NE(notes.front().text().find("defines block TAG a second time; the first definition is kept"),
+  EXPECT_NE(notes.front().text().find("defines block 'TAG' a second time; the first definition is kept"),
             std::string::npos)
       << notes.front().text();
   std::unique_ptr<KyDbDatabase> reread = read(writeDxfDrawing(*database));
