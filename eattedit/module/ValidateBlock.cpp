@@ -73,6 +73,11 @@ bool ValidateBlock(KyDbEntity* pEntity, CString& blockName, KyDbObjectId& blockR
     return false;
   }
   KyDbObjectId definitionId = DefinitionOf(pReference);
+  // A reference read from a file may name a block the file never defined.
+  if (definitionId.isNull()) {
+    PrintResourceText(kStrBlockMissing);
+    return false;
+  }
   KyDbBlockTableRecord* pDefinition = nullptr;
   Qarn::ErrorStatus es = kydbOpenObject(pDefinition, definitionId, KyDb::kForRead);
   if (es != Qarn::eOk) return ShowStatusAlert(kSourceName, kLineOpenDefinition, es);

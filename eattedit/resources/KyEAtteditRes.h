@@ -42,6 +42,7 @@ inline constexpr UINT kStrTextOptionsTab = 46;
 inline constexpr UINT kStrValueHeader = 48;
 inline constexpr UINT kStrObliqueRange = 49;
 inline constexpr UINT kStrEditMTextTip = 50;
+inline constexpr UINT kStrBlockMissing = 51;
 
 inline constexpr UINT kDialogMain = 101;
 inline constexpr UINT kDialogAttributeTab = 102;

@@ -42,6 +42,7 @@ const ky::win::StringResource kStrings[] = {
     {kStrValueHeader, u"Value"},
     {kStrObliqueRange, u"The oblique angle must lie between -85 and 85 degrees."},
     {kStrEditMTextTip, u"Edit the multiline value in place"},
+    {kStrBlockMissing, u"\nThe block this reference shows is not defined in the drawing."},
 };
 
 }  // namespace

@@ -113,6 +113,8 @@ class KyDbDatabase {
   const std::vector<ky::db::HeaderVariable>& headerVariables() const { return m_headerVariables; }
   std::vector<ky::db::RawSection>& rawSections() { return m_rawSections; }
   const std::vector<ky::db::RawSection>& rawSections() const { return m_rawSections; }
+  const ky::db::FileLayout& fileLayout() const { return m_fileLayout; }
+  void setFileLayout(const ky::db::FileLayout& layout) { m_fileLayout = layout; }
 
   KyDbTransactionManager* transactionManager() const { return m_transactions.get(); }
   void setGraphicsListener(ky::db::GraphicsListener* listener) { m_graphicsListener = listener; }
@@ -164,6 +166,7 @@ class KyDbDatabase {
   KyString m_fileName;
   std::vector<ky::db::HeaderVariable> m_headerVariables;
   std::vector<ky::db::RawSection> m_rawSections;
+  ky::db::FileLayout m_fileLayout;
   std::uint64_t m_changeCount = 0;
   std::unique_ptr<KyDbTransactionManager> m_transactions;
   ky::db::GraphicsListener* m_graphicsListener = nullptr;

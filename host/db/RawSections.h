@@ -14,6 +14,14 @@ struct HeaderVariable {
   RawTags tags;
 };
 
+// How the drawing's file laid out its groups, so that saving writes them the same way.
+enum class FileEncoding { Text, Binary };
+enum class FileLineEnding { CrLf, Lf };
+struct FileLayout {
+  FileEncoding encoding = FileEncoding::Text;
+  FileLineEnding lineEnding = FileLineEnding::CrLf;
+};
+
 // A section the database does not model ("CLASSES", "THUMBNAILIMAGE") with its tags.
 struct RawSection {
   std::string name;

@@ -38,11 +38,7 @@ class LineCursor {
   bool m_sawCrLf = false;
 };
 
-std::string quoted(std::string_view text) {
-  constexpr std::size_t kShown = 40;
-  std::string shown(text.substr(0, kShown));
-  return "'" + shown + (text.size() > kShown ? "...'" : "'");
-}
+std::string quoted(std::string_view text) { return printableQuoted(text); }
 
 }  // namespace
 
@@ -64,7 +60,10 @@ DxfResult<TagSource> readAsciiTags(std::string_view data) {
     std::uint64_t valueLine = lines.nextLineNumber();
     std::string_view value = lines.next();
     int groupCode = static_cast<int>(*code);
-    if (groupCode == 0 && trimBlanks(value) == "EOF") break;
+    if (groupCode == 0 && trimBlanks(value) == "EOF") {
+      source.complete = true;
+      break;
+    }
     if (!isValidValue(groupCode, value))
       return DxfError::atLine(valueLine, "bad value " + quoted(value) + " for group code " + std::to_string(groupCode));
     source.tags.push_back(Tag{groupCode, tagPosition(codeLine), std::string(value)});

@@ -1,6 +1,9 @@
 #include "host/dxf/AtomicFile.h"
 
+#include "host/dxf/SaveTemporary.h"
+
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -11,13 +14,28 @@ namespace ky::dxf {
 namespace {
 
 DxfError systemError(const std::string& what, const std::string& path) {
-  return DxfError::general(what + " '" + path + "': " + std::strerror(errno));
+  return DxfError::general(what + " " + printableQuoted(path, PATH_MAX) + ": " + std::strerror(errno));
 }
 
 std::string folderOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a chain of symbolic links ends at, which need not exist yet; an error for a loop.
+DxfResult<std::string> linkTarget(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    char target[PATH_MAX];
+    ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (length < 0) return systemError("cannot follow the link", path);
+    std::string next(target, static_cast<std::size_t>(length));
+    path = next.starts_with("/") ? next : folderOf(path) + "/" + next;
+  }
+  errno = ELOOP;
+  return systemError("cannot follow the link", path);
 }
 
 bool writeAll(int fd, std::string_view data) {
@@ -38,32 +56,53 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+mode_t newFileMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// A file nobody may write is read-only even for a user the system lets write it.
+std::optional<DxfError> checkWritable(const std::string& path, const struct stat& existing) {
+  if (S_ISDIR(existing.st_mode)) {
+    errno = EISDIR;
+    return systemError("cannot replace", path);
+  }
+  if ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
+    return DxfError::general("cannot write " + printableQuoted(path, PATH_MAX) +
+                             ": it is read-only (it has no write permission)");
+  return std::nullopt;
+}
+
+// The copy takes the mode of the file it replaces and, when the system lets it, its owner.
+bool takeOver(int fd, const struct stat* existing) {
+  if (!existing) return ::fchmod(fd, newFileMode()) == 0;
+  if (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid()) {
+    if (::fchown(fd, existing->st_uid, existing->st_gid) != 0)
+      (void)::fchown(fd, static_cast<uid_t>(-1), existing->st_gid);
+  }
+  return ::fchmod(fd, existing->st_mode & 07777) == 0;
+}
+
 }  // namespace
 
 std::optional<DxfError> replaceFileAtomically(const std::string& path, std::string_view data) {
-  std::string temporary = path + ".XXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return systemError("cannot create a temporary file beside", path);
+  DxfResult<std::string> target = linkTarget(path);
+  if (!target) return target.error();
+  const std::string& file = target.value();
   struct stat existing {};
-  mode_t mode = ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
-  bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-  int savedErrno = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    savedErrno = errno;
+  bool exists = ::stat(file.c_str(), &existing) == 0;
+  if (exists) {
+    if (std::optional<DxfError> error = checkWritable(file, existing)) return error;
   }
-  if (!written) {
-    ::unlink(temporary.c_str());
-    errno = savedErrno;
-    return systemError("cannot write", path);
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    savedErrno = errno;
-    ::unlink(temporary.c_str());
-    errno = savedErrno;
-    return systemError("cannot replace", path);
-  }
-  syncFolder(folderOf(path));
+  removeStaleTemporaries(file);
+  SaveTemporary temporary(file);
+  if (temporary.fd() < 0) return systemError("cannot create a temporary file beside", file);
+  if (!takeOver(temporary.fd(), exists ? &existing : nullptr) || !writeAll(temporary.fd(), data) ||
+      ::fsync(temporary.fd()) != 0)
+    return systemError("cannot write", file);
+  if (!temporary.renameOver(file)) return systemError("cannot replace", file);
+  syncFolder(folderOf(file));
   return std::nullopt;
 }
 

@@ -28,22 +28,11 @@ class ByteCursor {
     return true;
   }
 
-  // ASCII DXF writes the control characters of a string as a caret and a letter (^J a line
-  // feed, ^M a carriage return). A binary file keeps them raw; its line breaks take the caret
-  // form here, or the ASCII file written from it would break a value across lines.
   bool readString(std::string& text) {
     const void* end = std::memchr(m_data.data() + m_offset, '\0', m_data.size() - m_offset);
     if (!end) return false;
     std::size_t length = static_cast<const char*>(end) - (m_data.data() + m_offset);
-    text.clear();
-    for (char c : m_data.substr(m_offset, length)) {
-      if (c == '\n' || c == '\r') {
-        text += '^';
-        text += static_cast<char>(c + 64);
-      } else {
-        text += c;
-      }
-    }
+    text.assign(m_data.data() + m_offset, length);
     m_offset += length + 1;
     return true;
   }
@@ -147,7 +136,10 @@ DxfResult<TagSource> readBinaryTags(std::string_view data) {
     if (!readValue(bytes, valueTypeOf(code), tag.value))
       return DxfError::atByte(
           where, "the file ends inside the value of group code " + std::to_string(code) + " (truncated file)");
-    if (code == 0 && tag.value == "EOF") break;
+    if (code == 0 && tag.value == "EOF") {
+      source.complete = true;
+      break;
+    }
     source.tags.push_back(std::move(tag));
   }
   return source;

@@ -6,8 +6,6 @@
 
 namespace ky::dxf {
 
-namespace {}  // namespace
-
 db::RawTags takeRawTags(std::span<Tag> tags) {
   db::RawTags raw;
   raw.reserve(tags.size());
@@ -15,9 +13,12 @@ db::RawTags takeRawTags(std::span<Tag> tags) {
   return raw;
 }
 
-DrawingLoader::DrawingLoader(DxfFile& file) : m_file(file), m_database(std::make_unique<KyDbDatabase>(false)) {}
+DrawingLoader::DrawingLoader(DxfFile& file, DxfNotes* notes)
+    : m_file(file), m_notes(notes), m_database(std::make_unique<KyDbDatabase>(false)) {}
 
 DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
+  m_database->setFileLayout({m_file.encoding == Encoding::Binary ? db::FileEncoding::Binary : db::FileEncoding::Text,
+                             m_file.lineEnding == LineEnding::Lf ? db::FileLineEnding::Lf : db::FileLineEnding::CrLf});
   reserveFileHandles();
   keepSections();
   for (const DxfSection& section : m_file.sections) {
@@ -112,6 +113,10 @@ void DrawingLoader::linkExtensionDictionary(KyDbObject& object, Record record) {
 DxfError DrawingLoader::errorAt(Record record, const std::string& message) const {
   const Tag& start = record.tags.front();
   return DxfError{m_file.positionKind(), start.where, std::string(record.type()) + " " + message};
+}
+
+void DrawingLoader::note(Record record, const std::string& message) {
+  if (m_notes) m_notes->push_back(errorAt(record, message));
 }
 
 }  // namespace ky::dxf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/db/KyDbAll.h"
+#include "host/dxf/DxfDrawing.h"
 #include "host/dxf/DxfFile.h"
 #include "host/dxf/RecordFields.h"
 
@@ -15,10 +16,10 @@ using StyleIds = std::unordered_map<std::u16string, KyDbObjectId>;
 
 // Builds a database from a checked file: what the editor edits becomes database objects with
 // their properties, everything keeps its groups as raw tags (extension data apart), and handles
-// and owners stay as the file has them.
+// and owners stay as the file has them. What it settles in a damaged file goes to the notes.
 class DrawingLoader {
  public:
-  explicit DrawingLoader(DxfFile& file);
+  DrawingLoader(DxfFile& file, DxfNotes* notes);
   DxfResult<std::unique_ptr<KyDbDatabase>> load();
 
   // One record of a section, its groups movable into the database.
@@ -40,11 +41,12 @@ class DrawingLoader {
 
   std::optional<DxfError> loadBlocks(const DxfSection& section);
   KyDbObjectId blockRecordFor(Record begin);
+  bool isDefined(KyDbObjectId blockId);
   std::optional<DxfError> loadEntities(std::span<const Record> records, KyDbObjectId block);
   std::optional<DxfError> loadEntity(std::span<const Record> records, std::size_t& next, KyDbObjectId block);
   std::optional<DxfError> loadAttributes(KyDbBlockReference& reference, Record owner, std::span<const Record> records,
                                          std::size_t& next);
-  KyDbObjectId blockOfTopLevel(Record record);
+  KyDbObjectId spaceOfTopLevel(Record record);
   void noteIncomplete(const KyDbEntity& entity, Record record);
   KyDbEntity* newEntity(Record record);
   void collectStyles();
@@ -55,6 +57,7 @@ class DrawingLoader {
   std::vector<KyDbObjectId> childrenOf(Record record);
   void resolveReferences();
   void completeEntities();
+  KyDbObjectId addMissingLayer(std::span<const Tag> tags);
   void linkDynamicBlocks();
   void ensureBlockTable();
   KyDbObjectId spaceBlock(const KyChar* name);
@@ -67,8 +70,10 @@ class DrawingLoader {
   void keepTags(KyDbObject& object, Record record);
   void linkExtensionDictionary(KyDbObject& object, Record record);
   DxfError errorAt(Record record, const std::string& message) const;
+  void note(Record record, const std::string& message);
 
   DxfFile& m_file;
+  DxfNotes* m_notes;
   std::unique_ptr<KyDbDatabase> m_database;
   std::unordered_map<std::u16string, KyDbObjectId> m_blocksByName;
   StyleIds m_styles;
@@ -83,6 +88,10 @@ void readEntityProperties(KyDbEntity& entity, std::span<const Tag> tags, const S
 void readShapeProperties(KyDbEntity& entity, std::span<const Tag> tags);
 // Layer and linetype only, for entities read before their table records existed.
 void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags);
+
+// The style of a text without a style group: for a multi-line attribute the style of the text it
+// embeds, which is what shows; else the format's default, "Standard".
+std::string_view defaultTextStyle(std::span<const Tag> tags);
 
 // The groups as the database keeps them, their values moved out of the file.
 db::RawTags takeRawTags(std::span<Tag> tags);

@@ -32,9 +32,22 @@ KyDbObjectId DrawingLoader::spaceBlock(const KyChar* name) {
   return id;
 }
 
+// A block pairs with the record its owner group names; without one (R12), with the record of
+// its name.
 KyDbObjectId DrawingLoader::blockRecordFor(Record begin) {
+  KyDbObjectId owner = ownerOf(begin);
+  if (!owner.isNull() && owner.objectClass() && owner.objectClass()->isDerivedFrom(KyDbBlockTableRecord::desc()))
+    return owner;
   std::u16string name = textOf(readText(begin.tags, Field::BlockName).value_or(""));
   return spaceBlock(name.c_str());
+}
+
+bool DrawingLoader::isDefined(KyDbObjectId blockId) {
+  KyDbBlockTableRecord* block = nullptr;
+  if (kydbOpenObject(block, blockId, KyDb::kForRead) != Qarn::eOk) return false;
+  bool defined = !block->blockBeginTags().empty();
+  block->close();
+  return defined;
 }
 
 std::optional<DxfError> DrawingLoader::loadBlocks(const DxfSection& section) {
@@ -45,6 +58,13 @@ std::optional<DxfError> DrawingLoader::loadBlocks(const DxfSection& section) {
     std::size_t end = next + 1;
     while (end < records.size() && records[end].type() != "ENDBLK") ++end;
     KyDbObjectId blockId = blockRecordFor(begin);
+    // Merging a second definition into the first would mix their entities and flags.
+    if (isDefined(blockId)) {
+      note(begin, "defines block " + printableQuoted(readText(begin.tags, Field::BlockName).value_or("")) +
+                      " a second time; the first definition is kept and the second left out");
+      next = end + 1;
+      continue;
+    }
     if (std::optional<DxfError> error = loadEntities(std::span(records).subspan(next + 1, end - next - 1), blockId))
       return error;
     KyDbBlockTableRecord* block = nullptr;

@@ -23,6 +23,18 @@ KyDbEntity* newModelledEntity(std::string_view type, std::span<const Tag> tags) 
   return nullptr;
 }
 
+bool isSubEntity(std::string_view type) { return type == "VERTEX" || type == "SEQEND"; }
+
+// Whether the entity is on the layer its group names; a layer the table lacks leaves it on 0.
+bool isOnNamedLayer(const KyDbEntity& entity, std::span<const Tag> tags) {
+  std::optional<std::string_view> named = readText(tags, Field::Layer);
+  if (!named) return true;
+  KyChar* layer = entity.layer();
+  bool same = equalsNoCase(layer ? layer : u"", textOf(*named));
+  kyutDelString(layer);
+  return same;
+}
+
 bool attributesFollow(std::span<const Tag> tags) { return readInteger(tags, Field::AttributesFollow).value_or(0) == 1; }
 
 }  // namespace
@@ -32,19 +44,24 @@ KyDbEntity* DrawingLoader::newEntity(Record record) {
   return new KyDbUnknownEntity(std::string(record.type()));
 }
 
-// Entities of the ENTITIES section live in the space their owner names (R12: paper space when
-// group 67 says so).
-KyDbObjectId DrawingLoader::blockOfTopLevel(Record record) {
+// Entities of the ENTITIES section live in model space or paper space: the one their owner group
+// names, else the one group 67 names, never another block. A polyline's vertices and end go
+// where it goes.
+KyDbObjectId DrawingLoader::spaceOfTopLevel(Record record) {
+  KyDbObjectId model = spaceBlock(KYDB_MODEL_SPACE);
+  KyDbObjectId paper = spaceBlock(KYDB_PAPER_SPACE);
   KyDbObjectId owner = ownerOf(record);
-  if (!owner.isNull() && owner.objectClass() && owner.objectClass()->isDerivedFrom(KyDbBlockTableRecord::desc()))
-    return owner;
-  bool paper = readInteger(record.tags, Field::PaperSpace).value_or(0) == 1;
-  return spaceBlock(paper ? KYDB_PAPER_SPACE : KYDB_MODEL_SPACE);
+  if (owner == model || owner == paper) return owner;
+  return readInteger(record.tags, Field::PaperSpace).value_or(0) == 1 ? paper : model;
 }
 
 std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> records, KyDbObjectId block) {
+  KyDbObjectId previous;
   for (std::size_t next = 0; next < records.size();) {
-    KyDbObjectId target = block.isNull() ? blockOfTopLevel(records[next]) : block;
+    KyDbObjectId target = block;
+    if (target.isNull())
+      target = isSubEntity(records[next].type()) && !previous.isNull() ? previous : spaceOfTopLevel(records[next]);
+    previous = target;
     if (std::optional<DxfError> error = loadEntity(records, next, target)) return error;
   }
   return std::nullopt;
@@ -99,19 +116,57 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
 }
 
 void DrawingLoader::noteIncomplete(const KyDbEntity& entity, Record record) {
-  if (entity.layerId().isNull() || entity.linetypeId().isNull() || readText(record.tags, Field::PlotStyle))
+  const auto* text = KyDbText::cast(&entity);
+  if (!isOnNamedLayer(entity, record.tags) || entity.linetypeId().isNull() || readText(record.tags, Field::PlotStyle) ||
+      (text && text->textStyle().isNull()))
     m_entitiesToComplete.push_back(entity.objectId());
 }
 
-// Files without a layer or linetype table (R12) name records that only completing the drawing
-// makes, and plot style names are known once the objects are read: entities take them now.
+// A layer the layer table lacks is made as the hosts make it, white and continuous, so that the
+// entity stays on it.
+KyDbObjectId DrawingLoader::addMissingLayer(std::span<const Tag> tags) {
+  std::optional<std::string_view> name = readText(tags, Field::Layer);
+  KyDbLayerTable* layers = nullptr;
+  KyDbObjectId id;
+  if (!name || trimBlanks(*name).empty() || m_database->getSymbolTable(layers, KyDb::kForWrite) != Qarn::eOk) return id;
+  auto* layer = new KyDbLayerTableRecord();
+  layer->setName(textOf(*name).c_str());
+  KyCmColor white;
+  white.setColorIndex(7);
+  layer->setColor(white);
+  KyDbLinetypeTable* linetypes = nullptr;
+  if (m_database->getSymbolTable(linetypes, KyDb::kForRead) == Qarn::eOk) {
+    KyDbObjectId continuous;
+    if (linetypes->getAt(u"Continuous", continuous) == Qarn::eOk) layer->setLinetypeObjectId(continuous);
+    linetypes->close();
+  }
+  if (layers->add(id, layer) == Qarn::eOk)
+    layer->close();
+  else
+    delete layer;
+  layers->close();
+  return id;
+}
+
+// Files without a layer, linetype or style table (R12) name records that only completing the
+// drawing makes, and plot style names are known once the objects are read: entities take them
+// now. A text without a style group has the format's default style.
 void DrawingLoader::completeEntities() {
   std::vector<PlotStyleName> plotStyles = plotStyleNames(*m_database);
+  collectStyles();
   for (KyDbObjectId id : m_entitiesToComplete) {
     KyDbEntity* entity = nullptr;
     if (kydbOpenObject(entity, id, KyDb::kForWrite) != Qarn::eOk) continue;
     TagList tags = tagsOf(entity->rawTags());
-    if (entity->layerId().isNull() || entity->linetypeId().isNull()) readLayerAndLinetype(*entity, tags);
+    readLayerAndLinetype(*entity, tags);
+    if (!isOnNamedLayer(*entity, tags)) {
+      if (KyDbObjectId layer = addMissingLayer(tags); !layer.isNull()) entity->setLayer(layer, false, true);
+    }
+    if (auto* text = KyDbText::cast(entity); text && text->textStyle().isNull()) {
+      std::optional<std::string_view> name = readText(tags, Field::Style);
+      auto style = m_styles.find(foldCase(textOf(name ? *name : defaultTextStyle(tags))));
+      if (style != m_styles.end()) text->setTextStyle(style->second);
+    }
     if (std::optional<std::string_view> handle = readText(tags, Field::PlotStyle)) {
       if (const PlotStyleName* style = findPlotStyleByHandle(plotStyles, *handle))
         entity->setPlotStyleName(style->name.c_str(), false);

@@ -1,5 +1,6 @@
 #include "host/dxf/DrawingWriter.h"
 
+#include "host/dxf/CaretEscapes.h"
 #include "host/dxf/DxfFile.h"
 #include "host/dxf/GroupCode.h"
 
@@ -23,6 +24,16 @@ std::string versionOf(const KyDbDatabase& database) {
   return std::string(knownVersion(headerValue(database, "$ACADVER")));
 }
 
+LineEnding lineEndingOf(const KyDbDatabase& database) {
+  switch (database.fileLayout().lineEnding) {
+    case db::FileLineEnding::CrLf:
+      return LineEnding::CrLf;
+    case db::FileLineEnding::Lf:
+      return LineEnding::Lf;
+  }
+  return LineEnding::CrLf;
+}
+
 const std::vector<db::RawSection>& newDrawingSections() {
   static const std::vector<db::RawSection> sections = {
       {"HEADER", {}}, {"TABLES", {}}, {"BLOCKS", {}}, {"ENTITIES", {}}, {"OBJECTS", {}}};
@@ -38,12 +49,13 @@ TagList tagsOf(const db::RawTags& raw) {
   return tags;
 }
 
-std::string fileText(std::u16string_view text) { return toUtf8(text); }
+std::string fileText(std::u16string_view text) { return encodeCarets(toUtf8(text)); }
 
-DrawingWriter::DrawingWriter(const KyDbDatabase& database)
+DrawingWriter::DrawingWriter(const KyDbDatabase& database, Encoding encoding)
     : m_database(database),
       m_version(versionOf(database)),
-      m_codec(TextCodec::forFile(m_version, headerValue(database, "$DWGCODEPAGE"))) {}
+      m_codec(TextCodec::forFile(m_version, headerValue(database, "$DWGCODEPAGE"))),
+      m_layout(tagLayoutFor(encoding, lineEndingOf(database), m_version)) {}
 
 // A file that lacked a section the database models gets it back, in its usual place, when the
 // drawing has something for it (from R13 on, always: new objects point into every one).
@@ -79,7 +91,7 @@ bool DrawingWriter::hasContentFor(std::string_view section) const {
   return found;
 }
 
-std::string DrawingWriter::write() {
+DxfResult<std::string> DrawingWriter::write() {
   const std::vector<db::RawSection> sections = sectionsToWrite();
   m_plotStyles = plotStyleNames(m_database);
   std::vector<std::string> texts(sections.size());
@@ -92,22 +104,30 @@ std::string DrawingWriter::write() {
   }
   // The header goes last, when every handle the file uses is known.
   if (headerIndex < sections.size()) texts[headerIndex] = sectionText(sections[headerIndex]);
-  std::string out;
+  std::string out(m_layout.encoding == Encoding::Binary ? kBinarySentinel : std::string_view());
   for (const std::string& text : texts) out += text;
-  TagWriter(out, m_codec, LineEnding::CrLf).write(0, "EOF");
+  TagWriter(out, m_codec, m_layout).write(0, "EOF");
+  if (m_problem) return DxfError::general(*m_problem);
   return out;
 }
 
 std::string DrawingWriter::sectionText(const db::RawSection& section) {
   std::string out;
-  TagWriter writer(out, m_codec, LineEnding::CrLf);
+  TagWriter writer(out, m_codec, m_layout);
   m_writer = &writer;
+  writeSection(section);
+  m_writer = nullptr;
+  if (!m_problem) m_problem = writer.problem();
+  return out;
+}
+
+void DrawingWriter::writeSection(const db::RawSection& section) {
   if (section.name.empty()) {
     writeRaw(section.tags);
-    return out;
+    return;
   }
-  writer.write(0, "SECTION");
-  writer.write(2, section.name);
+  m_writer->write(0, "SECTION");
+  m_writer->write(2, section.name);
   if (section.name == "HEADER")
     writeHeader();
   else if (section.name == "TABLES")
@@ -120,9 +140,7 @@ std::string DrawingWriter::sectionText(const db::RawSection& section) {
     writeObjects();
   else
     writeRaw(section.tags);
-  writer.write(0, "ENDSEC");
-  m_writer = nullptr;
-  return out;
+  m_writer->write(0, "ENDSEC");
 }
 
 void DrawingWriter::writeRaw(const db::RawTags& tags) {

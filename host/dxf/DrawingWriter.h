@@ -12,18 +12,20 @@
 
 namespace ky::dxf {
 
-// Writes a database as ASCII DXF in the version it was read in (AC1032 for a new drawing):
-// each object's kept groups with what the database models written over them, new objects from
-// templates, sections the database does not model as they were.
+// Writes a database as DXF in the version it was read in (AC1032 for a new drawing), ASCII with
+// the file's line endings or binary: each object's kept groups with what the database models
+// written over them, new objects from templates, sections the database does not model as they
+// were. A value that the encoding cannot hold is an error.
 class DrawingWriter {
  public:
-  explicit DrawingWriter(const KyDbDatabase& database);
-  std::string write();
+  DrawingWriter(const KyDbDatabase& database, Encoding encoding);
+  DxfResult<std::string> write();
 
  private:
   std::vector<db::RawSection> sectionsToWrite() const;
   bool hasContentFor(std::string_view section) const;
   std::string sectionText(const db::RawSection& section);
+  void writeSection(const db::RawSection& section);
   void writeRaw(const db::RawTags& tags);
   void writeHeader();
   void writeNewHeader();
@@ -60,7 +62,9 @@ class DrawingWriter {
   const KyDbDatabase& m_database;
   std::string m_version;
   TextCodec m_codec;
+  TagLayout m_layout;
   TagWriter* m_writer = nullptr;
+  std::optional<std::string> m_problem;
   std::unordered_map<const void*, std::string> m_handles;
   std::uint64_t m_nextHandle = 0;
   std::vector<PlotStyleName> m_plotStyles;

@@ -6,29 +6,53 @@
 
 namespace ky::dxf {
 
-DxfResult<std::unique_ptr<KyDbDatabase>> readDxfDrawing(std::string_view data) {
-  DxfResult<DxfFile> file = readDxfFile(data);
-  if (!file) return file.error();
-  return DrawingLoader(file.value()).load();
+namespace {
+
+Encoding encodingFor(const KyDbDatabase& database, SaveEncoding encoding) {
+  switch (encoding) {
+    case SaveEncoding::AsRead:
+      return database.fileLayout().encoding == db::FileEncoding::Binary ? Encoding::Binary : Encoding::Ascii;
+    case SaveEncoding::Ascii:
+      return Encoding::Ascii;
+    case SaveEncoding::Binary:
+      return Encoding::Binary;
+  }
+  return Encoding::Ascii;
 }
 
-DxfResult<std::unique_ptr<KyDbDatabase>> openDxfDrawing(const std::string& path) {
+}  // namespace
+
+DxfResult<std::unique_ptr<KyDbDatabase>> readDxfDrawing(std::string_view data, DxfNotes* notes) {
+  DxfResult<DxfFile> file = readDxfFile(data);
+  if (!file) return file.error();
+  return DrawingLoader(file.value(), notes).load();
+}
+
+DxfResult<std::unique_ptr<KyDbDatabase>> openDxfDrawing(const std::string& path, DxfNotes* notes) {
   DxfResult<std::string> data = readWholeFile(path);
   if (!data) return data.error();
-  DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data.value());
-  if (!database) {
-    DxfError error = database.error();
-    error.message = path + ": " + error.message;
-    return error;
-  }
+  DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data.value(), notes);
+  if (!database) return database;
   database.value()->setFileName(KyString(toUtf16(path)));
   return database;
 }
 
-std::string writeDxfDrawing(const KyDbDatabase& database) { return DrawingWriter(database).write(); }
+DxfResult<std::string> encodeDxfDrawing(const KyDbDatabase& database, SaveEncoding encoding) {
+  return DrawingWriter(database, encodingFor(database, encoding)).write();
+}
 
-std::optional<DxfError> saveDxfDrawing(const KyDbDatabase& database, const std::string& path) {
-  return replaceFileAtomically(path, writeDxfDrawing(database));
+std::string writeDxfDrawing(const KyDbDatabase& database) {
+  return std::move(DrawingWriter(database, Encoding::Ascii).write().value());
+}
+
+std::optional<DxfError> saveDxfDrawing(const KyDbDatabase& database, const std::string& path, SaveEncoding encoding) {
+  DxfResult<std::string> data = encodeDxfDrawing(database, encoding);
+  if (!data) {
+    DxfError error = data.error();
+    error.message = "cannot save " + path + ": " + error.message;
+    return error;
+  }
+  return replaceFileAtomically(path, data.value());
 }
 
 }  // namespace ky::dxf

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -25,6 +26,10 @@ struct DxfError {
   // "line 12: bad group code 'x'", the form every reader error is shown in.
   std::string text() const;
 };
+
+// A text of a file as an error shows it: in quotes, its first `shown` characters, control
+// characters and bytes that are not UTF-8 as \xNN, so that a message stays one printable line.
+std::string printableQuoted(std::string_view text, std::size_t shown = 40);
 
 // A value or the error that kept it from being made.
 template <class T>

@@ -1,5 +1,6 @@
 #include "host/dxf/DxfFile.h"
 
+#include "host/dxf/CaretEscapes.h"
 #include "host/dxf/DxfStructureCheck.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/TagWriter.h"
@@ -14,10 +15,29 @@ DxfError errorAt(const Tag& tag, Encoding encoding, std::string message) {
 }
 
 std::string describe(const Tag& tag) {
-  return "group " + std::to_string(tag.code) + " '" + std::string(trimBlanks(tag.value)).substr(0, 40) + "'";
+  return "group " + std::to_string(tag.code) + " " + printableQuoted(trimBlanks(tag.value));
 }
 
 bool isMarker(const Tag& tag, std::string_view text) { return tag.code == 0 && trimBlanks(tag.value) == text; }
+
+// Text values are held in an ASCII file's form: a binary file's control characters and carets
+// become caret escapes, and so do raw control characters of an ASCII file.
+void escapeControls(TagList& tags, Encoding encoding) {
+  for (Tag& tag : tags) {
+    if (valueTypeOf(tag.code) != ValueType::String) continue;
+    if (encoding == Encoding::Binary)
+      tag.value = encodeCarets(tag.value);
+    else
+      escapeRawControls(tag.value);
+  }
+}
+
+// A file whose sections are whole can still have lost sections after them.
+std::optional<DxfError> missingEnd(bool complete, bool empty) {
+  if (complete) return std::nullopt;
+  if (empty) return DxfError::general("the file is empty: it holds no DXF groups");
+  return DxfError::general("the file ends without its end-of-file group (0/EOF): it was cut short");
+}
 
 void decodeText(DxfFile& file) {
   std::span<const Tag> version = file.headerVariable("$ACADVER");
@@ -57,6 +77,9 @@ std::span<const Tag> DxfFile::headerVariable(std::string_view name) const {
 TextCodec DxfFile::codec() const { return TextCodec::forFile(version, codePage); }
 
 DxfResult<DxfFile> buildDxfFile(TagSource source) {
+  escapeControls(source.tags, source.encoding);
+  const bool complete = source.complete;
+  const bool empty = source.tags.empty() && source.encoding == Encoding::Ascii;
   DxfFile file;
   file.encoding = source.encoding;
   file.lineEnding = source.lineEnding;
@@ -84,6 +107,7 @@ DxfResult<DxfFile> buildDxfFile(TagSource source) {
     ++i;
     file.sections.push_back(std::move(section));
   }
+  if (std::optional<DxfError> error = missingEnd(complete, empty)) return *error;
   decodeText(file);
   return file;
 }

@@ -95,10 +95,10 @@ class StructureCheck {
     }
     if (!handleTag) return true;
     std::optional<std::uint64_t> handle = parseHandle(handleTag->value);
-    if (!handle || *handle == 0) return fail(*handleTag, "bad handle '" + handleTag->value + "'");
+    if (!handle || *handle == 0) return fail(*handleTag, "bad handle " + printableQuoted(handleTag->value));
     if (node.ownerTag) {
       std::optional<std::uint64_t> owner = parseHandle(node.ownerTag->value);
-      if (!owner) return fail(*node.ownerTag, "bad owner handle '" + node.ownerTag->value + "'");
+      if (!owner) return fail(*node.ownerTag, "bad owner handle " + printableQuoted(node.ownerTag->value));
       node.owner = *owner;
     }
     auto [it, inserted] = m_nodes.emplace(*handle, node);

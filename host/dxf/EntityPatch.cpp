@@ -65,7 +65,7 @@ void patchText(FieldPatcher& patch, const KyDbText& text) {
   patch.angle(Field::Rotation, text.rotation());
   patch.number(Field::WidthFactor, text.widthFactor(), 1);
   patch.angle(Field::Oblique, text.oblique());
-  patch.name(Field::Style, text.textStyle(), "Standard");
+  patch.name(Field::Style, text.textStyle(), std::string(defaultTextStyle(patch.tags)).c_str());
   patch.integer(Field::Generation, (text.isMirroredInX() ? 2 : 0) | (text.isMirroredInY() ? 4 : 0), 0);
   patch.integer(Field::Horizontal, text.horizontalMode(), 0);
   patch.integer(Field::Vertical, text.verticalMode(), 0);
@@ -82,7 +82,7 @@ void patchMText(FieldPatcher& patch, const KyDbMText& mtext) {
   patch.number(Field::LineSpacingFactor, mtext.lineSpacingFactor(), 1);
   patch.vector(Field::Extrusion, mtext.normal(), KyGeVector3d::kZAxis);
   std::string contents = fileText(mtext.contentsConst());
-  if (decodeUnicodeEscapes(readMTextContents(patch.tags, patch.part)) != contents)
+  if (textOf(readMTextContents(patch.tags, patch.part)) != textOf(contents))
     writeMTextContents(patch.tags, contents, patch.part);
 }
 

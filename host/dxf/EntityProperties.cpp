@@ -1,6 +1,7 @@
 #include "host/db/EntityCoordinates.h"
 #include "host/dxf/DrawingLoader.h"
 
+#include "host/dxf/CaretEscapes.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/TextCodec.h"
 
@@ -12,8 +13,7 @@ namespace {
 
 KyDbObjectId styleNamed(std::span<const Tag> tags, Field field, Part part, const StyleIds& styles) {
   std::optional<std::string_view> name = readText(tags, field, part);
-  if (!name) return KyDbObjectId::kNull;
-  auto found = styles.find(foldCase(textOf(*name)));
+  auto found = styles.find(foldCase(textOf(name ? *name : defaultTextStyle(tags))));
   return found == styles.end() ? KyDbObjectId::kNull : found->second;
 }
 
@@ -117,7 +117,13 @@ std::optional<KyDb::TextVertMode> verticalModeOf(std::optional<std::int64_t> val
   return static_cast<KyDb::TextVertMode>(*value);
 }
 
-std::u16string textOf(std::string_view value) { return toUtf16(decodeUnicodeEscapes(value)); }
+std::string_view defaultTextStyle(std::span<const Tag> tags) {
+  std::optional<std::string_view> embedded;
+  if (hasEmbeddedObject(tags)) embedded = readText(tags, Field::Style, Part::Embedded);
+  return embedded.value_or("Standard");
+}
+
+std::u16string textOf(std::string_view value) { return toUtf16(decodeUnicodeEscapes(decodeCarets(value))); }
 
 double radiansOf(double degrees) { return degrees * std::numbers::pi / 180.0; }
 

@@ -35,10 +35,11 @@ struct FieldPatcher {
     if (kept && std::fabs(std::remainder(*kept - degreesOf(radians), 360.0)) < 1e-9) return;
     number(field, degreesOf(radians), 0);
   }
-  // Text compares with escapes resolved, so that a value kept as \U+XXXX stays as it was.
+  // Text compares with escapes resolved, so that a value kept as \U+XXXX or with carets stays
+  // as it was.
   void text(Field field, const std::string& value, const char* fallback) {
     std::optional<std::string_view> kept = readText(tags, field, part);
-    if (kept && decodeUnicodeEscapes(*kept) == value) return;
+    if (kept && textOf(*kept) == textOf(value)) return;
     if (kept || !fallback || value != fallback) writeText(tags, field, value, part);
   }
   void name(Field field, KyDbObjectId id, const char* fallback) {

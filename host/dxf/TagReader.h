@@ -14,6 +14,8 @@ enum class Encoding { Ascii, Binary };
 // file's own code page.
 struct TagSource {
   TagList tags;
+  // Whether the 0/EOF group was there: without it the file was cut short.
+  bool complete = false;
   Encoding encoding = Encoding::Ascii;
   LineEnding lineEnding = LineEnding::CrLf;
 };

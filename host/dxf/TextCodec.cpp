@@ -8,6 +8,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace ky::dxf {
@@ -35,6 +36,18 @@ void appendCodePoint(std::string& out, UChar32 codePoint) {
   UBool error = false;
   U8_APPEND(buffer, length, 4, codePoint, error);
   out.append(buffer, error ? 0 : length);
+}
+
+constexpr std::size_t kEscapeLength = 7;
+
+// The UTF-16 unit of a \U+XXXX escape at `at`.
+std::optional<unsigned> escapedUnit(std::string_view text, std::size_t at) {
+  if (at + kEscapeLength > text.size() || text.compare(at, 3, "\\U+") != 0) return std::nullopt;
+  const char* digits = text.data() + at + 3;
+  unsigned unit = 0;
+  auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+  if (error != std::errc() || end != digits + 4) return std::nullopt;
+  return unit;
 }
 
 void appendEscape(std::string& out, unsigned unit) {
@@ -126,34 +139,27 @@ std::string TextCodec::encode(std::string_view utf8) const {
   return out;
 }
 
+// An escape that stands for no character a text can hold (NUL, half of a surrogate pair) stays
+// as the text it is, and what follows it is kept.
 std::string decodeUnicodeEscapes(std::string_view text) {
   if (text.find("\\U+") == std::string_view::npos) return std::string(text);
   std::string out;
-  std::vector<UChar> pending;
-  auto flush = [&] {
-    const auto count = static_cast<std::int32_t>(pending.size());
-    for (std::int32_t i = 0; i < count;) {
-      UChar32 codePoint;
-      U16_NEXT(pending.data(), i, count, codePoint);
-      appendCodePoint(out, codePoint);
-    }
-    pending.clear();
-  };
   for (std::size_t i = 0; i < text.size();) {
-    unsigned unit = 0;
-    if (text.compare(i, 3, "\\U+") == 0 && i + 7 <= text.size()) {
-      const char* digits = text.data() + i + 3;
-      auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
-      if (error == std::errc() && end == digits + 4) {
-        pending.push_back(static_cast<UChar>(unit));
-        i += 7;
+    std::optional<unsigned> unit = escapedUnit(text, i);
+    if (unit && U16_IS_LEAD(*unit)) {
+      std::optional<unsigned> trail = escapedUnit(text, i + kEscapeLength);
+      if (trail && U16_IS_TRAIL(*trail)) {
+        appendCodePoint(out, U16_GET_SUPPLEMENTARY(*unit, *trail));
+        i += 2 * kEscapeLength;
         continue;
       }
+    } else if (unit && *unit != 0 && !U16_IS_TRAIL(*unit)) {
+      appendCodePoint(out, static_cast<UChar32>(*unit));
+      i += kEscapeLength;
+      continue;
     }
-    flush();
     out += text[i++];
   }
-  flush();
   return out;
 }
 

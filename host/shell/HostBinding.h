@@ -28,7 +28,7 @@ class HostBinding final : public HostServices {
   Problem loadModule(std::string_view path) override;
   Problem unloadModule() override;
   Problem openDrawing(std::string_view path) override;
-  Problem saveDrawing(std::string_view path) override;
+  Problem saveDrawing(std::string_view path, SaveAs encoding) override;
   Problem openSample() override;
   Problem selectObjects(const std::vector<std::uint64_t>& handles) override;
   Problem setVariable(std::string_view name, const Value& value) override;

@@ -35,8 +35,8 @@ Problem HostBinding::openDrawing(std::string_view path) {
   return problem;
 }
 
-Problem HostBinding::saveDrawing(std::string_view path) {
-  Problem problem = saveDrawingFile(std::string(path));
+Problem HostBinding::saveDrawing(std::string_view path, SaveAs encoding) {
+  Problem problem = saveDrawingFile(std::string(path), encoding);
   if (problem.empty()) noteDrawingKept();
   return problem;
 }

@@ -17,7 +17,7 @@ Problem runHostLine(const ScriptLine& line, HostServices& host) {
     case LineKind::Open:
       return host.openDrawing(line.word);
     case LineKind::Save:
-      return host.saveDrawing(line.word);
+      return host.saveDrawing(line.word, line.saveAs);
     case LineKind::Sample:
       return host.openSample();
     case LineKind::Select:

@@ -69,7 +69,7 @@ class HostServices {
   virtual Problem loadModule(std::string_view path) = 0;  // empty: the module beside the program
   virtual Problem unloadModule() = 0;
   virtual Problem openDrawing(std::string_view path) = 0;
-  virtual Problem saveDrawing(std::string_view path) = 0;
+  virtual Problem saveDrawing(std::string_view path, SaveAs encoding) = 0;
   virtual Problem openSample() = 0;
   virtual Problem selectObjects(const std::vector<std::uint64_t>& handles) = 0;
   virtual Problem setVariable(std::string_view name, const Value& value) = 0;

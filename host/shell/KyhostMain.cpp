@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   if (!prepare(options, host)) return kScriptErrorExit;
   RunStatus status = options.serve ? ky::serve::runServe(serveOptions(options), host, echo) : runLines(options, host);
   if (status == RunStatus::Passed && options.save) {
-    Problem problem = host.saveDrawing(*options.save);
+    Problem problem = host.saveDrawing(*options.save, SaveAs::AsRead);
     if (!problem.empty()) {
       std::cerr << "kyhost: cannot save " << *options.save << "; expected " << problem << "\n";
       return kScriptErrorExit;

@@ -80,6 +80,8 @@ enum class DumpKind { Dialog, Drawing, Records };
 
 // What a `render` line draws.
 enum class PictureKind { Drawing, Dialog };
+// The encoding `save` writes: the drawing's own, or the one named.
+enum class SaveAs { AsRead, Ascii, Binary };
 
 // The page a control id belongs to: the main dialog or one of its three tabs.
 enum class Page { Main, Attribute, TextOptions, Properties };
@@ -122,6 +124,7 @@ struct ScriptLine {
   ExpectKind expect = ExpectKind::Text;
   DumpKind dump = DumpKind::Dialog;
   PictureKind picture = PictureKind::Drawing;
+  SaveAs saveAs = SaveAs::AsRead;
 };
 
 // What the parser could not read, and what it wanted there. `read` is ready to show: a word in

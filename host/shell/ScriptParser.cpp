@@ -50,7 +50,13 @@ bool parseOpen(TokenCursor& c, ScriptLine& line) {
 
 bool parseSave(TokenCursor& c, ScriptLine& line) {
   line.kind = LineKind::Save;
-  return c.path(line.word, "a drawing file") && c.end();
+  if (!c.path(line.word, "a drawing file")) return false;
+  std::string encoding;
+  if (c.atEnd()) return true;
+  if (!c.keyword(encoding, {"ascii", "binary"}, "ascii or binary (the encoding to save in), or the end of the line"))
+    return false;
+  line.saveAs = encoding == "ascii" ? SaveAs::Ascii : SaveAs::Binary;
+  return c.end();
 }
 
 bool parseSample(TokenCursor& c, ScriptLine& line) {

@@ -87,14 +87,15 @@ TEST(BinaryTagReaderTest, ReadsValuesOfEveryKindAsAsciiText) {
   }
 }
 
-// A line break kept raw in a binary string would break the ASCII file written from it.
-TEST(BinaryTagReaderTest, LineBreaksInStringsTakeTheCaretForm) {
+// A binary string keeps its line breaks as they are; the writer escapes them when it writes
+// ASCII.
+TEST(BinaryTagReaderTest, LineBreaksInStringsAreKeptAsTheyAre) {
   std::string data = BinaryBuilder(false).text(0, "SECTION").text(1, "two\r\nlines\n").text(5, "A\nB").data();
   DxfResult<TagSource> source = readTags(data);
   ASSERT_TRUE(source) << source.error().text();
   ASSERT_EQ(source.value().tags.size(), 3u);
-  EXPECT_EQ(source.value().tags[1].value, "two^M^Jlines^J");
-  EXPECT_EQ(source.value().tags[2].value, "A^JB");
+  EXPECT_EQ(source.value().tags[1].value, "two\r\nlines\n");
+  EXPECT_EQ(source.value().tags[2].value, "A\nB");
 }
 
 TEST(BinaryTagReaderTest, EveryTruncationIsAnErrorWithItsOffset) {

@@ -54,6 +54,7 @@ std::string attributeLine(const KyDbBlockReference& reference, const KyDbAttribu
       fileHandle(attribute),
       toUtf8(attribute.tagConst()),
       toUtf8(value),
+      number(attribute.position().x) + "," + number(attribute.position().y) + "," + number(attribute.position().z),
       number(attribute.height()),
       number(degrees),
       nameOf(attribute.layerId()),
@@ -99,6 +100,11 @@ std::vector<std::string> attributeView(KyDbDatabase& database) {
     if (id != database.modelSpaceId()) viewBlock(id, out);
   }
   return out;
+}
+
+std::vector<std::string> withoutHandles(std::vector<std::string> view) {
+  for (std::string& line : view) line = line.substr(line.find('\t', line.find('\t') + 1) + 1);
+  return view;
 }
 
 KyDbObjectId findAttribute(KyDbDatabase& database, const std::u16string& tag) {

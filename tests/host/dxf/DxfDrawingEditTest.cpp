@@ -63,12 +63,10 @@ TEST(DxfDrawingEditTest, EditedAttributesAreWrittenWhereOtherProgramsReadThem) {
     if (!test::hasEzdxf()) continue;
     std::string path = test::scratchDir() + "/edited.dxf";
     test::writeBytes(path, saved);
-    std::string errors;
-    std::vector<std::string> view = test::lines(test::ezdxfView(path, &errors));
-    ASSERT_FALSE(view.empty()) << errors;
-    EXPECT_EQ(view.front(), "errors 0") << errors;
-    view.erase(view.begin());
-    EXPECT_EQ(view, test::attributeView(*database.value())) << edit.fixture;
+    test::EzdxfView view = test::ezdxfViews({path}).front();
+    ASSERT_TRUE(view.readable) << view.problems;
+    EXPECT_EQ(view.auditErrors, 0) << view.problems;
+    EXPECT_EQ(view.attributes, test::attributeView(*database.value())) << edit.fixture;
   }
   if (!test::hasEzdxf()) GTEST_SKIP() << "python3-ezdxf is missing: the saved groups were checked, not what ezdxf sees";
 }

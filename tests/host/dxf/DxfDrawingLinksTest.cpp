@@ -118,7 +118,8 @@ TEST(DxfDrawingLinksTest, ANewTextFieldSavesWithItsChildrenAtTheirPlaceholders) 
 
 TEST(DxfDrawingLinksTest, ReferencesToDynamicBlocksReachTheirDefinition) {
   std::optional<std::string> corpus = test::corpusDir();
-  if (!corpus) GTEST_SKIP() << "../shared/corpus is absent: no dynamic blocks to follow";
+  if (!corpus)
+    GTEST_SKIP() << "the corpus folder " << test::corpusDirWanted() << " is absent: no dynamic blocks to follow";
   std::unique_ptr<KyDbDatabase> database = open(*corpus + "/dynblk_visibility_r2018.dxf");
   ASSERT_TRUE(database);
   KyDbBlockTableRecord* space = nullptr;

@@ -33,19 +33,15 @@ std::unique_ptr<KyDbDatabase> open(const std::string& data) {
 std::vector<std::string> ezdxfAttributes(const std::string& data) {
   std::string path = test::scratchDir() + "/view.dxf";
   test::writeBytes(path, data);
-  std::string errors;
-  std::vector<std::string> view = test::lines(test::ezdxfView(path, &errors));
-  EXPECT_FALSE(view.empty()) << errors;
-  if (view.empty()) return view;
-  EXPECT_EQ(view.front(), "errors 0") << errors;
-  view.erase(view.begin());
-  return view;
+  test::EzdxfView view = test::ezdxfViews({path}).front();
+  EXPECT_TRUE(view.readable) << view.problems;
+  EXPECT_EQ(view.auditErrors, 0) << view.problems;
+  return view.attributes;
 }
 
-// Files without handles get them from each reader on its own; then only the rest compares.
-std::vector<std::string> withoutHandles(std::vector<std::string> view) {
-  for (std::string& line : view) line = line.substr(line.find('\t', line.find('\t') + 1) + 1);
-  return view;
+std::string_view lineEndingOf(std::string_view data) {
+  std::size_t end = data.find('\n');
+  return end != std::string_view::npos && end > 0 && data[end - 1] == '\r' ? "CRLF" : "LF";
 }
 
 TEST(DxfDrawingTest, FixturesSaveWithEveryGroupTheyWereReadWith) {
@@ -61,22 +57,49 @@ TEST(DxfDrawingTest, FixturesSaveWithEveryGroupTheyWereReadWith) {
 // drops what its subclasses hold. There it must at least see the same before and after.
 bool ezdxfMisreads(const std::string& path) { return path.ends_with("attrib_no_header.dxf"); }
 
+// Each real drawing saves in its own encoding and line endings with every group it had, and as
+// binary too; our reader and the independent one see the same attributes and entities in every
+// saved file as in the original.
 TEST(DxfDrawingTest, CorpusDrawingsOpenAndSaveIntact) {
   std::vector<std::string> files = test::corpusFiles();
-  if (files.empty()) GTEST_SKIP() << "../shared/corpus is absent: no real drawings to check";
+  if (files.empty())
+    GTEST_SKIP() << "no real drawings to check: the corpus folder " << test::corpusDirWanted()
+                 << " is absent (set KY_CORPUS_DIR, or configure with -DKY_CORPUS_DIR=...)";
   for (const std::string& path : files) {
     std::string data = test::readBytes(path);
     std::unique_ptr<KyDbDatabase> database = open(data);
     ASSERT_TRUE(database) << path;
-    std::string written = writeDxfDrawing(*database);
+    std::string dir = test::scratchDir();
+    const std::string saved[] = {dir + "/as-read.dxf", dir + "/binary.dxf"};
+    ASSERT_FALSE(saveDxfDrawing(*database, saved[0])) << path;
+    ASSERT_FALSE(saveDxfDrawing(*database, saved[1], SaveEncoding::Binary)) << path;
+    std::string written = test::readBytes(saved[0]);
     EXPECT_EQ(contentOf(written), contentOf(data)) << path;
-    if (!test::hasEzdxf()) continue;
-    bool hasHandles = data.find("$HANDSEED") != std::string::npos;
-    std::vector<std::string> before = ezdxfAttributes(data);
-    EXPECT_EQ(ezdxfAttributes(written), before) << path;
-    if (ezdxfMisreads(path)) continue;
+    EXPECT_EQ(lineEndingOf(written), lineEndingOf(data)) << path;
     std::vector<std::string> ours = test::attributeView(*database);
-    EXPECT_EQ(hasHandles ? before : withoutHandles(before), hasHandles ? ours : withoutHandles(ours)) << path;
+    for (const std::string& copy : saved) {
+      std::string copyData = test::readBytes(copy);
+      std::unique_ptr<KyDbDatabase> reread = open(copyData);
+      ASSERT_TRUE(reread) << copy;
+      EXPECT_EQ(test::attributeView(*reread), ours) << path << " saved as " << copy;
+      DxfResult<std::string> again = encodeDxfDrawing(*reread, SaveEncoding::AsRead);
+      ASSERT_TRUE(again) << again.error().text();
+      EXPECT_EQ(isBinaryDxf(again.value()), isBinaryDxf(copyData)) << path << " saved again as " << copy;
+      EXPECT_EQ(contentOf(again.value()), contentOf(copyData)) << path << " saved again as " << copy;
+    }
+    if (!test::hasEzdxf()) continue;
+    std::vector<test::EzdxfView> views = test::ezdxfViews({path, saved[0], saved[1]});
+    for (std::size_t i = 1; i < views.size(); ++i) {
+      ASSERT_TRUE(views[i].readable) << saved[i - 1] << ": " << views[i].problems;
+      EXPECT_EQ(views[i].auditErrors, views[0].auditErrors) << path << ": " << views[i].problems;
+      EXPECT_EQ(views[i].attributes, views[0].attributes) << path << " saved as " << saved[i - 1];
+      EXPECT_EQ(views[i].counts, views[0].counts) << path << " saved as " << saved[i - 1];
+    }
+    if (ezdxfMisreads(path)) continue;
+    bool hasHandles = data.find("$HANDSEED") != std::string::npos;
+    EXPECT_EQ(hasHandles ? views[0].attributes : test::withoutHandles(views[0].attributes),
+              hasHandles ? ours : test::withoutHandles(ours))
+        << path;
   }
   if (!test::hasEzdxf()) GTEST_SKIP() << "python3-ezdxf is missing: the round trips were checked, not what ezdxf sees";
 }
@@ -89,7 +112,8 @@ TEST(DxfDrawingTest, BinaryDrawingsOpenWithTheSameAttributes) {
     std::string data = test::readBytes(binary);
     std::unique_ptr<KyDbDatabase> database = open(data);
     ASSERT_TRUE(database) << name;
-    EXPECT_EQ(withoutHandles(test::attributeView(*database)), withoutHandles(ezdxfAttributes(data))) << name;
+    EXPECT_EQ(test::withoutHandles(test::attributeView(*database)), test::withoutHandles(ezdxfAttributes(data)))
+        << name;
   }
 }
 
@@ -104,9 +128,11 @@ TEST(DxfDrawingTest, MalformedDrawingsGiveTheirLineAndNoDatabase) {
   const Case cases[] = {
       {r12.substr(0, r12.size() / 2), "(truncated file)"},
       {r12.substr(0, r12.find("ENTITIES")) + "ENTITIES\n  0\nLINE\n1O\n1.0\n", "bad group code '1O'"},
+      {r12.substr(0, r12.find("ENTITIES")) + "ENTITIES\n  0\nLINE\n\x1b[2J\xff\n1.0\n",
+       "bad group code '\\x1B[2J\\xFF'"},
       {r12.substr(0, r12.find("ENTITIES")) + "ENTITIES\n  0\nLINE\n 10\n1,0\n", "bad value '1,0' for group code 10"},
       {withoutSeqend, "line 197: INSERT has attributes that do not end with SEQEND"},
-      {test::dxfText({{0, "SECTION"},
+      {test::dxfFile({{0, "SECTION"},
                       {2, "ENTITIES"},
                       {0, "LINE"},
                       {5, "A"},
@@ -122,6 +148,27 @@ TEST(DxfDrawingTest, MalformedDrawingsGiveTheirLineAndNoDatabase) {
     ASSERT_FALSE(database) << c.expected;
     EXPECT_NE(database.error().text().find(c.expected), std::string::npos) << database.error().text();
     EXPECT_EQ(database.error().text().rfind("line ", 0), 0u) << database.error().text();
+  }
+}
+
+// A file that ends early would load as part of a drawing, and the next save would lose the rest.
+TEST(DxfDrawingTest, FilesCutShortAreRefusedWithWhatTheyLack) {
+  std::string r12 = test::readBytes(test::fixturePath("r12_block_attribs.dxf"));
+  struct Case {
+    const char* name;
+    std::string data;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"cut after a section", r12.substr(0, r12.find("ENDSEC\n") + 7), "without its end-of-file group (0/EOF)"},
+      {"no end-of-file group", r12.substr(0, r12.rfind("  0\nEOF")), "without its end-of-file group (0/EOF)"},
+      {"empty", "", "the file is empty"},
+      {"binary header only", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), "without its end-of-file group (0/EOF)"},
+  };
+  for (const Case& c : cases) {
+    DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(c.data);
+    ASSERT_FALSE(database) << c.name;
+    EXPECT_NE(database.error().text().find(c.expected), std::string::npos) << c.name << ": " << database.error().text();
   }
 }
 

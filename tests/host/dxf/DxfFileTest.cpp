@@ -7,6 +7,7 @@
 namespace ky::dxf {
 namespace {
 
+using test::dxfFile;
 using test::dxfText;
 
 const std::string kR2000File = dxfText({
@@ -51,7 +52,7 @@ TEST(DxfFileTest, SectionsKeepEveryGroupAndTextIsUtf8) {
 
 TEST(DxfFileTest, WritingGivesBackTheSameGroups) {
   const std::string noHeader =
-      dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "0"}, {10, " 1.0"}, {100, "AcDbLine"}, {0, "ENDSEC"}});
+      dxfFile({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "0"}, {10, " 1.0"}, {100, "AcDbLine"}, {0, "ENDSEC"}});
   for (const std::string& text : {kR2000File, noHeader}) {
     DxfResult<DxfFile> file = readDxfFile(text);
     ASSERT_TRUE(file) << file.error().text();
@@ -76,10 +77,10 @@ TEST(DxfFileTest, MalformedSectionsNameTheirLine) {
   };
   const Case cases[] = {
       {dxfText({{0, "LINE"}}), "line 1: expected the start of a section (0/SECTION), found group 0 'LINE'"},
-      {dxfText({{0, "SECTION"}, {8, "0"}}), "line 1: a section must begin with its name (group 2)"},
-      {dxfText({{0, "SECTION"}, {2, " "}}), "line 1: a section must begin with its name (group 2)"},
-      {dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}}), "line 1: section ENTITIES has no end (truncated file)"},
-      {dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "SECTION"}, {2, "OBJECTS"}}),
+      {dxfFile({{0, "SECTION"}, {8, "0"}}), "line 1: a section must begin with its name (group 2)"},
+      {dxfFile({{0, "SECTION"}, {2, " "}}), "line 1: a section must begin with its name (group 2)"},
+      {dxfFile({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}}), "line 1: section ENTITIES has no end (truncated file)"},
+      {dxfFile({{0, "SECTION"}, {2, "ENTITIES"}, {0, "SECTION"}, {2, "OBJECTS"}}),
        "line 5: section ENTITIES is not closed before the next one"},
   };
   for (const Case& c : cases) {

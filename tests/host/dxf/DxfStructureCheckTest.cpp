@@ -7,10 +7,11 @@
 namespace ky::dxf {
 namespace {
 
+using test::dxfFile;
 using test::dxfText;
 
 std::string entities(std::initializer_list<std::pair<int, std::string_view>> groups) {
-  return dxfText({{0, "SECTION"}, {2, "ENTITIES"}}) + dxfText(groups) + dxfText({{0, "ENDSEC"}});
+  return dxfText({{0, "SECTION"}, {2, "ENTITIES"}}) + dxfText(groups) + dxfFile({{0, "ENDSEC"}});
 }
 
 TEST(DxfStructureCheckTest, RejectsBrokenHandlesAndOwners) {
@@ -31,18 +32,18 @@ TEST(DxfStructureCheckTest, RejectsBrokenHandlesAndOwners) {
        "line 11: handle A is already used at line 5"},
       {"bad handle", entities({{0, "LINE"}, {5, "XYZ"}}), "line 7: bad handle 'XYZ'"},
       {"bad owner", entities({{0, "LINE"}, {5, "A"}, {330, "?"}}), "line 9: bad owner handle '?'"},
-      {"unclosed block", dxfText({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "B"}, {0, "ENDSEC"}}),
+      {"unclosed block", dxfFile({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "B"}, {0, "ENDSEC"}}),
        "line 5: BLOCK without ENDBLK"},
-      {"stray end", dxfText({{0, "SECTION"}, {2, "TABLES"}, {0, "ENDTAB"}, {0, "ENDSEC"}}),
+      {"stray end", dxfFile({{0, "SECTION"}, {2, "TABLES"}, {0, "ENDTAB"}, {0, "ENDSEC"}}),
        "line 5: ENDTAB without TABLE"},
-      {"no group 0", dxfText({{0, "SECTION"}, {2, "BLOCKS"}, {1, "BLOCK"}, {0, "ENDSEC"}}),
+      {"no group 0", dxfFile({{0, "SECTION"}, {2, "BLOCKS"}, {1, "BLOCK"}, {0, "ENDSEC"}}),
        "line 5: expected an object (group 0) in section BLOCKS, found group 1"},
       {"second section",
-       dxfText({{0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}}),
+       dxfFile({{0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}}),
        "line 7: a second section ENTITIES"},
       {"block marker among entities", entities({{0, "LINE"}, {0, "ENDBLK"}}), "line 7: ENDBLK in section ENTITIES"},
       {"nested table",
-       dxfText({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {0, "TABLE"}, {0, "ENDTAB"}, {0, "ENDSEC"}}),
+       dxfFile({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {0, "TABLE"}, {0, "ENDTAB"}, {0, "ENDSEC"}}),
        "line 7: TABLE inside another TABLE (missing ENDTAB)"},
   };
   for (const Case& c : cases) {
@@ -53,7 +54,7 @@ TEST(DxfStructureCheckTest, RejectsBrokenHandlesAndOwners) {
 }
 
 TEST(DxfStructureCheckTest, AcceptsOwnersAnywhereInTheFileAndReactorsThatPointNowhere) {
-  std::string data = dxfText({{0, "SECTION"},
+  std::string data = dxfFile({{0, "SECTION"},
                               {2, "ENTITIES"},
                               {0, "LINE"},
                               {5, "A"},

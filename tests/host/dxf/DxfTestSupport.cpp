@@ -1,5 +1,7 @@
 #include "tests/host/dxf/DxfTestSupport.h"
 
+#include "tests/host/dxf/DrawingView.h"
+
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
@@ -45,9 +47,13 @@ std::string fixturePath(std::string_view name) {
   return environment("KY_SOURCE_DIR") + "/tests/fixtures/dxf/" + std::string(name);
 }
 
-std::optional<std::string> corpusDir() {
+std::string corpusDirWanted() {
   std::string dir = environment("KY_CORPUS_DIR");
-  if (dir.empty()) dir = environment("KY_SOURCE_DIR") + "/../shared/corpus";
+  return dir.empty() ? environment("KY_SOURCE_DIR") + "/../shared/corpus" : dir;
+}
+
+std::optional<std::string> corpusDir() {
+  std::string dir = corpusDirWanted();
   if (!std::filesystem::is_directory(dir)) return std::nullopt;
   return dir;
 }
@@ -77,6 +83,10 @@ std::string dxfText(std::initializer_list<std::pair<int, std::string_view>> grou
   return text;
 }
 
+std::string dxfFile(std::initializer_list<std::pair<int, std::string_view>> groups) {
+  return dxfText(groups) + "0\nEOF\n";
+}
+
 bool hasEzdxf() {
   static const bool available = std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
   return available;
@@ -87,7 +97,37 @@ std::string ezdxfView(const std::string& path, std::string* errors) {
   std::string errorFile = scratchDir() + "/errors.txt";
   std::string output = runCommand("/usr/bin/python3 '" + script + "' '" + path + "' 2>'" + errorFile + "'");
   if (errors) *errors = readBytes(errorFile);
-  return output;
+  return output.substr(output.find('\n') + 1);
+}
+
+std::vector<EzdxfView> ezdxfViews(const std::vector<std::string>& paths) {
+  std::string command = "/usr/bin/python3 '" + environment("KY_SOURCE_DIR") + "/tests/host/dxf/ezdxf_view.py'";
+  for (const std::string& path : paths) command += " '" + path + "'";
+  std::string errorFile = scratchDir() + "/errors.txt";
+  std::vector<std::string> output = lines(runCommand(command + " 2>'" + errorFile + "'"));
+  std::vector<EzdxfView> views;
+  for (const std::string& line : output) {
+    if (line.starts_with("file ")) {
+      views.emplace_back();
+      continue;
+    }
+    if (views.empty()) continue;
+    EzdxfView& view = views.back();
+    if (line.starts_with("errors ")) {
+      view.readable = true;
+      view.auditErrors = std::stoi(line.substr(7));
+    } else if (line.starts_with("unreadable ")) {
+      view.problems = line;
+    } else if (line.starts_with("count\t")) {
+      view.counts.push_back(line);
+    } else {
+      view.attributes.push_back(line);
+    }
+  }
+  std::string errors = readBytes(errorFile);
+  for (EzdxfView& view : views) view.problems += errors;
+  views.resize(paths.size());
+  return views;
 }
 
 bool ezdxfSaveBinary(const std::string& source, const std::string& target) {

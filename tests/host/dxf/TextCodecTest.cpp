@@ -42,5 +42,15 @@ TEST(TextCodecTest, EscapesBecomeCharacters) {
   EXPECT_EQ(decodeUnicodeEscapes("\\U+XYZW plain"), "\\U+XYZW plain");
 }
 
+// A NUL or half a surrogate pair is no character a text can hold: the escape stays as written
+// and the text after it is kept.
+TEST(TextCodecTest, EscapesOfNoCharacterStayAsTheyAre) {
+  for (const char* text : {"a\\U+0000b", "a\\U+D800b", "a\\U+DE00b"}) {
+    std::string decoded = decodeUnicodeEscapes(text);
+    EXPECT_EQ(decoded.substr(0, decoded.size() - 1), std::string(text).substr(0, std::string(text).size() - 1)) << text;
+  }
+  EXPECT_EQ(decodeUnicodeEscapes("\\U+D83D\\U+0041"), "\\U+D83DA");
+}
+
 }  // namespace
 }  // namespace ky::dxf

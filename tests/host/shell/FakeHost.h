@@ -59,7 +59,10 @@ class FakeHost : public HostServices {
     if (path == "missing.dxf") return "a drawing that can be read (missing.dxf: no such file)";
     return call("open " + std::string(path));
   }
-  Problem saveDrawing(std::string_view path) override { return call("save " + std::string(path)); }
+  Problem saveDrawing(std::string_view path, SaveAs encoding) override {
+    const char* suffix = encoding == SaveAs::Ascii ? " ascii" : encoding == SaveAs::Binary ? " binary" : "";
+    return call("save " + std::string(path) + suffix);
+  }
   Problem openSample() override { return call("sample"); }
   Problem selectObjects(const std::vector<std::uint64_t>& handles) override { return call("select", handles.size()); }
   Problem setVariable(std::string_view name, const Value& value) override {

@@ -1,0 +1,130 @@
+#include "host/dxf/DxfDrawing.h"
+
+#include "host/dxf/DrawingWriter.h"
+#include "tests/host/dxf/DrawingView.h"
+#include "tests/host/dxf/DxfTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace ky::dxf {
+namespace {
+
+// Another writer's R14 drawing: an attribute on a layer the table lacks and without a style
+// group, a polyline with vertices, model space under a name of its own.
+std::string otherWritersDrawing(std::string_view modelSpaceName) {
+  std::string data = test::readBytes(test::fixturePath("r14_other_writer.dxf"));
+  for (std::size_t at = 0; (at = data.find("\n*MODEL_SPACE\n", at)) != std::string::npos; at += modelSpaceName.size())
+    data.replace(at + 1, 12, modelSpaceName);
+  return data;
+}
+
+std::unique_ptr<KyDbDatabase> read(const std::string& data, DxfNotes* notes = nullptr) {
+  DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data, notes);
+  EXPECT_TRUE(database) << database.error().text();
+  return database ? std::move(database.value()) : nullptr;
+}
+
+template <class Record>
+std::u16string nameOf(KyDbObjectId id) {
+  Record* record = nullptr;
+  if (kydbOpenObject(record, id, KyDb::kForRead) != Qarn::eOk) return u"";
+  std::u16string name = record->nameConst();
+  record->close();
+  return name;
+}
+
+std::vector<std::string> entityTypes(KyDbObjectId blockId) {
+  std::vector<std::string> types;
+  KyDbBlockTableRecord* block = nullptr;
+  if (kydbOpenObject(block, blockId, KyDb::kForRead) != Qarn::eOk) return types;
+  for (KyDbObjectId id : block->entityIds()) {
+    KyDbEntity* entity = nullptr;
+    if (kydbOpenObject(entity, id, KyDb::kForRead) != Qarn::eOk) continue;
+    types.push_back(typeNameOf(*entity));
+    entity->close();
+  }
+  block->close();
+  return types;
+}
+
+TEST(DxfDrawingRepairTest, EntitiesOfTheEntitiesSectionStayInModelSpaceWithTheirVertices) {
+  const std::vector<std::string> modelSpace = {"INSERT", "POLYLINE", "VERTEX", "VERTEX", "VERTEX", "SEQEND", "LINE"};
+  for (const char* name : {"*MODEL_SPACE", "*U"}) {
+    std::string data = otherWritersDrawing(name);
+    std::unique_ptr<KyDbDatabase> database = read(data);
+    ASSERT_TRUE(database) << name;
+    EXPECT_EQ(entityTypes(database->modelSpaceId()), modelSpace) << name;
+    std::string saved = writeDxfDrawing(*database);
+    std::unique_ptr<KyDbDatabase> reread = read(saved);
+    ASSERT_TRUE(reread) << name;
+    EXPECT_EQ(entityTypes(reread->modelSpaceId()), modelSpace) << name;
+    if (!test::hasEzdxf()) continue;
+    std::string dir = test::scratchDir();
+    test::writeBytes(dir + "/original.dxf", data);
+    test::writeBytes(dir + "/saved.dxf", saved);
+    std::vector<test::EzdxfView> views = test::ezdxfViews({dir + "/original.dxf", dir + "/saved.dxf"});
+    ASSERT_TRUE(views[1].readable) << name << ": " << views[1].problems;
+    EXPECT_EQ(views[1].counts, views[0].counts) << name;
+    EXPECT_EQ(views[1].attributes, views[0].attributes) << name;
+  }
+  if (!test::hasEzdxf()) GTEST_SKIP() << "python3-ezdxf is missing: the saved drawings were not opened there";
+}
+
+TEST(DxfDrawingRepairTest, AnAttributeKeepsAMissingLayerAndHasTheDefaultStyle) {
+  std::unique_ptr<KyDbDatabase> database = read(otherWritersDrawing("*MODEL_SPACE"));
+  ASSERT_TRUE(database);
+  std::unique_ptr<KyDbDatabase> reread = read(writeDxfDrawing(*database));
+  ASSERT_TRUE(reread);
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, test::findAttribute(*reread, u"NO"), KyDb::kForRead), Qarn::eOk);
+  KyDbObjectId layerId = attribute->layerId();
+  KyDbObjectId styleId = attribute->textStyle();
+  attribute->close();
+  EXPECT_EQ(nameOf<KyDbLayerTableRecord>(layerId), u"WALLS");
+  EXPECT_TRUE(equalsNoCase(nameOf<KyDbTextStyleTableRecord>(styleId), u"Standard"));
+  KyDbLayerTableRecord* layer = nullptr;
+  ASSERT_EQ(kydbOpenObject(layer, layerId, KyDb::kForRead), Qarn::eOk);
+  EXPECT_EQ(layer->color().colorIndex(), 7);
+  layer->close();
+  KyDbLayerTable* layers = nullptr;
+  ASSERT_EQ(database->getSymbolTable(layers, KyDb::kForRead), Qarn::eOk);
+  KyDbObjectId made;
+  EXPECT_EQ(layers->getAt(u"WALLS", made), Qarn::eOk);
+  layers->close();
+  ASSERT_EQ(kydbOpenObject(layer, made, KyDb::kForRead), Qarn::eOk);
+  EXPECT_TRUE(equalsNoCase(nameOf<KyDbLinetypeTableRecord>(layer->linetypeObjectId()), u"Continuous"));
+  layer->close();
+}
+
+TEST(DxfDrawingRepairTest, ABlockDefinedTwiceKeepsItsFirstDefinitionAndSaysSo) {
+  std::string data = otherWritersDrawing("*MODEL_SPACE");
+  std::string second = test::dxfText(
+      {{0, "BLOCK"},  {5, "40"},           {330, "14"}, {100, "AcDbEntity"},  {8, "0"},      {100, "AcDbBlockBegin"},
+       {2, "TAG"},    {70, "0"},           {10, "0.0"}, {20, "0.0"},          {30, "0.0"},   {3, "TAG"},
+       {0, "CIRCLE"}, {5, "41"},           {330, "14"}, {100, "AcDbEntity"},  {8, "0"},      {100, "AcDbCircle"},
+       {10, "0.0"},   {20, "0.0"},         {30, "0.0"}, {40, "1.0"},          {0, "ENDBLK"}, {5, "42"},
+       {330, "14"},   {100, "AcDbEntity"}, {8, "0"},    {100, "AcDbBlockEnd"}});
+  data.insert(data.find("  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES"), second);
+  DxfNotes notes;
+  std::unique_ptr<KyDbDatabase> database = read(data, &notes);
+  ASSERT_TRUE(database);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NE(notes.front().text().find("defines block 'TAG' a second time; the first definition is kept"),
+            std::string::npos)
+      << notes.front().text();
+  std::unique_ptr<KyDbDatabase> reread = read(writeDxfDrawing(*database));
+  ASSERT_TRUE(reread);
+  KyDbBlockTable* blocks = nullptr;
+  ASSERT_EQ(reread->getSymbolTable(blocks, KyDb::kForRead), Qarn::eOk);
+  KyDbObjectId tag;
+  EXPECT_EQ(blocks->getAt(u"TAG", tag), Qarn::eOk);
+  blocks->close();
+  EXPECT_EQ(entityTypes(tag), std::vector<std::string>{"ATTDEF"});
+  KyDbBlockTableRecord* block = nullptr;
+  ASSERT_EQ(kydbOpenObject(block, tag, KyDb::kForRead), Qarn::eOk);
+  EXPECT_EQ(block->recordFlags() & 2, 2);
+  block->close();
+}
+
+}  // namespace
+}  // namespace ky::dxf
