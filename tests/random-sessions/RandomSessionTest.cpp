@@ -97,8 +97,8 @@ const char* endingName(Ending ending) {
 std::string replayScript(const Drawing& drawing, std::uint32_t seed, const RandomUser& user,
                          const std::vector<std::string>& problems) {
   std::ostringstream script;
-  script << "# A random session (seed " << seed << ") on " << drawing.name << ", ended by "
-         << endingName(user.ending()) << ", went wrong:\n";
+  script << "# A random session (seed " << seed << ") on " << drawing.name << ", ended by " << endingName(user.ending())
+         << ", went wrong:\n";
   for (const std::string& problem : problems) {
     std::istringstream lines(problem);
     for (std::string line; std::getline(lines, line);) script << "#   " << line << "\n";
@@ -141,7 +141,8 @@ class RandomSessions : public testing::TestWithParam<int> {
     std::istringstream in(text);
     shell::StreamLineReader reader(in, "cancelled after the last commit");
     std::string errors;
-    if (run(reader, errors) != shell::RunStatus::Passed) problems.push_back("the session cancelled after its last commit failed: " + errors);
+    if (run(reader, errors) != shell::RunStatus::Passed)
+      problems.push_back("the session cancelled after its last commit failed: " + errors);
     return snapshot(*s_host).dxf;
   }
 
@@ -157,8 +158,7 @@ class RandomSessions : public testing::TestWithParam<int> {
 std::unique_ptr<shell::HostBinding> RandomSessions::s_host;
 shell::Problem RandomSessions::s_loadProblem;
 
-std::vector<std::string> RandomSessions::runSession(const Drawing& drawing, std::uint32_t seed,
-                                                    std::string& script) {
+std::vector<std::string> RandomSessions::runSession(const Drawing& drawing, std::uint32_t seed, std::string& script) {
   shell::HostBinding& host = *s_host;
   Snapshot start;
   Snapshot end;

@@ -15,12 +15,12 @@ constexpr int kMostActions = 28;
 constexpr int kMostPicksInARow = 3;
 constexpr int kMostEndings = 3;
 
-const std::array<const char*, 18> kTextPieces = {"a", "Title", "0",  "9",  " ", "-", "é", "ß", "中",
-                                                 "\"", "\\",   "%%d", "{", "}", "x", "Ω", ",", "."};
+const std::array<const char*, 18> kTextPieces = {"a",  "Title", "0",   "9", " ", "-", "é", "ß", "中",
+                                                 "\"", "\\",    "%%d", "{", "}", "x", "Ω", ",", "."};
 // A line break typed in the multi-line editor is left out while the saved drawing cannot be read
 // back with one (scenario editor-mtext-line-break); paragraph codes stand for it.
 const std::array<const char*, 3> kParagraphPieces = {"\\P", "{\\fArial|b1;bold}", "\\Lunder\\l"};
-const std::array<const char*, 14> kNumbers = {"0",   "1",  "2.5",   "-3", "45",  "90", "-85",
+const std::array<const char*, 14> kNumbers = {"0",   "1",   "2.5",   "-3",  "45", "90",  "-85",
                                               "1e3", "abc", "0.001", "360", "7",  "100", "-0"};
 const std::array<int, 5> kNumberEdits = {1022, 1020, 1024, 1021, 1023};
 const std::array<int, 3> kTextChecks = {1026, 1027, 1034};
@@ -107,9 +107,10 @@ std::optional<std::string> RandomUser::topLevel() {
     m_topLevel.push_back("EATTEDIT");
   } else {
     const PickTarget& target = someTarget();
-    std::uint64_t handle = target.attributes.empty() || chance(50)
-                               ? target.reference
-                               : target.attributes[static_cast<size_t>(below(static_cast<int>(target.attributes.size())))];
+    std::uint64_t handle =
+        target.attributes.empty() || chance(50)
+            ? target.reference
+            : target.attributes[static_cast<size_t>(below(static_cast<int>(target.attributes.size())))];
     m_picked.insert(target.reference);
     if (way < 8) {
       m_topLevel.push_back("select " + hex(handle));
@@ -127,7 +128,8 @@ const PickTarget& RandomUser::someTarget() {
   for (const PickTarget& target : m_targets) {
     if (!target.attributes.empty()) editable.push_back(&target);
   }
-  if (!editable.empty() && chance(85)) return *editable[static_cast<std::size_t>(below(static_cast<int>(editable.size())))];
+  if (!editable.empty() && chance(85))
+    return *editable[static_cast<std::size_t>(below(static_cast<int>(editable.size())))];
   return m_targets[static_cast<std::size_t>(below(static_cast<int>(m_targets.size())))];
 }
 
@@ -249,9 +251,7 @@ void RandomUser::queueTextTab() {
   }
 }
 
-void RandomUser::queuePropertiesTab() {
-  queueChoice({Page::Properties, oneOf(kPropertyLists)}, true);
-}
+void RandomUser::queuePropertiesTab() { queueChoice({Page::Properties, oneOf(kPropertyLists)}, true); }
 
 void RandomUser::queueChoice(const ControlRef& ref, bool skipDialogEntries) {
   auto list = usable(ref);

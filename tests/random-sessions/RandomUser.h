@@ -36,8 +36,7 @@ class RandomUser final : public shell::LineReader {
  public:
   // `openLine` opens the drawing (`open PATH` or `sample`); `observe` is called at each moment,
   // while the program waits, before the next line is made.
-  RandomUser(std::uint32_t seed, std::string openLine, shell::HostServices& host,
-             std::function<void(Moment)> observe);
+  RandomUser(std::uint32_t seed, std::string openLine, shell::HostServices& host, std::function<void(Moment)> observe);
 
   std::optional<std::string> readLine(std::optional<Waiting> waiting) override;
   std::string origin() const override;
