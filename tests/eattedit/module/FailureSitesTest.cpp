@@ -35,11 +35,13 @@ const Site kSites[] = {
      "expect alert \"!KyEAttedit@124: "},
     {"module/ValidateBlock.cpp", Kind::Alert, "KyEAttedit@137", "scenarios/eattedit-failed-calls.kys",
      "expect alert \"!KyEAttedit@137: "},
-    {"module/utils.cpp", Kind::Alert, "utils@51", "scenarios/failure-sites-selection.kys", "expect alert \"!utils@51: "},
+    {"module/utils.cpp", Kind::Alert, "utils@51", "scenarios/failure-sites-selection.kys",
+     "expect alert \"!utils@51: "},
     // Its only caller opens the same definition for read just before, so a planned fault, which
     // fails the next such call once, never reaches it from a session.
     {"module/utils.cpp", Kind::Alert, "utils@63", "eattedit/module/AlertSitesTest.cpp", "u\"!utils@63\""},
-    {"module/utils.cpp", Kind::Alert, "utils@68", "scenarios/failure-sites-selection.kys", "expect alert \"!utils@68: "},
+    {"module/utils.cpp", Kind::Alert, "utils@68", "scenarios/failure-sites-selection.kys",
+     "expect alert \"!utils@68: "},
     {"session/winRoutesOpen.cpp", Kind::Alert, "winRoutes@1178", "scenarios/eattedit-failed-calls.kys",
      "expect alert \"!winRoutes@1178: "},
     {"session/winRoutesChange.cpp", Kind::Alert, "winRoutes@809", "scenarios/failure-sites-dialog.kys",
@@ -155,7 +157,8 @@ TEST(FailureSites, EverySiteOfTheCodeHasARow) {
   std::vector<Found> found = sitesInCode();
   ASSERT_FALSE(found.empty()) << "no site found under " << (sourceDir() / "eattedit");
   for (const Found& site : found) {
-    bool listed = std::any_of(std::begin(kSites), std::end(kSites), [&](const Site& row) { return sameSite(row, site); });
+    bool listed =
+        std::any_of(std::begin(kSites), std::end(kSites), [&](const Site& row) { return sameSite(row, site); });
     EXPECT_TRUE(listed) << "eattedit/" << site.file << ":" << site.line << " has no row in kSites; add {\"" << site.file
                         << "\", " << kindName(site.kind) << ", \"" << site.name
                         << "\", \"scenarios/NAME.kys\", \"...\"} with the scenario that reaches it";
