@@ -53,7 +53,8 @@ void writeFile(const fs::path& path, const std::string& text) { std::ofstream(pa
 class SaveDurability : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    s_folder = fs::absolute("save-durability");
+    // CTest runs each case as its own process, side by side: each has a folder of its own.
+    s_folder = fs::absolute("save-durability-" + std::to_string(getpid()));
     fs::remove_all(s_folder);
     fs::create_directories(s_folder);
     writeFile(s_folder / "large.dxf", ky::bench::generateAttributeDrawing(kReferences));
@@ -69,6 +70,8 @@ class SaveDurability : public testing::Test {
     s_new = readFile(s_folder / "new.dxf");
     ASSERT_GT(s_new.size(), s_old.size());
   }
+
+  static void TearDownTestSuite() { fs::remove_all(s_folder); }
 
   void SetUp() override {
     for (const std::string& name : leftovers()) fs::remove(s_folder / name);
@@ -169,8 +172,8 @@ TEST_F(SaveDurability, AKilledSaveLeavesTheOldFileOrTheWholeNewOne) {
     finish(child, pipeEnds[0]);
     std::string now = readFile(s_folder / "target.dxf");
     ASSERT_TRUE(now == s_old || now == s_new)
-        << "killed at moment " << moment << ", target.dxf holds " << now.size()
-        << " bytes: neither the old drawing (" << s_old.size() << ") nor the new one (" << s_new.size() << ")";
+        << "killed at moment " << moment << ", target.dxf holds " << now.size() << " bytes: neither the old drawing ("
+        << s_old.size() << ") nor the new one (" << s_new.size() << ")";
     ++(now == s_old ? kept : replaced);
   }
   std::cout << kept << " kills left the old drawing, " << replaced << " the new one.\n";
