@@ -23,9 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kReferences = 4000;
-constexpr int kSpreadMoments = 12;   // over the whole run
-constexpr int kWritingMoments = 12;  // from when the temporary file appears
+// The sanitizer build runs kyhost several times slower: a smaller drawing, fewer kills.
+constexpr std::size_t kReferences = KY_SAVE_REFERENCES;
+constexpr int kSpreadMoments = KY_KILL_MOMENTS;   // over the whole run
+constexpr int kWritingMoments = KY_KILL_MOMENTS;  // from when the temporary file appears
 constexpr auto kWritingStep = std::chrono::milliseconds(3);
 constexpr uid_t kNobody = 65534;
 constexpr int kScriptError = 2;
