@@ -92,12 +92,16 @@ void CEAttEdit::RebuildAttributeList() {
   m_attTab.SelectByTag(m_pickedTag);
 }
 
+// The block left gets its own field objects back: kept changes are in them already (the answer
+// Yes applied them), and taken-back ones never reached them. Attaching the working copies instead
+// would renumber fields nobody edited, outside the session's transaction, where Cancel cannot
+// take it back.
 void CEAttEdit::ReloadBlock() {
   if (m_blockName.IsEmpty()) {
     m_attTab.SelectItem(0);
     return;
   }
-  CommitFields();
+  ReattachSourceFields();
   SetDlgItemText(kBlockNameId, m_blockName);
   m_liveApply = 0;
   m_attTab.FillAttributeList();

@@ -15,8 +15,13 @@
 namespace ky::shell {
 namespace {
 
+// The shell's own opens and closes are host work: they never use up a fault planned for the
+// module's calls.
 struct Closer {
-  void operator()(KyDbObject* object) const { object->close(); }
+  void operator()(KyDbObject* object) const {
+    ky::db::HostWorkScope hostWork;
+    object->close();
+  }
 };
 using OpenedObject = std::unique_ptr<KyDbObject, Closer>;
 

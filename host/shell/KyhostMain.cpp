@@ -2,6 +2,7 @@
 // pipe or from a person at the terminal. Exit codes: 0 passed, 1 an assertion failed, 2 a script
 // error, 3 the host aborted (kyrx_abort ends the process itself).
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
     case ProgramRequest::Run:
       break;
   }
+  // Past a file size limit a write then fails with EFBIG, which a save reports, instead of the
+  // signal ending the program halfway.
+  signal(SIGXFSZ, SIG_IGN);
   ConsoleEcho echo(std::cout);
   ky::ed::editorTranscript().setEcho(&echo);
   HostBinding host(besideProgram(kModuleFile));
