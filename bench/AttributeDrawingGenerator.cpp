@@ -1,5 +1,6 @@
 #include "bench/AttributeDrawingGenerator.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ky::bench {
@@ -8,7 +9,7 @@ namespace {
 
 class Emitter {
  public:
-  explicit Emitter(std::string& out) : m_out(out) {}
+  explicit Emitter(std::string& out, unsigned long firstHandle = 0x100) : m_out(out), m_next(firstHandle) {}
 
   void group(int code, const std::string& value) {
     char prefix[16];
@@ -27,24 +28,33 @@ class Emitter {
 
  private:
   std::string& m_out;
-  unsigned long m_next = 0x100;
+  unsigned long m_next;
 };
 
 constexpr const char* kTags[] = {"TITLE", "NUMBER", "DATE", "AUTHOR"};
 
-void emitAttribute(Emitter& out, const std::string& owner, int index, double x, double y) {
+// The names of the n-th layer and text style; the first of each is the one every drawing has.
+std::string layerName(std::size_t n) { return n == 0 ? "0" : "LAYER_" + std::to_string(n); }
+std::string styleName(std::size_t n) { return n == 0 ? "Standard" : "Style_" + std::to_string(n); }
+
+struct Names {
+  std::string layer;
+  std::string style;
+};
+
+void emitAttribute(Emitter& out, const std::string& owner, int index, double x, double y, const Names& names) {
   out.group(0, "ATTRIB");
   out.group(5, out.handle());
   out.group(330, owner);
   out.group(100, "AcDbEntity");
-  out.group(8, "TITLE");
+  out.group(8, names.layer);
   out.group(100, "AcDbText");
   out.group(10, std::to_string(x + 1.0));
   out.group(20, std::to_string(y + 2.0 * index));
   out.group(30, "0.0");
   out.group(40, "2.5");
   out.group(1, "Value " + std::to_string(index) + " of sheet " + std::to_string(static_cast<long>(x)));
-  out.group(7, "Standard");
+  out.group(7, names.style);
   out.group(100, "AcDbAttribute");
   out.group(280, "0");
   out.group(2, kTags[index]);
@@ -52,7 +62,7 @@ void emitAttribute(Emitter& out, const std::string& owner, int index, double x, 
   out.group(280, "1");
 }
 
-void emitReference(Emitter& out, const std::string& space, std::size_t n) {
+void emitReference(Emitter& out, const std::string& space, std::size_t n, const DrawingShape& shape) {
   double x = static_cast<double>(n % 1000) * 50.0;
   double y = static_cast<double>(n / 1000) * 30.0;
   std::string insert = out.handle();
@@ -67,7 +77,8 @@ void emitReference(Emitter& out, const std::string& space, std::size_t n) {
   out.group(10, std::to_string(x));
   out.group(20, std::to_string(y));
   out.group(30, "0.0");
-  for (int index = 0; index < 4; ++index) emitAttribute(out, insert, index, x, y);
+  Names names{layerName(n % shape.layers), styleName(n % shape.styles)};
+  for (int index = 0; index < 4; ++index) emitAttribute(out, insert, index, x, y, names);
   out.group(0, "SEQEND");
   out.group(5, out.handle());
   out.group(330, insert);
@@ -75,24 +86,48 @@ void emitReference(Emitter& out, const std::string& space, std::size_t n) {
   out.group(8, "0");
 }
 
-void emitLayerTable(Emitter& out) {
+void emitTableHead(Emitter& out, const char* name, const char* handle, std::size_t count) {
   out.group(0, "TABLE");
-  out.group(2, "LAYER");
-  out.group(5, "2");
+  out.group(2, name);
+  out.group(5, handle);
   out.group(330, "0");
   out.group(100, "AcDbSymbolTable");
-  out.group(70, "2");
-  const char* layers[][2] = {{"0", "10"}, {"TITLE", "11"}};
-  for (const auto& [name, handle] : layers) {
+  out.group(70, std::to_string(count));
+}
+
+void emitLayerTable(Emitter& out, std::size_t layers) {
+  emitTableHead(out, "LAYER", "2", layers);
+  for (std::size_t n = 0; n < layers; ++n) {
     out.group(0, "LAYER");
-    out.group(5, handle);
+    out.group(5, out.handle());
     out.group(330, "2");
     out.group(100, "AcDbSymbolTableRecord");
     out.group(100, "AcDbLayerTableRecord");
-    out.group(2, name);
+    out.group(2, layerName(n));
     out.group(70, "0");
-    out.group(62, "7");
+    out.group(62, std::to_string(1 + n % 255));
     out.group(6, "Continuous");
+  }
+  out.group(0, "ENDTAB");
+}
+
+void emitStyleTable(Emitter& out, std::size_t styles) {
+  emitTableHead(out, "STYLE", "3", styles);
+  for (std::size_t n = 0; n < styles; ++n) {
+    out.group(0, "STYLE");
+    out.group(5, out.handle());
+    out.group(330, "3");
+    out.group(100, "AcDbSymbolTableRecord");
+    out.group(100, "AcDbTextStyleTableRecord");
+    out.group(2, styleName(n));
+    out.group(70, "0");
+    out.group(40, "0.0");
+    out.group(41, "1.0");
+    out.group(50, "0.0");
+    out.group(71, "0");
+    out.group(42, "2.5");
+    out.group(3, "txt");
+    out.group(4, "");
   }
   out.group(0, "ENDTAB");
 }
@@ -100,17 +135,38 @@ void emitLayerTable(Emitter& out) {
 }  // namespace
 
 std::string generateAttributeDrawing(std::size_t references) {
+  return generateAttributeDrawing(DrawingShape{references});
+}
+
+std::string generateAttributeDrawing(const DrawingShape& shape) {
+  std::string tables;
+  Emitter table(tables);
+  table.group(0, "SECTION");
+  table.group(2, "TABLES");
+  emitLayerTable(table, std::max<std::size_t>(shape.layers, 1));
+  emitStyleTable(table, std::max<std::size_t>(shape.styles, 1));
+  emitTableHead(table, "BLOCK_RECORD", "1", 1);
+  table.group(0, "BLOCK_RECORD");
+  table.group(5, "1F");
+  table.group(330, "1");
+  table.group(100, "AcDbSymbolTableRecord");
+  table.group(100, "AcDbBlockTableRecord");
+  table.group(2, "*Model_Space");
+  table.group(0, "ENDTAB");
+  table.group(0, "ENDSEC");
+
   std::string body;
-  body.reserve(references * 1400);
-  Emitter out(body);
+  body.reserve(shape.references * 1400);
+  Emitter out(body, table.seed());
   out.group(0, "SECTION");
   out.group(2, "ENTITIES");
-  for (std::size_t n = 0; n < references; ++n) emitReference(out, "1F", n);
+  for (std::size_t n = 0; n < shape.references; ++n) emitReference(out, "1F", n, shape);
   out.group(0, "ENDSEC");
   out.group(0, "EOF");
 
-  std::string head;
-  Emitter header(head);
+  std::string drawing;
+  drawing.reserve(tables.size() + body.size() + 256);
+  Emitter header(drawing);
   header.group(0, "SECTION");
   header.group(2, "HEADER");
   header.group(9, "$ACADVER");
@@ -118,24 +174,9 @@ std::string generateAttributeDrawing(std::size_t references) {
   header.group(9, "$HANDSEED");
   header.group(5, Emitter::hex(out.seed()));
   header.group(0, "ENDSEC");
-  header.group(0, "SECTION");
-  header.group(2, "TABLES");
-  emitLayerTable(header);
-  header.group(0, "TABLE");
-  header.group(2, "BLOCK_RECORD");
-  header.group(5, "1");
-  header.group(330, "0");
-  header.group(100, "AcDbSymbolTable");
-  header.group(70, "1");
-  header.group(0, "BLOCK_RECORD");
-  header.group(5, "1F");
-  header.group(330, "1");
-  header.group(100, "AcDbSymbolTableRecord");
-  header.group(100, "AcDbBlockTableRecord");
-  header.group(2, "*Model_Space");
-  header.group(0, "ENDTAB");
-  header.group(0, "ENDSEC");
-  return head + body;
+  drawing += tables;
+  drawing += body;
+  return drawing;
 }
 
 }  // namespace ky::bench

@@ -15,7 +15,8 @@ db::RawTags takeRawTags(std::span<Tag> tags) {
   return raw;
 }
 
-DrawingLoader::DrawingLoader(DxfFile& file) : m_file(file), m_database(std::make_unique<KyDbDatabase>(false)) {}
+DrawingLoader::DrawingLoader(DxfFile& file)
+    : m_file(file), m_database(std::make_unique<KyDbDatabase>(false)), m_names(*m_database) {}
 
 DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
   reserveFileHandles();

@@ -7,7 +7,7 @@ namespace ky::dxf {
 
 namespace {
 
-KyDbEntity* newModelledEntity(std::string_view type, std::span<const Tag> tags) {
+KyDbEntity* newModelledEntity(std::string_view type, const RecordFields& tags) {
   if (type == "TEXT") return new KyDbText();
   if (type == "ATTDEF") return new KyDbAttributeDefinition();
   if (type == "MTEXT") return new KyDbMText();
@@ -17,18 +17,19 @@ KyDbEntity* newModelledEntity(std::string_view type, std::span<const Tag> tags) 
   if (type == "LWPOLYLINE") return new KyDbPolyline();
   if (type == "INSERT") {
     bool isArray = readInteger(tags, Field::Columns).value_or(1) > 1 || readInteger(tags, Field::Rows).value_or(1) > 1;
-    for (const Tag& tag : tags) isArray = isArray || (tag.code == 100 && trimBlanks(tag.value) == "AcDbMInsertBlock");
+    for (const Tag& tag : tags.tags())
+      isArray = isArray || (tag.code == 100 && trimBlanks(tag.value) == "AcDbMInsertBlock");
     return isArray ? new KyDbMInsertBlock() : new KyDbBlockReference();
   }
   return nullptr;
 }
 
-bool attributesFollow(std::span<const Tag> tags) { return readInteger(tags, Field::AttributesFollow).value_or(0) == 1; }
+bool attributesFollow(const RecordFields& tags) { return readInteger(tags, Field::AttributesFollow).value_or(0) == 1; }
 
 }  // namespace
 
-KyDbEntity* DrawingLoader::newEntity(Record record) {
-  if (KyDbEntity* entity = newModelledEntity(record.type(), record.tags)) return entity;
+KyDbEntity* DrawingLoader::newEntity(Record record, const RecordFields& fields) {
+  if (KyDbEntity* entity = newModelledEntity(record.type(), fields)) return entity;
   return new KyDbUnknownEntity(std::string(record.type()));
 }
 
@@ -56,7 +57,8 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
   KyDbBlockTableRecord* block = nullptr;
   if (Qarn::ErrorStatus status = kydbOpenObject(block, blockId, KyDb::kForWrite); status != Qarn::eOk)
     return errorAt(record, "has no block to live in: " + toUtf8(qarnErrorStatusText(status)));
-  KyDbEntity* entity = newEntity(record);
+  RecordFields fields(record.tags);
+  KyDbEntity* entity = newEntity(record, fields);
   KyDbObjectId id;
   Qarn::ErrorStatus status = block->appendKyDbEntity(id, entity, handleOf(record).value_or(KyDbHandle()));
   block->close();
@@ -64,12 +66,12 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
     delete entity;
     return errorAt(record, "cannot be added to its block: " + toUtf8(qarnErrorStatusText(status)));
   }
-  readEntityProperties(*entity, record.tags, m_styles);
-  noteIncomplete(*entity, record);
+  readEntityProperties(*entity, fields, m_names);
+  noteIncomplete(*entity, fields);
   std::optional<DxfError> error;
   if (auto* reference = KyDbBlockReference::cast(entity)) {
-    m_referencesToResolve.emplace_back(id, textOf(readText(record.tags, Field::BlockName).value_or("")));
-    if (attributesFollow(record.tags)) error = loadAttributes(*reference, record, records, next);
+    m_referencesToResolve.emplace_back(id, textOf(readText(fields, Field::BlockName).value_or("")));
+    if (attributesFollow(fields)) error = loadAttributes(*reference, record, records, next);
   }
   keepTags(*entity, record);
   entity->close();
@@ -87,8 +89,9 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
       delete attribute;
       return errorAt(record, "cannot be added to its block reference: " + toUtf8(qarnErrorStatusText(status)));
     }
-    readEntityProperties(*attribute, record.tags, m_styles);
-    noteIncomplete(*attribute, record);
+    RecordFields fields(record.tags);
+    readEntityProperties(*attribute, fields, m_names);
+    noteIncomplete(*attribute, fields);
     keepTags(*attribute, record);
     attribute->close();
   }
@@ -98,8 +101,8 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
   return std::nullopt;
 }
 
-void DrawingLoader::noteIncomplete(const KyDbEntity& entity, Record record) {
-  if (entity.layerId().isNull() || entity.linetypeId().isNull() || readText(record.tags, Field::PlotStyle))
+void DrawingLoader::noteIncomplete(const KyDbEntity& entity, const RecordFields& fields) {
+  if (entity.layerId().isNull() || entity.linetypeId().isNull() || readText(fields, Field::PlotStyle))
     m_entitiesToComplete.push_back(entity.objectId());
 }
 
@@ -110,8 +113,9 @@ void DrawingLoader::completeEntities() {
   for (KyDbObjectId id : m_entitiesToComplete) {
     KyDbEntity* entity = nullptr;
     if (kydbOpenObject(entity, id, KyDb::kForWrite) != Qarn::eOk) continue;
-    TagList tags = tagsOf(entity->rawTags());
-    if (entity->layerId().isNull() || entity->linetypeId().isNull()) readLayerAndLinetype(*entity, tags);
+    TagList kept = tagsOf(entity->rawTags());
+    RecordFields tags(kept);
+    if (entity->layerId().isNull() || entity->linetypeId().isNull()) readLayerAndLinetype(*entity, tags, m_names);
     if (std::optional<std::string_view> handle = readText(tags, Field::PlotStyle)) {
       if (const PlotStyleName* style = findPlotStyleByHandle(plotStyles, *handle))
         entity->setPlotStyleName(style->name.c_str(), false);

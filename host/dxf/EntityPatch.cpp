@@ -14,8 +14,8 @@ void patchColor(FieldPatcher& patch, const KyCmColor& color) {
     patch.integer(Field::TrueColor, color.rgb(), -1);
     return;
   }
-  eraseField(patch.tags, Field::TrueColor);
-  eraseField(patch.tags, Field::ColorName);
+  eraseField(patch.edit(), Field::TrueColor);
+  eraseField(patch.edit(), Field::ColorName);
 }
 
 // Named plot styles are written as the handle of their dictionary entry; a name the drawing's
@@ -24,11 +24,11 @@ void patchPlotStyle(FieldPatcher& patch, const KyDbEntity& entity) {
   KyChar* allocated = entity.plotStyleName();
   std::u16string name = allocated ? allocated : u"";
   kyutDelString(allocated);
-  std::optional<std::string_view> kept = readText(patch.tags, Field::PlotStyle);
+  std::optional<std::string_view> kept = readText(patch.fields(), Field::PlotStyle);
   const PlotStyleName* keptStyle = kept ? findPlotStyleByHandle(patch.context.plotStyles, *kept) : nullptr;
   if (keptStyle ? equalsNoCase(keptStyle->name, name) : equalsNoCase(name, u"ByLayer")) return;
   if (const PlotStyleName* style = findPlotStyleByName(patch.context.plotStyles, name))
-    writeText(patch.tags, Field::PlotStyle, style->handle);
+    writeText(patch.edit(), Field::PlotStyle, style->handle);
 }
 
 void patchCommon(FieldPatcher& patch, const KyDbEntity& entity) {
@@ -66,13 +66,13 @@ void patchMText(FieldPatcher& patch, const KyDbMText& mtext) {
   patch.number(Field::LineSpacingFactor, mtext.lineSpacingFactor(), 1);
   patch.vector(Field::Extrusion, mtext.normal(), KyGeVector3d::kZAxis);
   std::string contents = fileText(mtext.contentsConst());
-  if (decodeUnicodeEscapes(readMTextContents(patch.tags, patch.part)) != contents)
-    writeMTextContents(patch.tags, contents, patch.part);
+  if (decodeUnicodeEscapes(readMTextContents(patch.fields(), patch.part)) != contents)
+    writeMTextContents(patch.edit(), contents, patch.part);
 }
 
 void patchEmbedded(FieldPatcher& patch, const KyDbMText* mtext) {
-  if (!mtext || !hasEmbeddedObject(patch.tags)) return;
-  FieldPatcher embedded{patch.tags, patch.context, Part::Embedded};
+  if (!mtext || !hasEmbeddedObject(patch.fields())) return;
+  FieldPatcher embedded(patch.edit(), patch.context, Part::Embedded);
   patchMText(embedded, *mtext);
 }
 
@@ -81,7 +81,7 @@ void patchEmbedded(FieldPatcher& patch, const KyDbMText* mtext) {
 double degreesOf(double radians) { return radians * 180.0 / std::numbers::pi; }
 
 void patchEntity(const KyDbEntity& entity, TagList& tags, const PatchContext& context) {
-  FieldPatcher patch{tags, context};
+  FieldPatcher patch(tags, context);
   patchCommon(patch, entity);
   if (auto* attribute = KyDbAttribute::cast(&entity)) {
     patchText(patch, *attribute);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <vector>
 
 namespace ky::dxf {
 
@@ -137,7 +139,47 @@ const FieldCode* findIn(std::span<const FieldCode> codes, Field field) {
   return nullptr;
 }
 
+struct TypeIndex {
+  std::string_view type;
+  FieldCodeIndex index;
+};
+
+const std::vector<TypeIndex>& typeIndexes() {
+  static const std::vector<TypeIndex> indexes = [] {
+    std::vector<TypeIndex> built;
+    for (const TypeCodes& entry : kTypes) built.push_back({entry.type, FieldCodeIndex(entry.codes)});
+    return built;
+  }();
+  return indexes;
+}
+
 }  // namespace
+
+FieldCodeIndex::FieldCodeIndex(std::span<const FieldCode> codes) : m_codes(codes) {
+  assert(codes.size() < m_next.size() && "a field table too large for its index");
+  m_first.fill(kNone);
+  m_next.fill(kNone);
+  // Built from the back, so that each chain runs in the table's order.
+  for (std::size_t i = codes.size(); i-- > 0;) {
+    int code = codes[i].code;
+    assert(code >= 0 && code < kIndexedCodes && "a field at a group code the index does not cover");
+    m_next[i] = m_first[static_cast<std::size_t>(code)];
+    m_first[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(i);
+  }
+}
+
+const FieldCodeIndex& fieldIndexOf(std::string_view type) {
+  static const FieldCodeIndex entityIndex(kEntityFields);
+  for (const TypeIndex& entry : typeIndexes()) {
+    if (entry.type == type) return entry.index;
+  }
+  return entityIndex;
+}
+
+const FieldCodeIndex& embeddedFieldIndex() {
+  static const FieldCodeIndex index(kEmbeddedCodes);
+  return index;
+}
 
 std::span<const FieldCode> fieldCodesOf(std::string_view type) {
   for (const TypeCodes& entry : kTypes) {

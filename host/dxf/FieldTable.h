@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -64,10 +67,32 @@ enum class Field {
   Description,
 };
 
+constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::Description) + 1;
+
 struct FieldCode {
   Field field = Field::Layer;
   std::string_view subclass;
   int code = 0;
+};
+
+// A type's fields by group code, so that one pass over a record finds all of them: the fields
+// with a code are first(code), then next() of each until none is left.
+class FieldCodeIndex {
+ public:
+  static constexpr std::uint8_t kNone = 0xFF;
+
+  explicit FieldCodeIndex(std::span<const FieldCode> codes);
+  std::span<const FieldCode> codes() const { return m_codes; }
+  std::uint8_t first(int code) const {
+    return code >= 0 && code < kIndexedCodes ? m_first[static_cast<std::size_t>(code)] : kNone;
+  }
+  std::uint8_t next(std::uint8_t entry) const { return m_next[entry]; }
+
+ private:
+  static constexpr int kIndexedCodes = 512;
+  std::span<const FieldCode> m_codes;
+  std::array<std::uint8_t, kIndexedCodes> m_first;
+  std::array<std::uint8_t, 64> m_next;
 };
 
 // The fields of an entity type ("ATTRIB"); the common entity fields for types the database
@@ -79,5 +104,8 @@ const FieldCode* fieldCode(std::string_view type, Field field);
 // Fields of the multi-line text embedded in an ATTRIB or ATTDEF after its 101 marker: they
 // reuse codes that mean something else above the marker.
 const FieldCode* embeddedFieldCode(Field field);
+
+const FieldCodeIndex& fieldIndexOf(std::string_view type);
+const FieldCodeIndex& embeddedFieldIndex();
 
 }  // namespace ky::dxf

@@ -3,6 +3,7 @@
 #include "host/dxf/FieldTable.h"
 #include "host/dxf/Tag.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,6 +27,41 @@ enum class Part { Main, Embedded };
 std::string_view recordType(std::span<const Tag> record);
 bool hasEmbeddedObject(std::span<const Tag> record);
 
+// The fields of one record, found in one pass over its groups, so that reading a field is a
+// look at its slot rather than a scan of the record. A field is the first group of its code in
+// its subclass (outside 102 groups) or, for the embedded part, after the 101 marker. The view
+// holds while the record's groups stay where they are.
+class RecordFields {
+ public:
+  explicit RecordFields(std::span<const Tag> record);
+
+  std::span<const Tag> tags() const { return m_tags; }
+  std::string_view type() const { return m_type; }
+  bool hasEmbeddedObject() const { return m_embeddedBegin < m_tags.size(); }
+  std::size_t xdataBegin() const { return m_xdataBegin; }
+
+  std::optional<std::size_t> find(Field field, Part part) const;
+
+ private:
+  void indexMain(const FieldCodeIndex& index);
+  void indexEmbedded();
+
+  std::span<const Tag> m_tags;
+  std::string_view m_type;
+  const FieldCodeIndex* m_index = nullptr;
+  std::size_t m_embeddedBegin;
+  std::size_t m_xdataBegin;
+  // Index of each field's group plus one; 0 for a field the record lacks.
+  std::array<std::uint32_t, kFieldCount> m_main{};
+  std::array<std::uint32_t, kFieldCount> m_embedded{};
+};
+
+std::optional<std::string_view> readText(const RecordFields& record, Field field, Part part = Part::Main);
+std::optional<double> readDouble(const RecordFields& record, Field field, Part part = Part::Main);
+std::optional<std::int64_t> readInteger(const RecordFields& record, Field field, Part part = Part::Main);
+std::optional<Point3> readPoint(const RecordFields& record, Field field, Part part = Part::Main);
+inline bool hasEmbeddedObject(const RecordFields& record) { return record.hasEmbeddedObject(); }
+
 // Reading a field of a record through its type's field table; nothing when the record lacks it.
 std::optional<std::string_view> readText(std::span<const Tag> record, Field field, Part part = Part::Main);
 std::optional<double> readDouble(std::span<const Tag> record, Field field, Part part = Part::Main);
@@ -33,6 +69,9 @@ std::optional<std::int64_t> readInteger(std::span<const Tag> record, Field field
 std::optional<Point3> readPoint(std::span<const Tag> record, Field field, Part part = Part::Main);
 // The contents of a multi-line text: its 3 groups of 250 bytes and its final 1 group, joined.
 std::string readMTextContents(std::span<const Tag> record, Part part);
+inline std::string readMTextContents(const RecordFields& record, Part part) {
+  return readMTextContents(record.tags(), part);
+}
 
 // Writing a field: a group whose value already means the same is left as it is, so that a
 // record keeps the text it was read with; a missing group is added where its subclass ends.
