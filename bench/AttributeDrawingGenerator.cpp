@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace ky::bench {
 
@@ -31,18 +32,21 @@ class Emitter {
   unsigned long m_next;
 };
 
+constexpr const char* kBlockRecord = "21";
 constexpr const char* kTags[] = {"TITLE", "NUMBER", "DATE", "AUTHOR"};
 
 // The names of the n-th layer and text style; the first of each is the one every drawing has.
 std::string layerName(std::size_t n) { return n == 0 ? "0" : "LAYER_" + std::to_string(n); }
 std::string styleName(std::size_t n) { return n == 0 ? "Standard" : "Style_" + std::to_string(n); }
 
+std::string tagName(std::size_t index) { return index < 4 ? kTags[index] : "TAG_" + std::to_string(index); }
+
 struct Names {
   std::string layer;
   std::string style;
 };
 
-void emitAttribute(Emitter& out, const std::string& owner, int index, double x, double y, const Names& names) {
+void emitAttribute(Emitter& out, const std::string& owner, std::size_t index, double x, double y, const Names& names) {
   out.group(0, "ATTRIB");
   out.group(5, out.handle());
   out.group(330, owner);
@@ -50,14 +54,14 @@ void emitAttribute(Emitter& out, const std::string& owner, int index, double x, 
   out.group(8, names.layer);
   out.group(100, "AcDbText");
   out.group(10, std::to_string(x + 1.0));
-  out.group(20, std::to_string(y + 2.0 * index));
+  out.group(20, std::to_string(y + 2.0 * static_cast<double>(index)));
   out.group(30, "0.0");
   out.group(40, "2.5");
   out.group(1, "Value " + std::to_string(index) + " of sheet " + std::to_string(static_cast<long>(x)));
   out.group(7, names.style);
   out.group(100, "AcDbAttribute");
   out.group(280, "0");
-  out.group(2, kTags[index]);
+  out.group(2, tagName(index));
   out.group(70, "0");
   out.group(280, "1");
 }
@@ -78,12 +82,57 @@ void emitReference(Emitter& out, const std::string& space, std::size_t n, const 
   out.group(20, std::to_string(y));
   out.group(30, "0.0");
   Names names{layerName(n % shape.layers), styleName(n % shape.styles)};
-  for (int index = 0; index < 4; ++index) emitAttribute(out, insert, index, x, y, names);
+  for (std::size_t index = 0; index < shape.attributes; ++index) emitAttribute(out, insert, index, x, y, names);
   out.group(0, "SEQEND");
   out.group(5, out.handle());
   out.group(330, insert);
   out.group(100, "AcDbEntity");
   out.group(8, "0");
+}
+
+void emitBlockEntity(Emitter& out, const char* type, const char* handle, const char* subclass) {
+  out.group(0, type);
+  out.group(5, handle);
+  out.group(330, kBlockRecord);
+  out.group(100, "AcDbEntity");
+  out.group(8, "0");
+  out.group(100, subclass);
+}
+
+void emitAttributeDefinition(Emitter& out, std::size_t index) {
+  out.group(0, "ATTDEF");
+  out.group(5, out.handle());
+  out.group(330, kBlockRecord);
+  out.group(100, "AcDbEntity");
+  out.group(8, "0");
+  out.group(100, "AcDbText");
+  out.group(10, "1.0");
+  out.group(20, std::to_string(2.0 * static_cast<double>(index)));
+  out.group(30, "0.0");
+  out.group(40, "2.5");
+  out.group(1, "");
+  out.group(100, "AcDbAttributeDefinition");
+  out.group(280, "0");
+  out.group(3, "Enter " + tagName(index));
+  out.group(2, tagName(index));
+  out.group(70, "0");
+  out.group(280, "1");
+}
+
+// The definition the references name: its attribute definitions match their attributes.
+void emitBlocks(Emitter& out, const DrawingShape& shape) {
+  out.group(0, "SECTION");
+  out.group(2, "BLOCKS");
+  emitBlockEntity(out, "BLOCK", "22", "AcDbBlockBegin");
+  out.group(2, "TB");
+  out.group(70, "2");
+  out.group(10, "0.0");
+  out.group(20, "0.0");
+  out.group(30, "0.0");
+  out.group(3, "TB");
+  for (std::size_t index = 0; index < shape.attributes; ++index) emitAttributeDefinition(out, index);
+  emitBlockEntity(out, "ENDBLK", "23", "AcDbBlockEnd");
+  out.group(0, "ENDSEC");
 }
 
 void emitTableHead(Emitter& out, const char* name, const char* handle, std::size_t count) {
@@ -145,15 +194,18 @@ std::string generateAttributeDrawing(const DrawingShape& shape) {
   table.group(2, "TABLES");
   emitLayerTable(table, std::max<std::size_t>(shape.layers, 1));
   emitStyleTable(table, std::max<std::size_t>(shape.styles, 1));
-  emitTableHead(table, "BLOCK_RECORD", "1", 1);
-  table.group(0, "BLOCK_RECORD");
-  table.group(5, "1F");
-  table.group(330, "1");
-  table.group(100, "AcDbSymbolTableRecord");
-  table.group(100, "AcDbBlockTableRecord");
-  table.group(2, "*Model_Space");
+  emitTableHead(table, "BLOCK_RECORD", "1", 2);
+  for (const auto& [handle, name] : {std::pair{"1F", "*Model_Space"}, std::pair{kBlockRecord, "TB"}}) {
+    table.group(0, "BLOCK_RECORD");
+    table.group(5, handle);
+    table.group(330, "1");
+    table.group(100, "AcDbSymbolTableRecord");
+    table.group(100, "AcDbBlockTableRecord");
+    table.group(2, name);
+  }
   table.group(0, "ENDTAB");
   table.group(0, "ENDSEC");
+  emitBlocks(table, shape);
 
   std::string body;
   body.reserve(shape.references * 1400);

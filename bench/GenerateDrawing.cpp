@@ -1,4 +1,4 @@
-// kydxf_generate OUT REFERENCES [LAYERS STYLES]: writes the benchmarks' attribute drawing to a
+// kydxf_generate OUT REFERENCES [LAYERS STYLES [ATTRIBUTES]]: writes the benchmarks' attribute drawing to a
 // file, for the whole-program benchmark and for profiling.
 #include "bench/AttributeDrawingGenerator.h"
 
@@ -21,10 +21,11 @@ bool parseCount(const char* text, std::size_t& count) {
 
 int main(int argc, char** argv) {
   ky::bench::DrawingShape shape;
-  bool counted = (argc == 3 || argc == 5) && parseCount(argv[2], shape.references) &&
-                 (argc == 3 || (parseCount(argv[3], shape.layers) && parseCount(argv[4], shape.styles)));
+  bool counted = (argc == 3 || argc == 5 || argc == 6) && parseCount(argv[2], shape.references) &&
+                 (argc == 3 || (parseCount(argv[3], shape.layers) && parseCount(argv[4], shape.styles))) &&
+                 (argc != 6 || parseCount(argv[5], shape.attributes));
   if (!counted) {
-    std::cerr << "usage: kydxf_generate OUT REFERENCES [LAYERS STYLES]\n";
+    std::cerr << "usage: kydxf_generate OUT REFERENCES [LAYERS STYLES [ATTRIBUTES]]\n";
     return 2;
   }
   std::ofstream out(argv[1], std::ios::binary);

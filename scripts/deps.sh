@@ -3,7 +3,7 @@
 # run as root, otherwise names the missing ones and stops.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libreadline-dev
-          python3-ezdxf clang libclang-rt-14-dev clang-format-14)
+          python3-ezdxf libdxflib-dev clang libclang-rt-14-dev clang-format-14)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
