@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 namespace ky::bench {
@@ -144,6 +145,25 @@ void emitTableHead(Emitter& out, const char* name, const char* handle, std::size
   out.group(70, std::to_string(count));
 }
 
+void emitLinetypeTable(Emitter& out) {
+  constexpr const char* kLinetypes[] = {"ByBlock", "ByLayer", "Continuous"};
+  emitTableHead(out, "LTYPE", "5", std::size(kLinetypes));
+  for (const char* name : kLinetypes) {
+    out.group(0, "LTYPE");
+    out.group(5, out.handle());
+    out.group(330, "5");
+    out.group(100, "AcDbSymbolTableRecord");
+    out.group(100, "AcDbLinetypeTableRecord");
+    out.group(2, name);
+    out.group(70, "0");
+    out.group(3, "");
+    out.group(72, "65");
+    out.group(73, "0");
+    out.group(40, "0.0");
+  }
+  out.group(0, "ENDTAB");
+}
+
 void emitLayerTable(Emitter& out, std::size_t layers) {
   emitTableHead(out, "LAYER", "2", layers);
   for (std::size_t n = 0; n < layers; ++n) {
@@ -192,6 +212,7 @@ std::string generateAttributeDrawing(const DrawingShape& shape) {
   Emitter table(tables);
   table.group(0, "SECTION");
   table.group(2, "TABLES");
+  emitLinetypeTable(table);
   emitLayerTable(table, std::max<std::size_t>(shape.layers, 1));
   emitStyleTable(table, std::max<std::size_t>(shape.styles, 1));
   emitTableHead(table, "BLOCK_RECORD", "1", 2);

@@ -25,9 +25,9 @@ bin=$build/bin
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 : >"$work/empty.kys"
-# The first reference's first attribute: handles run from 100 through the layers, the styles and
-# the block's four attribute definitions.
-attribute=$(printf '%X' $((0x100 + layers + styles + 4 + 1)))
+# The first reference's first attribute: handles run from 100 through the three linetypes, the
+# layers, the styles and the block's four attribute definitions.
+attribute=$(printf '%X' $((0x100 + 3 + layers + styles + 4 + 1)))
 cat >"$work/edit.kys" <<EOF
 EATTEDIT
 pick $attribute
