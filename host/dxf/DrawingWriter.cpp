@@ -130,11 +130,13 @@ void DrawingWriter::writeRaw(const db::RawTags& tags) {
 }
 
 std::string DrawingWriter::nameOf(KyDbObjectId id) {
+  auto found = m_names.find(id.slot());
+  if (found != m_names.end()) return found->second;
   KyDbSymbolTableRecord* record = nullptr;
   if (kydbOpenObject(record, id, KyDb::kForRead) != Qarn::eOk) return {};
   std::string name = fileText(record->nameConst());
   record->close();
-  return name;
+  return m_names.emplace(id.slot(), std::move(name)).first->second;
 }
 
 // Objects read from a file keep the handle the file gave them, so that what refers to them in

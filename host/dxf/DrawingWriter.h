@@ -60,6 +60,9 @@ class DrawingWriter {
   TextCodec m_codec;
   TagWriter* m_writer = nullptr;
   std::unordered_map<const void*, std::string> m_handles;
+  // Names of table records by slot: every entity names its layer, and the drawing stands still
+  // while it is written.
+  std::unordered_map<const void*, std::string> m_names;
   std::uint64_t m_nextHandle = 0;
   std::vector<PlotStyleName> m_plotStyles;
 };

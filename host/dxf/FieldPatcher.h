@@ -59,14 +59,15 @@ class FieldPatcher {
   // Text compares with escapes resolved, so that a value kept as \U+XXXX stays as it was.
   void text(Field field, const std::string& value, const char* fallback) {
     std::optional<std::string_view> kept = readText(fields(), field, part);
-    if (kept && decodeUnicodeEscapes(*kept) == value) return;
+    bool plain = kept && kept->find('\\') == std::string_view::npos;
+    if (kept && (plain ? *kept == value : decodeUnicodeEscapes(*kept) == value)) return;
     if (kept || !fallback || value != fallback) writeText(edit(), field, value, part);
   }
   void name(Field field, KyDbObjectId id, const char* fallback) {
     if (id.isNull()) return;
     std::string value = context.nameOf(id);
     std::optional<std::string_view> kept = readText(fields(), field, part);
-    if (kept && foldCase(textOf(*kept)) == foldCase(textOf(value))) return;
+    if (kept && (*kept == value || foldCase(textOf(*kept)) == foldCase(textOf(value)))) return;
     if (kept || !fallback || foldCase(textOf(value)) != foldCase(textOf(fallback)))
       writeText(edit(), field, value, part);
   }
