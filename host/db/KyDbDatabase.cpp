@@ -20,6 +20,11 @@ void KyDbDatabase::noteChange() {
 
 KyDbDatabase::~KyDbDatabase() = default;
 
+void KyDbDatabase::forgetGraphicsModified() {
+  for (ky::db::ObjectSlot* slot : m_graphicsModified) slot->graphicsModified = false;
+  std::vector<ky::db::ObjectSlot*>().swap(m_graphicsModified);
+}
+
 Qarn::ErrorStatus KyDbDatabase::getSymbolTable(KyDbBlockTable*& table, KyDb::OpenMode mode) {
   return kydbOpenObject(table, m_blockTable, mode);
 }

@@ -133,6 +133,8 @@ class KyDbDatabase {
   // Internal: objects whose graphics changed since the last flush.
   void noteGraphicsModified(ky::db::ObjectSlot& slot) { m_graphicsModified.push_back(&slot); }
   std::vector<ky::db::ObjectSlot*> takeGraphicsModified() { return std::move(m_graphicsModified); }
+  // A drawing just read is where a display starts: building it modified no graphics to flush.
+  void forgetGraphicsModified();
 
  private:
   struct Header {
