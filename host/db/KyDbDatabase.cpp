@@ -1,5 +1,7 @@
 #include "host/db/KyDbDatabase.h"
 
+#include <algorithm>
+
 #include "host/db/FaultInjection.h"
 #include "host/db/KyDbBlockTableRecord.h"
 #include "host/db/KyDbDictionary.h"
@@ -13,9 +15,41 @@ KyDbDatabase::KyDbDatabase(bool buildDefaultDrawing) : m_transactions(std::make_
   if (buildDefaultDrawing) completeDrawing();
 }
 
-void KyDbDatabase::noteChange() {
+namespace {
+
+constexpr std::size_t kChangesKept = 4096;
+
+std::uint64_t nextChange() {
   static std::uint64_t lastChange = 0;
-  m_changeCount = ++lastChange;
+  return ++lastChange;
+}
+
+}  // namespace
+
+void KyDbDatabase::noteChange() {
+  m_changeCount = nextChange();
+  m_changes.clear();
+  m_changesFrom = m_changeCount;
+}
+
+void KyDbDatabase::noteChange(ky::db::ObjectSlot* slot) {
+  m_changeCount = nextChange();
+  if (slot == nullptr) return;
+  if (m_changes.size() >= kChangesKept) {
+    m_changes.clear();
+    m_changesFrom = m_changeCount;
+    return;
+  }
+  m_changes.emplace_back(m_changeCount, slot);
+}
+
+std::optional<std::vector<KyDbObjectId>> KyDbDatabase::changedSince(std::uint64_t since) const {
+  if (since < m_changesFrom) return std::nullopt;
+  auto first = std::upper_bound(m_changes.begin(), m_changes.end(), since,
+                                [](std::uint64_t count, const auto& change) { return count < change.first; });
+  std::vector<KyDbObjectId> changed;
+  for (auto it = first; it != m_changes.end(); ++it) changed.push_back(KyDbObjectId(it->second));
+  return changed;
 }
 
 KyDbDatabase::~KyDbDatabase() = default;
@@ -144,7 +178,7 @@ Qarn::ErrorStatus KyDbDatabase::addKyDbObject(KyDbObjectId& id, KyDbObject* obje
 }
 
 Qarn::ErrorStatus KyDbDatabase::place(KyDbObjectId& id, KyDbObject* object, ky::db::ObjectSlot& slot) {
-  noteChange();
+  noteChange(&slot);
   slot.object.reset(object);
   object->attachSlot(&slot);
   slot.writer = true;

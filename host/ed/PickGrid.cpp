@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace ky::ed {
 namespace {
@@ -12,7 +13,7 @@ constexpr long kMaxCellsPerBox = 256;
 
 }  // namespace
 
-PickGrid::PickGrid(const std::vector<std::optional<Extents2d>>& boxes) {
+PickGrid::PickGrid(const std::vector<std::optional<Extents2d>>& boxes) : m_states(boxes.size(), State::Filed) {
   std::optional<Extents2d> bounds;
   std::size_t boxed = 0;
   for (const auto& box : boxes) {
@@ -75,13 +76,30 @@ void PickGrid::fill(const std::vector<std::optional<Extents2d>>& boxes) {
 }
 
 std::vector<std::uint32_t> PickGrid::candidatesAt(double x, double y) const {
-  std::vector<std::uint32_t> found(m_everywhere);
+  std::vector<std::uint32_t> found;
+  std::copy_if(m_everywhere.begin(), m_everywhere.end(), std::back_inserter(found),
+               [this](std::uint32_t entry) { return isFiled(entry); });
   if (m_bounds.contains({x, y, 0.0}, 0.0) && !m_entries.empty()) {
     std::size_t cell = std::size_t(rowOf(y)) * std::size_t(m_columns) + std::size_t(columnOf(x));
-    found.insert(found.end(), m_entries.begin() + m_cellStart[cell], m_entries.begin() + m_cellStart[cell + 1]);
+    std::copy_if(m_entries.begin() + m_cellStart[cell], m_entries.begin() + m_cellStart[cell + 1],
+                 std::back_inserter(found), [this](std::uint32_t entry) { return isFiled(entry); });
+  }
+  for (const auto& [entry, box] : m_moved) {
+    if (!box || box->contains({x, y, 0.0}, 0.0)) found.push_back(entry);
   }
   std::sort(found.begin(), found.end(), std::greater<>());
   return found;
+}
+
+void PickGrid::move(std::uint32_t entry, const std::optional<Extents2d>& box) {
+  if (entry == m_states.size()) m_states.push_back(State::Moved);
+  m_states[entry] = State::Moved;
+  m_moved[entry] = box;
+}
+
+void PickGrid::remove(std::uint32_t entry) {
+  m_states[entry] = State::Removed;
+  m_moved.erase(entry);
 }
 
 }  // namespace ky::ed

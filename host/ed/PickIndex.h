@@ -1,12 +1,16 @@
 #pragma once
 
 // What a pick by point finds, without walking the drawing: the entities of each space filed
-// in a grid by the box a pick can hit them in, built on the first pick and again only once
-// the database's change count has moved. The entities of the point's cell are then tested
-// exactly as the walk tests them, last drawn first, so the answer is the walk's.
+// in a grid by the box a pick can hit them in, built on the first pick and then kept current
+// from the objects the database says have changed; only changes it cannot follow (a block
+// definition, a table record, more than a few thousand at once) make it build anew. The
+// entities of the point's cell are then tested exactly as the walk tests them, last drawn
+// first, so the answer is the walk's.
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/db/KyDbObjectId.h"
@@ -24,13 +28,23 @@ class PickIndex {
   // As HitTester::topLevelAt.
   KyDbObjectId topLevelAt(const KyGePoint3d& point);
   bool isCurrentFor(const KyDbDatabase& database) const;
+  // Follows the database's changes since the index was current; false when it cannot, and
+  // must be built anew.
+  bool catchUp(const KyDbDatabase& database);
 
  private:
   struct Space {
-    std::vector<KyDbObjectId> entities;  // those not erased, in drawing order
+    KyDbObjectId id;
+    std::vector<KyDbObjectId> entities;  // those not erased when filed, in drawing order
+    std::unordered_map<KyDbObjectId, std::uint32_t> entries;
+    std::size_t filedIds = 0;  // how many of the space's entity ids have been seen
     std::unique_ptr<PickGrid> grid;
   };
   Space indexSpace(KyDbObjectId spaceId);
+  void fileAppended(Space& space);
+  Space* spaceNamed(KyDbObjectId owner);
+  bool follow(KyDbObjectId changed, std::unordered_set<KyDbObjectId>& touched);
+  bool refile(KyDbObjectId entity);
   KyDbObjectId lastHitIn(const Space& space, const KyGePoint3d& point);
 
   const KyDbDatabase* m_database;
@@ -42,8 +56,8 @@ class PickIndex {
   Space m_paper;
 };
 
-// The index of the database as it is now: the one kept from the last pick while the drawing
-// has not changed since.
+// The index of the database as it is now: the one kept from the last pick, brought up to the
+// changes made since.
 PickIndex& currentPickIndex(const KyDbDatabase& database);
 
 }  // namespace ky::ed
