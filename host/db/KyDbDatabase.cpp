@@ -35,10 +35,11 @@ void KyDbDatabase::noteChange() {
 void KyDbDatabase::noteChange(ky::db::ObjectSlot* slot) {
   m_changeCount = nextChange();
   if (slot == nullptr) return;
+  // The older half goes: what follows the changes closely never needs it.
   if (m_changes.size() >= kChangesKept) {
-    m_changes.clear();
-    m_changesFrom = m_changeCount;
-    return;
+    auto kept = m_changes.begin() + kChangesKept / 2;
+    m_changesFrom = std::prev(kept)->first;
+    m_changes.erase(m_changes.begin(), kept);
   }
   m_changes.emplace_back(m_changeCount, slot);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace ky::ed {
 namespace {
@@ -13,7 +12,7 @@ constexpr long kMaxCellsPerBox = 256;
 
 }  // namespace
 
-PickGrid::PickGrid(const std::vector<std::optional<Extents2d>>& boxes) : m_states(boxes.size(), State::Filed) {
+PickGrid::PickGrid(const std::vector<std::optional<Extents2d>>& boxes) {
   std::optional<Extents2d> bounds;
   std::size_t boxed = 0;
   for (const auto& box : boxes) {
@@ -31,7 +30,9 @@ PickGrid::PickGrid(const std::vector<std::optional<Extents2d>>& boxes) : m_state
   double width = m_bounds.maxX - m_bounds.minX, height = m_bounds.maxY - m_bounds.minY;
   m_cellWidth = width > 0.0 ? width / m_columns : 1.0;
   m_cellHeight = height > 0.0 ? height / m_rows : 1.0;
-  fill(boxes);
+  m_cells.resize(std::size_t(m_columns) * std::size_t(m_rows));
+  m_filings.reserve(boxes.size());
+  for (const auto& box : boxes) move(entryCount(), box);
 }
 
 // Clamped before the conversion, so that a far-off coordinate stays a valid cell.
@@ -47,59 +48,71 @@ PickGrid::CellRange PickGrid::cellsOf(const Extents2d& box) const {
   return {columnOf(box.minX), columnOf(box.maxX), rowOf(box.minY), rowOf(box.maxY)};
 }
 
-void PickGrid::fill(const std::vector<std::optional<Extents2d>>& boxes) {
-  std::vector<std::uint32_t> counts(std::size_t(m_columns) * std::size_t(m_rows) + 1, 0);
-  std::vector<bool> listed(boxes.size(), false);
-  auto forEachCell = [this](const CellRange& range, auto&& visit) {
-    for (int row = range.firstRow; row <= range.lastRow; ++row) {
-      for (int column = range.firstColumn; column <= range.lastColumn; ++column) visit(row * m_columns + column);
-    }
-  };
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (!boxes[i]) continue;
-    CellRange range = cellsOf(*boxes[i]);
-    long cells = long(range.lastColumn - range.firstColumn + 1) * long(range.lastRow - range.firstRow + 1);
-    if (cells > kMaxCellsPerBox) continue;
-    listed[i] = true;
-    forEachCell(range, [&counts](int cell) { ++counts[cell + 1]; });
+template <class Visit>
+void PickGrid::forEachCell(const CellRange& range, Visit&& visit) {
+  for (int row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int column = range.firstColumn; column <= range.lastColumn; ++column)
+      visit(m_cells[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)]);
   }
-  for (std::size_t c = 1; c < counts.size(); ++c) counts[c] += counts[c - 1];
-  m_cellStart = counts;
-  m_entries.resize(counts.back());
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (!listed[i]) {
-      m_everywhere.push_back(static_cast<std::uint32_t>(i));
-      continue;
-    }
-    forEachCell(cellsOf(*boxes[i]), [&](int cell) { m_entries[counts[cell]++] = static_cast<std::uint32_t>(i); });
+}
+
+// A box reaching outside the grid would be missed by a point out there, so it is everywhere.
+PickGrid::Filing PickGrid::filingOf(const std::optional<Extents2d>& box) const {
+  if (!box || box->minX < m_bounds.minX || box->minY < m_bounds.minY || box->maxX > m_bounds.maxX ||
+      box->maxY > m_bounds.maxY)
+    return {Where::Everywhere, {}};
+  CellRange range = cellsOf(*box);
+  long cells = long(range.lastColumn - range.firstColumn + 1) * long(range.lastRow - range.firstRow + 1);
+  return cells > kMaxCellsPerBox ? Filing{Where::Everywhere, {}} : Filing{Where::Cells, range};
+}
+
+void PickGrid::file(std::uint32_t entry, const Filing& filing) {
+  switch (filing.where) {
+    case Where::Cells:
+      forEachCell(filing.cells, [entry](std::vector<std::uint32_t>& cell) { cell.push_back(entry); });
+      return;
+    case Where::Everywhere:
+      m_everywhere.push_back(entry);
+      return;
+    case Where::Nowhere:
+      return;
+  }
+}
+
+void PickGrid::unfile(std::uint32_t entry, const Filing& filing) {
+  switch (filing.where) {
+    case Where::Cells:
+      forEachCell(filing.cells, [entry](std::vector<std::uint32_t>& cell) { std::erase(cell, entry); });
+      return;
+    case Where::Everywhere:
+      std::erase(m_everywhere, entry);
+      return;
+    case Where::Nowhere:
+      return;
   }
 }
 
 std::vector<std::uint32_t> PickGrid::candidatesAt(double x, double y) const {
-  std::vector<std::uint32_t> found;
-  std::copy_if(m_everywhere.begin(), m_everywhere.end(), std::back_inserter(found),
-               [this](std::uint32_t entry) { return isFiled(entry); });
-  if (m_bounds.contains({x, y, 0.0}, 0.0) && !m_entries.empty()) {
-    std::size_t cell = std::size_t(rowOf(y)) * std::size_t(m_columns) + std::size_t(columnOf(x));
-    std::copy_if(m_entries.begin() + m_cellStart[cell], m_entries.begin() + m_cellStart[cell + 1],
-                 std::back_inserter(found), [this](std::uint32_t entry) { return isFiled(entry); });
-  }
-  for (const auto& [entry, box] : m_moved) {
-    if (!box || box->contains({x, y, 0.0}, 0.0)) found.push_back(entry);
+  std::vector<std::uint32_t> found(m_everywhere);
+  if (m_bounds.contains({x, y, 0.0}, 0.0)) {
+    const std::vector<std::uint32_t>& cell =
+        m_cells[std::size_t(rowOf(y)) * std::size_t(m_columns) + std::size_t(columnOf(x))];
+    found.insert(found.end(), cell.begin(), cell.end());
   }
   std::sort(found.begin(), found.end(), std::greater<>());
   return found;
 }
 
 void PickGrid::move(std::uint32_t entry, const std::optional<Extents2d>& box) {
-  if (entry == m_states.size()) m_states.push_back(State::Moved);
-  m_states[entry] = State::Moved;
-  m_moved[entry] = box;
+  if (entry == m_filings.size()) m_filings.emplace_back();
+  unfile(entry, m_filings[entry]);
+  m_filings[entry] = filingOf(box);
+  file(entry, m_filings[entry]);
 }
 
 void PickGrid::remove(std::uint32_t entry) {
-  m_states[entry] = State::Removed;
-  m_moved.erase(entry);
+  unfile(entry, m_filings[entry]);
+  m_filings[entry] = Filing{};
 }
 
 }  // namespace ky::ed

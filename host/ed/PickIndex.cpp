@@ -43,7 +43,6 @@ PickIndex::Space PickIndex::indexSpace(KyDbObjectId spaceId) {
 }
 
 bool PickIndex::catchUp(const KyDbDatabase& database) {
-  constexpr std::size_t kMostMoved = 4096;
   std::optional<std::vector<KyDbObjectId>> changed =
       m_database == &database ? database.changedSince(m_changeCount) : std::nullopt;
   if (!changed) return false;
@@ -57,7 +56,6 @@ bool PickIndex::catchUp(const KyDbDatabase& database) {
   for (KyDbObjectId id : touched) {
     if (!refile(id)) return false;
   }
-  if (m_model.grid->movedCount() + m_paper.grid->movedCount() > kMostMoved) return false;
   m_changeCount = database.changeCount();
   return true;
 }

@@ -3,7 +3,7 @@
 // What a pick by point finds, without walking the drawing: the entities of each space filed
 // in a grid by the box a pick can hit them in, built on the first pick and then kept current
 // from the objects the database says have changed; only changes it cannot follow (a block
-// definition, a table record, more than a few thousand at once) make it build anew. The
+// definition, a table record, more than the database keeps a record of) make it build anew. The
 // entities of the point's cell are then tested exactly as the walk tests them, last drawn
 // first, so the answer is the walk's.
 
