@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libicu-dev libreadline-dev
-          python3-ezdxf clang libclang-rt-14-dev clang-format-14
+          python3-ezdxf libdxflib-dev clang libclang-rt-14-dev clang-format-14
           libcpp-httplib-dev nlohmann-json3-dev libssl-dev zlib1g-dev libbrotli-dev libcairo2-dev fonts-dejavu-core
           chromium)
 # Node.js may come from another packaging that brings npm along; Debian's own needs its npm.

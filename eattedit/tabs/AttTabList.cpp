@@ -1,4 +1,5 @@
 #include <cassert>
+#include <map>
 
 #include "eattedit/etlib/Utility/Utility.h"
 #include "eattedit/records/AttRcd.h"
@@ -116,18 +117,21 @@ void CAttTab::SelectByTag(const CString& tag) {
   }
 }
 
+// Tags that differ only in case are duplicates. They are counted in one ordered pass, not by
+// comparing every pair, since a block may hold a thousand attributes.
 void CAttTab::MarkDuplicateTags() {
   const CObList& records = m_pMainDialog->m_records;
-  for (POSITION outer = records.GetHeadPosition(); outer != nullptr; records.GetNext(outer)) {
-    CAttRcd* pRecord = RecordAt(records, outer);
+  auto noCaseLess = [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; };
+  std::map<CString, int, decltype(noCaseLess)> counts(noCaseLess);
+  for (POSITION position = records.GetHeadPosition(); position != nullptr; records.GetNext(position)) {
+    CAttRcd* pRecord = RecordAt(records, position);
+    if (pRecord == nullptr) break;
+    ++counts[pRecord->m_tag];
+  }
+  for (POSITION position = records.GetHeadPosition(); position != nullptr; records.GetNext(position)) {
+    CAttRcd* pRecord = RecordAt(records, position);
     if (pRecord == nullptr) return;
-    int count = 0;
-    for (POSITION inner = records.GetHeadPosition(); inner != nullptr && count <= 1; records.GetNext(inner)) {
-      CAttRcd* pOther = RecordAt(records, inner);
-      if (pOther == nullptr) break;
-      if (TagsMatch(*pOther, pRecord->m_tag)) ++count;
-    }
-    pRecord->m_duplicateTag = count > 1 ? 1 : 0;
+    pRecord->m_duplicateTag = counts[pRecord->m_tag] > 1 ? 1 : 0;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "host/db/KyDbDatabase.h"
 
+#include <algorithm>
+
 #include "host/db/FaultInjection.h"
 #include "host/db/KyDbBlockTableRecord.h"
 #include "host/db/KyDbDictionary.h"
@@ -13,12 +15,50 @@ KyDbDatabase::KyDbDatabase(bool buildDefaultDrawing) : m_transactions(std::make_
   if (buildDefaultDrawing) completeDrawing();
 }
 
-void KyDbDatabase::noteChange() {
+namespace {
+
+constexpr std::size_t kChangesKept = 4096;
+
+std::uint64_t nextChange() {
   static std::uint64_t lastChange = 0;
-  m_changeCount = ++lastChange;
+  return ++lastChange;
+}
+
+}  // namespace
+
+void KyDbDatabase::noteChange() {
+  m_changeCount = nextChange();
+  m_changes.clear();
+  m_changesFrom = m_changeCount;
+}
+
+void KyDbDatabase::noteChange(ky::db::ObjectSlot* slot) {
+  m_changeCount = nextChange();
+  if (slot == nullptr) return;
+  // The older half goes: what follows the changes closely never needs it.
+  if (m_changes.size() >= kChangesKept) {
+    auto kept = m_changes.begin() + kChangesKept / 2;
+    m_changesFrom = std::prev(kept)->first;
+    m_changes.erase(m_changes.begin(), kept);
+  }
+  m_changes.emplace_back(m_changeCount, slot);
+}
+
+std::optional<std::vector<KyDbObjectId>> KyDbDatabase::changedSince(std::uint64_t since) const {
+  if (since < m_changesFrom) return std::nullopt;
+  auto first = std::upper_bound(m_changes.begin(), m_changes.end(), since,
+                                [](std::uint64_t count, const auto& change) { return count < change.first; });
+  std::vector<KyDbObjectId> changed;
+  for (auto it = first; it != m_changes.end(); ++it) changed.push_back(KyDbObjectId(it->second));
+  return changed;
 }
 
 KyDbDatabase::~KyDbDatabase() = default;
+
+void KyDbDatabase::forgetGraphicsModified() {
+  for (ky::db::ObjectSlot* slot : m_graphicsModified) slot->graphicsModified = false;
+  std::vector<ky::db::ObjectSlot*>().swap(m_graphicsModified);
+}
 
 Qarn::ErrorStatus KyDbDatabase::getSymbolTable(KyDbBlockTable*& table, KyDb::OpenMode mode) {
   return kydbOpenObject(table, m_blockTable, mode);
@@ -139,7 +179,7 @@ Qarn::ErrorStatus KyDbDatabase::addKyDbObject(KyDbObjectId& id, KyDbObject* obje
 }
 
 Qarn::ErrorStatus KyDbDatabase::place(KyDbObjectId& id, KyDbObject* object, ky::db::ObjectSlot& slot) {
-  noteChange();
+  noteChange(&slot);
   slot.object.reset(object);
   object->attachSlot(&slot);
   slot.writer = true;

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -126,7 +127,14 @@ class KyDbDatabase {
   // that what is derived from the drawing (a pick's spatial index) knows when to be rebuilt.
   // Values come from one sequence for all databases: a value names one state of one database.
   std::uint64_t changeCount() const { return m_changeCount; }
+  // A change the database cannot name the object of: what follows changes must start over.
   void noteChange();
+  // A change of one object; a null slot moves the count without naming an object (a commit).
+  void noteChange(ky::db::ObjectSlot* slot);
+  // The objects changed since the change count was `since`, in order and possibly repeated, for
+  // what follows changes instead of rebuilding; nothing once the record no longer reaches back
+  // that far (it keeps the last few thousand changes).
+  std::optional<std::vector<KyDbObjectId>> changedSince(std::uint64_t since) const;
 
   // Internal: handle allocation, and the handles of rolled-back creations given back.
   ky::db::HandleState handleState() const { return {m_handseed, m_highestHandle, m_allocations}; }
@@ -135,6 +143,8 @@ class KyDbDatabase {
   // Internal: objects whose graphics changed since the last flush.
   void noteGraphicsModified(ky::db::ObjectSlot& slot) { m_graphicsModified.push_back(&slot); }
   std::vector<ky::db::ObjectSlot*> takeGraphicsModified() { return std::move(m_graphicsModified); }
+  // A drawing just read is where a display starts: building it modified no graphics to flush.
+  void forgetGraphicsModified();
 
  private:
   struct Header {
@@ -168,6 +178,8 @@ class KyDbDatabase {
   std::vector<ky::db::RawSection> m_rawSections;
   ky::db::FileLayout m_fileLayout;
   std::uint64_t m_changeCount = 0;
+  std::vector<std::pair<std::uint64_t, ky::db::ObjectSlot*>> m_changes;
+  std::uint64_t m_changesFrom = 0;
   std::unique_ptr<KyDbTransactionManager> m_transactions;
   ky::db::GraphicsListener* m_graphicsListener = nullptr;
   std::vector<ky::db::ObjectSlot*> m_graphicsModified;

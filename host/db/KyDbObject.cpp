@@ -44,7 +44,7 @@ Qarn::ErrorStatus KyDbObject::close() {
   if (Qarn::ErrorStatus fault = ky::db::takeFault(HostCall::Close, objectId()); fault != Qarn::eOk) return fault;
   if (m_slot->writer) {
     m_slot->writer = false;
-    m_slot->database->noteChange();
+    m_slot->database->noteChange(m_slot);
     return Qarn::eOk;
   }
   if (m_slot->readers > 0) {
@@ -79,7 +79,7 @@ Qarn::ErrorStatus KyDbObject::downgradeOpen() {
   if (m_slot->writer) {
     m_slot->writer = false;
     m_slot->readers = 1;
-    m_slot->database->noteChange();
+    m_slot->database->noteChange(m_slot);
     return Qarn::eOk;
   }
   if (m_slot->holder != nullptr && m_slot->heldForWrite) {
@@ -102,7 +102,7 @@ KyDb::OpenMode KyDbObject::openMode() const {
 
 Qarn::ErrorStatus KyDbObject::checkWritable() const {
   Qarn::ErrorStatus status = writeAccess();
-  if (status == Qarn::eOk && m_slot != nullptr) m_slot->database->noteChange();
+  if (status == Qarn::eOk && m_slot != nullptr) m_slot->database->noteChange(m_slot);
   return status;
 }
 
@@ -113,7 +113,7 @@ Qarn::ErrorStatus KyDbObject::writeAccess() const {
 
 void KyDbObject::setErasedInternal(bool erased) {
   m_data.erased = erased;
-  if (m_slot != nullptr) m_slot->database->noteChange();
+  if (m_slot != nullptr) m_slot->database->noteChange(m_slot);
 }
 
 void KyDbObject::noteModified() {

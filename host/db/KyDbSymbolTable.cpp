@@ -17,7 +17,8 @@ void NameIndex::add(std::u16string_view name, KyDbObjectId id) {
 }
 
 const std::vector<KyDbObjectId>* NameIndex::candidates(std::u16string_view name) const {
-  auto it = m_ids.find(foldCase(name));
+  bool ascii = std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; });
+  auto it = ascii ? m_ids.find(name) : m_ids.find(foldCase(name));
   return it != m_ids.end() ? &it->second : nullptr;
 }
 

@@ -16,7 +16,7 @@ Qarn::ErrorStatus KyDbTransactionManager::endTransaction() {
   KyDbTransaction& top = *m_active.back();
   m_active.pop_back();
   handOver(top, m_active.empty() ? nullptr : m_active.back());
-  m_database.noteChange();
+  m_database.noteChange(nullptr);
   top.setState(KyDbTransaction::State::Committed);
   return Qarn::eOk;
 }
@@ -58,10 +58,13 @@ void KyDbTransactionManager::handOver(KyDbTransaction& inner, KyDbTransaction* o
 }
 
 void KyDbTransactionManager::rollBack(KyDbTransaction& transaction) {
-  m_database.noteChange();
+  m_database.noteChange(nullptr);
   std::vector<ky::db::ObjectSlot*> created;
   for (auto& [slot, held] : transaction.held()) {
-    if (held.saved) slot->object->restoreState(*held.saved);
+    if (held.saved) {
+      slot->object->restoreState(*held.saved);
+      m_database.noteChange(slot);
+    }
     if (held.created) {
       slot->object->setErasedInternal(true);
       created.push_back(slot);

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,7 +31,24 @@ void kyutDelString(KyChar* text) { std::free(text); }
 
 namespace ky {
 
+namespace {
+
+bool isAscii(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
+}
+
+char16_t foldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c; }
+
+}  // namespace
+
+// Names are nearly always ASCII, whose folding is a table-free lower-casing; ICU is left for the
+// rest.
 std::u16string foldCase(std::u16string_view text) {
+  if (isAscii(text)) {
+    std::u16string folded(text);
+    for (char16_t& c : folded) c = foldAscii(c);
+    return folded;
+  }
   std::u16string folded(text.size() + 8, u'\0');
   UErrorCode error = U_ZERO_ERROR;
   int32_t length = u_strFoldCase(folded.data(), static_cast<int32_t>(folded.size()), text.data(),
@@ -46,7 +64,12 @@ std::u16string foldCase(std::u16string_view text) {
   return folded;
 }
 
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) { return foldCase(a) == foldCase(b); }
+bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
+  if (isAscii(a) && isAscii(b))
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char16_t x, char16_t y) { return foldAscii(x) == foldAscii(y); });
+  return foldCase(a) == foldCase(b);
+}
 
 std::u16string toUtf16(std::string_view utf8) {
   std::u16string result(utf8.size() + 1, u'\0');

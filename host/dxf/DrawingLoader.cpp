@@ -39,6 +39,7 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
   completeEntities();
   applyHeader();
   loadHeader();
+  m_database->forgetGraphicsModified();
   return std::move(m_database);
 }
 

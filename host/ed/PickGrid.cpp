@@ -30,7 +30,9 @@ PickGrid::PickGrid(const std::vector<std::optional<Extents2d>>& boxes) {
   double width = m_bounds.maxX - m_bounds.minX, height = m_bounds.maxY - m_bounds.minY;
   m_cellWidth = width > 0.0 ? width / m_columns : 1.0;
   m_cellHeight = height > 0.0 ? height / m_rows : 1.0;
-  fill(boxes);
+  m_cells.resize(std::size_t(m_columns) * std::size_t(m_rows));
+  m_filings.reserve(boxes.size());
+  for (const auto& box : boxes) move(entryCount(), box);
 }
 
 // Clamped before the conversion, so that a far-off coordinate stays a valid cell.
@@ -46,54 +48,84 @@ PickGrid::CellRange PickGrid::cellsOf(const Extents2d& box) const {
   return {columnOf(box.minX), columnOf(box.maxX), rowOf(box.minY), rowOf(box.maxY)};
 }
 
-void PickGrid::fill(const std::vector<std::optional<Extents2d>>& boxes) {
-  std::vector<std::uint32_t> counts(std::size_t(m_columns) * std::size_t(m_rows) + 1, 0);
-  std::vector<bool> listed(boxes.size(), false);
-  auto forEachCell = [this](const CellRange& range, auto&& visit) {
-    for (int row = range.firstRow; row <= range.lastRow; ++row) {
-      for (int column = range.firstColumn; column <= range.lastColumn; ++column) visit(row * m_columns + column);
-    }
-  };
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (!boxes[i]) continue;
-    CellRange range = cellsOf(*boxes[i]);
-    long cells = long(range.lastColumn - range.firstColumn + 1) * long(range.lastRow - range.firstRow + 1);
-    if (cells > kMaxCellsPerBox) continue;
-    listed[i] = true;
-    forEachCell(range, [&counts](int cell) { ++counts[cell + 1]; });
+template <class Visit>
+void PickGrid::forEachCell(const CellRange& range, Visit&& visit) {
+  for (int row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int column = range.firstColumn; column <= range.lastColumn; ++column)
+      visit(m_cells[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)]);
   }
-  for (std::size_t c = 1; c < counts.size(); ++c) counts[c] += counts[c - 1];
-  m_cellStart = counts;
-  m_entries.resize(counts.back());
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (!listed[i]) {
-      m_everywhere.push_back(static_cast<std::uint32_t>(i));
-      continue;
-    }
-    forEachCell(cellsOf(*boxes[i]), [&](int cell) { m_entries[counts[cell]++] = static_cast<std::uint32_t>(i); });
+}
+
+// A box reaching outside the grid would be missed by a point out there, so it is everywhere.
+PickGrid::Filing PickGrid::filingOf(const std::optional<Extents2d>& box) const {
+  if (!box || box->minX < m_bounds.minX || box->minY < m_bounds.minY || box->maxX > m_bounds.maxX ||
+      box->maxY > m_bounds.maxY)
+    return {Where::Everywhere, {}};
+  CellRange range = cellsOf(*box);
+  long cells = long(range.lastColumn - range.firstColumn + 1) * long(range.lastRow - range.firstRow + 1);
+  return cells > kMaxCellsPerBox ? Filing{Where::Everywhere, {}} : Filing{Where::Cells, range};
+}
+
+void PickGrid::file(std::uint32_t entry, const Filing& filing) {
+  switch (filing.where) {
+    case Where::Cells:
+      forEachCell(filing.cells, [entry](std::vector<std::uint32_t>& cell) { cell.push_back(entry); });
+      return;
+    case Where::Everywhere:
+      m_everywhere.push_back(entry);
+      return;
+    case Where::Nowhere:
+      return;
+  }
+}
+
+void PickGrid::unfile(std::uint32_t entry, const Filing& filing) {
+  switch (filing.where) {
+    case Where::Cells:
+      forEachCell(filing.cells, [entry](std::vector<std::uint32_t>& cell) { std::erase(cell, entry); });
+      return;
+    case Where::Everywhere:
+      std::erase(m_everywhere, entry);
+      return;
+    case Where::Nowhere:
+      return;
   }
 }
 
 std::vector<std::uint32_t> PickGrid::candidatesAt(double x, double y) const {
   std::vector<std::uint32_t> found(m_everywhere);
-  if (m_bounds.contains({x, y, 0.0}, 0.0) && !m_entries.empty()) {
-    std::size_t cell = std::size_t(rowOf(y)) * std::size_t(m_columns) + std::size_t(columnOf(x));
-    found.insert(found.end(), m_entries.begin() + m_cellStart[cell], m_entries.begin() + m_cellStart[cell + 1]);
+  if (m_bounds.contains({x, y, 0.0}, 0.0)) {
+    const std::vector<std::uint32_t>& cell =
+        m_cells[std::size_t(rowOf(y)) * std::size_t(m_columns) + std::size_t(columnOf(x))];
+    found.insert(found.end(), cell.begin(), cell.end());
   }
   std::sort(found.begin(), found.end(), std::greater<>());
   return found;
+}
+
+void PickGrid::move(std::uint32_t entry, const std::optional<Extents2d>& box) {
+  if (entry == m_filings.size()) m_filings.emplace_back();
+  unfile(entry, m_filings[entry]);
+  m_filings[entry] = filingOf(box);
+  file(entry, m_filings[entry]);
+}
+
+void PickGrid::remove(std::uint32_t entry) {
+  unfile(entry, m_filings[entry]);
+  m_filings[entry] = Filing{};
 }
 
 std::vector<std::uint32_t> PickGrid::candidatesIn(const Extents2d& box) const {
   std::vector<std::uint32_t> found(m_everywhere);
   bool overlaps =
       box.maxX >= m_bounds.minX && box.minX <= m_bounds.maxX && box.maxY >= m_bounds.minY && box.minY <= m_bounds.maxY;
-  if (overlaps && !m_entries.empty()) {
+  if (overlaps) {
     CellRange range = cellsOf(box);
     for (int row = range.firstRow; row <= range.lastRow; ++row) {
       for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
-        std::size_t cell = std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
-        found.insert(found.end(), m_entries.begin() + m_cellStart[cell], m_entries.begin() + m_cellStart[cell + 1]);
+        const std::vector<std::uint32_t>& cell =
+            m_cells[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)];
+        found.insert(found.end(), cell.begin(), cell.end());
       }
     }
   }

@@ -1,12 +1,16 @@
 #pragma once
 
 // What a pick by point finds, without walking the drawing: the entities of each space filed
-// in a grid by the box a pick can hit them in, built on the first pick and again only once
-// the database's change count has moved. The entities of the point's cell are then tested
-// exactly as the walk tests them, last drawn first, so the answer is the walk's.
+// in a grid by the box a pick can hit them in, built on the first pick and then kept current
+// from the objects the database says have changed; only changes it cannot follow (a block
+// definition, a table record, more than the database keeps a record of) make it build anew. The
+// entities of the point's cell are then tested exactly as the walk tests them, last drawn
+// first, so the answer is the walk's.
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/db/KyDbObjectId.h"
@@ -24,6 +28,9 @@ class PickIndex {
   // As HitTester::topLevelAt.
   KyDbObjectId topLevelAt(const KyGePoint3d& point);
   bool isCurrentFor(const KyDbDatabase& database) const;
+  // Follows the database's changes since the index was current; false when it cannot, and
+  // must be built anew.
+  bool catchUp(const KyDbDatabase& database);
 
   // The model-space entities whose pick box may overlap `box`, in drawing order, each with its
   // box (none for an entity that cannot be bounded), so that a view draws only what it shows.
@@ -37,11 +44,18 @@ class PickIndex {
 
  private:
   struct Space {
-    std::vector<KyDbObjectId> entities;  // those not erased, in drawing order
+    KyDbObjectId id;
+    std::vector<KyDbObjectId> entities;  // those not erased when filed, in drawing order
     std::vector<std::optional<Extents2d>> boxes;
+    std::unordered_map<KyDbObjectId, std::uint32_t> entries;
+    std::size_t filedIds = 0;  // how many of the space's entity ids have been seen
     std::unique_ptr<PickGrid> grid;
   };
   Space indexSpace(KyDbObjectId spaceId);
+  void fileAppended(Space& space);
+  Space* spaceNamed(KyDbObjectId owner);
+  bool follow(KyDbObjectId changed, std::unordered_set<KyDbObjectId>& touched);
+  bool refile(KyDbObjectId entity);
   KyDbObjectId lastHitIn(const Space& space, const KyGePoint3d& point);
 
   const KyDbDatabase* m_database;
@@ -53,8 +67,8 @@ class PickIndex {
   Space m_paper;
 };
 
-// The index of the database as it is now: the one kept from the last pick while the drawing
-// has not changed since.
+// The index of the database as it is now: the one kept from the last pick, brought up to the
+// changes made since.
 PickIndex& currentPickIndex(const KyDbDatabase& database);
 
 }  // namespace ky::ed

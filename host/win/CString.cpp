@@ -1,5 +1,7 @@
 #include "host/win/CString.h"
 
+#include "host/win/CaseCompare.h"
+
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
@@ -64,9 +66,7 @@ int CString::Compare(LPCTSTR other) const {
 }
 
 int CString::CompareNoCase(LPCTSTR other) const {
-  UErrorCode status = U_ZERO_ERROR;
-  const char16_t* b = other ? other : u"";
-  int c = u_strCaseCompare(asUChar(m_text.c_str()), -1, asUChar(b), -1, U_FOLD_CASE_DEFAULT, &status);
+  int c = ky::win::compareNoCase(m_text, other ? other : u"");
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 

@@ -1,21 +1,12 @@
 #include <algorithm>
 
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
-
+#include "host/win/CaseCompare.h"
 #include "host/win/ComboBoxData.h"
 #include "host/win/WinControls.h"
 #include "host/win/WindowInternals.h"
 
 namespace ky::win {
 namespace {
-
-int compareNoCase(std::u16string_view a, std::u16string_view b) {
-  UErrorCode status = U_ZERO_ERROR;
-  return u_strCaseCompare(reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()),
-                          reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()), U_FOLD_CASE_DEFAULT,
-                          &status);
-}
 
 int insertEntry(HWND hwnd, int index, LPARAM lParam) {
   ComboBoxData& data = comboData(hwnd);
@@ -27,8 +18,14 @@ int insertEntry(HWND hwnd, int index, LPARAM lParam) {
   int count = static_cast<int>(data.entries.size());
   if (index < 0 || index > count) {
     index = count;
+    // After the entries it does not sort before, found by halves: a list of thousands of layers
+    // is filled one entry at a time.
     if (hwnd->style & CBS_SORT)
-      while (index > 0 && compareNoCase(data.entries[static_cast<size_t>(index - 1)].text, entry.text) > 0) --index;
+      index = static_cast<int>(std::upper_bound(data.entries.begin(), data.entries.end(), entry,
+                                                [](const ComboBoxData::Entry& a, const ComboBoxData::Entry& b) {
+                                                  return compareNoCase(a.text, b.text) < 0;
+                                                }) -
+                               data.entries.begin());
   }
   data.entries.insert(data.entries.begin() + index, entry);
   if (data.selection >= index) ++data.selection;

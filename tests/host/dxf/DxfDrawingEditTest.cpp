@@ -1,5 +1,7 @@
 #include "host/dxf/DxfDrawing.h"
 
+#include "host/db/GraphicsListener.h"
+#include "host/db/KyDbTransactionManager.h"
 #include "host/dxf/DxfFile.h"
 #include "host/dxf/RecordFields.h"
 #include "tests/host/dxf/DrawingView.h"
@@ -149,6 +151,34 @@ TEST(DxfDrawingEditTest, AnAbortedTransactionLeavesTheSavedDrawingAsItWas) {
   EXPECT_NE(writeDxfDrawing(drawing), before);
   drawing.transactionManager()->abortTransaction();
   EXPECT_EQ(writeDxfDrawing(drawing), before);
+}
+
+class RecordingListener : public db::GraphicsListener {
+ public:
+  void graphicsFlushed(const std::vector<KyDbObjectId>& modified) override { flushed = modified; }
+  std::vector<KyDbObjectId> flushed;
+};
+
+// Reading a drawing sets every entity's properties; none of that is an edit a display must
+// redraw, so the first flush costs what the edit costs, not what the drawing holds.
+TEST(DxfDrawingEditTest, TheFirstFlushAfterALoadHandsOverOnlyTheEdit) {
+  DxfResult<std::unique_ptr<KyDbDatabase>> database =
+      readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
+  ASSERT_TRUE(database) << database.error().text();
+  KyDbDatabase& drawing = *database.value();
+  KyDbObjectId title = test::findAttribute(drawing, u"TITLE");
+  RecordingListener listener;
+  drawing.setGraphicsListener(&listener);
+  KyDbTransactionManager& transactions = *drawing.transactionManager();
+  KyDbTransaction* transaction = transactions.startTransaction();
+  KyDbObject* object = nullptr;
+  ASSERT_EQ(transaction->getObject(object, title, KyDb::kForWrite), Qarn::eOk);
+  KyDbAttribute::cast(object)->setTextString(u"changed");
+  transactions.queueForGraphicsFlush();
+  transactions.flushGraphics();
+  EXPECT_EQ(listener.flushed, std::vector<KyDbObjectId>{title});
+  transactions.abortTransaction();
+  drawing.setGraphicsListener(nullptr);
 }
 
 }  // namespace

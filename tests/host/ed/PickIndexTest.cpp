@@ -101,7 +101,7 @@ TEST_F(PickIndexTest, FindsWhatTheWalkFindsAfterAnAdditionAnEditAndARollback) {
   EXPECT_EQ(expectIndexAgreesWithWalk("after the rollback"), before);
 }
 
-TEST_F(PickIndexTest, IsKeptUntilTheDrawingChanges) {
+TEST_F(PickIndexTest, FollowsAnEditWithoutBuildingAnew) {
   ky::ed::PickIndex* first = &ky::ed::currentPickIndex(drawing.database());
   EXPECT_EQ(&ky::ed::currentPickIndex(drawing.database()), first);
   std::uint64_t count = drawing.database().changeCount();
@@ -111,7 +111,24 @@ TEST_F(PickIndexTest, IsKeptUntilTheDrawingChanges) {
   line->close();
   EXPECT_NE(drawing.database().changeCount(), count);
   EXPECT_FALSE(first->isCurrentFor(drawing.database()));
-  EXPECT_EQ(ky::ed::currentPickIndex(drawing.database()).topLevelAt({10, 50, 0}), drawing.line);
+  EXPECT_EQ(&ky::ed::currentPickIndex(drawing.database()), first) << "an edit of one entity is followed";
+  EXPECT_EQ(first->topLevelAt({10, 50, 0}), drawing.line);
+}
+
+// What the index does not follow, it builds anew: a block definition every reference draws, and
+// more changes than the database keeps a record of.
+TEST_F(PickIndexTest, FindsWhatTheWalkFindsAfterChangesItCannotFollow) {
+  ky::ed::currentPickIndex(drawing.database());
+  EditorTestDrawing::append(drawing.block, new KyDbCircle({0, 0, 0}, 8.0));
+  expectIndexAgreesWithWalk("after a change of the block definition");
+
+  for (int i = 0; i < 5000; ++i) {
+    KyDbLine* line = nullptr;
+    ASSERT_EQ(kydbOpenObject(line, drawing.line, KyDb::kForWrite), Qarn::eOk);
+    line->setEndPoint({10.0 + i % 90, 50, 0});
+    line->close();
+  }
+  expectIndexAgreesWithWalk("after many changes");
 }
 
 }  // namespace
