@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
 
 namespace ky::dxf::test {
 
@@ -69,12 +72,21 @@ std::vector<std::string> corpusFiles() {
   return files;
 }
 
+// Each folder is new (a process id of an earlier run may come again) and goes when the test
+// program ends.
 std::string scratchDir() {
-  static int counter = 0;
-  auto dir =
-      std::filesystem::temp_directory_path() / ("kydxf-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-  std::filesystem::create_directories(dir);
-  return dir.string();
+  struct Folders {
+    std::vector<std::filesystem::path> made;
+    ~Folders() {
+      std::error_code ignored;
+      for (const auto& folder : made) std::filesystem::remove_all(folder, ignored);
+    }
+  };
+  static Folders folders;
+  std::string pattern = (std::filesystem::temp_directory_path() / "kydxf-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder in " + pattern);
+  folders.made.emplace_back(pattern);
+  return pattern;
 }
 
 std::string dxfText(std::initializer_list<std::pair<int, std::string_view>> groups) {
