@@ -62,6 +62,22 @@ const Site kSites[] = {
      "scenarios/abort-judged-attribute.kys", kAbortCheck},
     {"session/winRoutesOpen.cpp", Kind::Abort, "KyEAttEditObject: pEntity->close()",
      "scenarios/abort-edited-object.kys", kAbortCheck},
+    // No session reaches it: a fault planned for its close is used up, and aborts, where every
+    // path to it closes the current attribute first, since the block's check judges every
+    // attribute before the dialog opens and choosing a row reads its justifications first.
+    {"tabs/AttTabValueLayout.cpp", Kind::Abort, "CAttTab::UpdateValueLayout: pAttribute->close()", nullptr, nullptr},
+    {"tabs/PropTabChoices.cpp", Kind::Abort, "CPropTab::TakeLayerColor: pLayer->close()",
+     "scenarios/abort-chosen-layer.kys", kAbortCheck},
+    {"tabs/PropTabChoices.cpp", Kind::Abort, "CPropTab::TakeLayerColor: pTable->close()",
+     "scenarios/abort-layer-table.kys", kAbortCheck},
+    {"tabs/PropTabLoad.cpp", Kind::Abort, "VisitOwnRecords: pRecord->close()", "scenarios/abort-listed-linetype.kys",
+     kAbortCheck},
+    // The table is closed on two paths under one name, after the walk and after a walk that could
+    // not start; a row for each names the scenario that reaches it.
+    {"tabs/PropTabLoad.cpp", Kind::Abort, "VisitOwnRecords: pTable->close()", "scenarios/abort-linetype-table.kys",
+     kAbortCheck},
+    {"tabs/PropTabLoad.cpp", Kind::Abort, "VisitOwnRecords: pTable->close()",
+     "scenarios/abort-unwalked-linetype-table.kys", kAbortCheck},
     {"tabs/TextStyleScan.cpp", Kind::Abort, "ForEachOfferedTextStyle: pStyle->close()",
      "scenarios/abort-listed-style.kys", kAbortCheck},
     {"tabs/TextStyleScan.cpp", Kind::Abort, "ForEachOfferedTextStyle: pTable->close()",
