@@ -136,6 +136,11 @@ DxfResult<TagSource> readBinaryTags(std::string_view data) {
     if (!readValue(bytes, valueTypeOf(code), tag.value))
       return DxfError::atByte(
           where, "the file ends inside the value of group code " + std::to_string(code) + " (truncated file)");
+    // A number the ASCII form refuses (not a number, infinite) is refused here too, or the drawing
+    // could not be read back once saved.
+    if (!isValidValue(code, tag.value))
+      return DxfError::atByte(where,
+                              "bad value " + printableQuoted(tag.value) + " for group code " + std::to_string(code));
     if (code == 0 && tag.value == "EOF") {
       source.complete = true;
       break;

@@ -1,6 +1,7 @@
 #include "host/dxf/TagReader.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <cstring>
 
@@ -109,6 +110,18 @@ TEST(BinaryTagReaderTest, EveryTruncationIsAnErrorWithItsOffset) {
   }
   std::string badCode = BinaryBuilder(true).text(0, "SECTION").number<std::int16_t>(1500, 0).data();
   EXPECT_EQ(readBinaryTags(badCode).error().text(), "byte 32: bad group code 1500");
+}
+
+// The ASCII form has no spelling for these numbers, so a drawing holding one could not be read
+// again once saved.
+TEST(BinaryTagReaderTest, ANumberThatIsNotFiniteIsRefused) {
+  for (double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    std::string data = BinaryBuilder(true).text(0, "SECTION").number<double>(40, value).data();
+    DxfResult<TagSource> source = readBinaryTags(data);
+    ASSERT_FALSE(source) << value;
+    EXPECT_NE(source.error().text().find("bad value"), std::string::npos) << source.error().text();
+    EXPECT_NE(source.error().text().find("group code 40"), std::string::npos) << source.error().text();
+  }
 }
 
 }  // namespace
