@@ -39,7 +39,7 @@ KyDbObjectId DrawingLoader::blockRecordFor(Record begin) {
   if (!owner.isNull() && owner.objectClass() && owner.objectClass()->isDerivedFrom(KyDbBlockTableRecord::desc()))
     return owner;
   std::u16string name = textOf(readText(begin.tags, Field::BlockName).value_or(""));
-  return spaceBlock(name.c_str());
+  return name.empty() ? KyDbObjectId::kNull : spaceBlock(name.c_str());
 }
 
 bool DrawingLoader::isDefined(KyDbObjectId blockId) {
@@ -58,6 +58,8 @@ std::optional<DxfError> DrawingLoader::loadBlocks(const DxfSection& section) {
     std::size_t end = next + 1;
     while (end < records.size() && records[end].type() != "ENDBLK") ++end;
     KyDbObjectId blockId = blockRecordFor(begin);
+    // A definition that names no block could only be merged into one it does not belong to.
+    if (blockId.isNull()) return errorAt(begin, "has no name (group 2)");
     // Merging a second definition into the first would mix their entities and flags.
     if (isDefined(blockId)) {
       note(begin, "defines block " + printableQuoted(readText(begin.tags, Field::BlockName).value_or("")) +
