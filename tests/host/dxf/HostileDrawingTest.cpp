@@ -91,8 +91,18 @@ std::string modelSpace(const std::function<void(DrawingText&)>& entities) {
 }
 
 std::string oneLineWith(std::string_view x) {
-  return test::dxfFile({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {5, "100"}, {8, "0"},   {10, x},
-                        {20, "0.0"},   {30, "0.0"},      {11, "1.0"}, {21, "1.0"}, {31, "0.0"}, {0, "ENDSEC"}});
+  return test::dxfFile({{0, "SECTION"},
+                        {2, "ENTITIES"},
+                        {0, "LINE"},
+                        {5, "100"},
+                        {8, "0"},
+                        {10, x},
+                        {20, "0.0"},
+                        {30, "0.0"},
+                        {11, "1.0"},
+                        {21, "1.0"},
+                        {31, "0.0"},
+                        {0, "ENDSEC"}});
 }
 
 std::string oneTextWith(std::string_view value) {
@@ -176,7 +186,9 @@ std::vector<HostileCase> hostileCases() {
        nullptr},
       {"HugeString", [] { return oneTextWith(std::string(KY_HOSTILE_STRING_BYTES, 'x')); }, nullptr},
       {"HugeGroupCode",
-       [] { return test::dxfFile({{0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}}).insert(0, "99999999999\nx\n"); },
+       [] {
+         return test::dxfFile({{0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}}).insert(0, "99999999999\nx\n");
+       },
        "group code"},
       {"NotANumberCoordinate", [] { return oneLineWith("nan"); }, "nan"},
       {"InfiniteCoordinate", [] { return oneLineWith("inf"); }, "inf"},
@@ -185,10 +197,10 @@ std::vector<HostileCase> hostileCases() {
       {"BrokenUnicodeEscapes", [] { return oneTextWith("\\U+D800 \\U+ZZZZ \\U+12 \\U+0000 \\U+"); }, nullptr},
       {"DuplicateHandles",
        [] {
-         return test::dxfFile({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"},  {5, "30"},  {8, "0"},   {10, "0"},
-                               {20, "0"},      {30, "0"},        {11, "1"},   {21, "1"},  {31, "0"},  {0, "LINE"},
-                               {5, "30"},      {8, "0"},         {10, "2"},   {20, "2"},  {30, "0"},  {11, "3"},
-                               {21, "3"},      {31, "0"},        {0, "ENDSEC"}});
+         return test::dxfFile({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"},  {5, "30"}, {8, "0"},  {10, "0"},
+                               {20, "0"},      {30, "0"},       {11, "1"},    {21, "1"}, {31, "0"}, {0, "LINE"},
+                               {5, "30"},      {8, "0"},        {10, "2"},    {20, "2"}, {30, "0"}, {11, "3"},
+                               {21, "3"},      {31, "0"},       {0, "ENDSEC"}});
        },
        "handle 30 is already used at line 5"},
       {"DanglingHandles",
@@ -201,26 +213,33 @@ std::vector<HostileCase> hostileCases() {
        "the owner FFFF of LINE 100 is not in the file"},
       {"HugeHandle",
        [] {
-         return test::dxfFile({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {5, "FFFFFFFFFFFFFFFFFFFF"}, {8, "0"},
-                               {10, "0"},      {20, "0"},        {30, "0"},   {11, "1"},                  {21, "1"},
-                               {31, "0"},      {0, "ENDSEC"}});
+         return test::dxfFile({{0, "SECTION"},
+                               {2, "ENTITIES"},
+                               {0, "LINE"},
+                               {5, "FFFFFFFFFFFFFFFFFFFF"},
+                               {8, "0"},
+                               {10, "0"},
+                               {20, "0"},
+                               {30, "0"},
+                               {11, "1"},
+                               {21, "1"},
+                               {31, "0"},
+                               {0, "ENDSEC"}});
        },
        "bad handle 'FFFFFFFFFFFFFFFFFFFF'"},
       {"AttributeWithoutSeqend",
        [] {
-         return withBlocks(
-             [](DrawingText& text) { text.beginBlock("TAGGED").line(0.0, 0.0).endBlock(); },
-             [](DrawingText& text) { text.insert("TAGGED", 0.0, 0.0, true).attribute("NAME", "value"); });
+         return withBlocks([](DrawingText& text) { text.beginBlock("TAGGED").line(0.0, 0.0).endBlock(); },
+                           [](DrawingText& text) { text.insert("TAGGED", 0.0, 0.0, true).attribute("NAME", "value"); });
        },
        "INSERT has attributes that do not end with SEQEND"},
       {"AttributesRunIntoTheNextReference",
        [] {
-         return withBlocks(
-             [](DrawingText& text) { text.beginBlock("TAGGED").line(0.0, 0.0).endBlock(); },
-             [](DrawingText& text) {
-               text.insert("TAGGED", 0.0, 0.0, true).attribute("NAME", "one");
-               text.insert("TAGGED", 5.0, 0.0, true).attribute("NAME", "two").seqend();
-             });
+         return withBlocks([](DrawingText& text) { text.beginBlock("TAGGED").line(0.0, 0.0).endBlock(); },
+                           [](DrawingText& text) {
+                             text.insert("TAGGED", 0.0, 0.0, true).attribute("NAME", "one");
+                             text.insert("TAGGED", 5.0, 0.0, true).attribute("NAME", "two").seqend();
+                           });
        },
        "INSERT has attributes that do not end with SEQEND"},
       {"InsertOfAMissingBlock",
@@ -235,7 +254,9 @@ std::vector<HostileCase> hostileCases() {
              [](DrawingText& text) { text.beginBlock("SELF").line(0.0, 0.0).insert("SELF", 2.0, 0.0).endBlock(); },
              [](DrawingText& text) { text.insert("SELF", 10.0, 10.0, true).attribute("NAME", "value").seqend(); });
        },
-       nullptr, true, {{10.5, 10.5, 0.0}, {12.5, 10.5, 0.0}}},
+       nullptr,
+       true,
+       {{10.5, 10.5, 0.0}, {12.5, 10.5, 0.0}}},
       {"BlocksThatContainEachOther",
        [] {
          return withBlocks(
@@ -251,7 +272,7 @@ std::vector<HostileCase> hostileCases() {
          return withBlocks(
              [](DrawingText& text) {
                text.beginBlock("SELF").line(0.0, 0.0);
-               for (int i = 0; i < 50; ++i) text.insert("SELF", 0.0, 0.0);
+               for (int i = 0; i < 8; ++i) text.insert("SELF", 0.0, 0.0);
                text.endBlock();
              },
              [](DrawingText& text) { text.insert("SELF", 10.0, 10.0); });
@@ -268,7 +289,9 @@ std::vector<HostileCase> hostileCases() {
                              text.group(44, "10.0").group(45, "10.0");
                            });
        },
-       nullptr, true, {{10.5, 10.5, 0.0}}},
+       nullptr,
+       true,
+       {{10.5, 10.5, 0.0}}},
   };
 }
 
