@@ -1,6 +1,8 @@
 #include "host/ed/BlockExtents.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbBlockReference.h"
@@ -14,6 +16,10 @@ namespace ky::ed {
 namespace {
 
 constexpr int kMaxBlockDepth = 16;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// What nesting too deep to measure, or a block that holds itself, may draw: anywhere. A box
+// that left it out would let a pick pass over geometry it would hit.
+constexpr Extents2d kUnbounded{-kInfinity, -kInfinity, kInfinity, kInfinity};
 
 Extents2d around(const KyGePoint3d& p) { return {p.x, p.y, p.x, p.y}; }
 
@@ -39,13 +45,17 @@ void Extents2d::add(const Extents2d& other) {
   add(other.maxX, other.maxY);
 }
 
+bool Extents2d::isBounded() const {
+  return std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) && std::isfinite(maxY);
+}
+
 bool Extents2d::contains(const KyGePoint3d& p, double tolerance) const {
   return p.x >= minX - tolerance && p.x <= maxX + tolerance && p.y >= minY - tolerance && p.y <= maxY + tolerance;
 }
 
 std::optional<Extents2d> BlockExtentsCache::ofBlock(KyDbObjectId blockId, int depth) {
   if (auto cached = m_blocks.find(blockId); cached != m_blocks.end()) return cached->second;
-  m_blocks[blockId] = std::nullopt;  // a block that contains itself measures as empty inside itself
+  m_blocks[blockId] = kUnbounded;  // met again while it is measured: the block holds itself
   std::optional<Extents2d> extents;
   ReadOpen<KyDbBlockTableRecord> block(blockId);
   for (KyDbObjectId id : block ? block->entityIds() : std::vector<KyDbObjectId>()) {
@@ -81,8 +91,10 @@ std::optional<Extents2d> BlockExtentsCache::ofEntity(const KyDbEntity& entity, i
     return box;
   }
   const auto* reference = KyDbBlockReference::cast(&entity);
-  if (reference == nullptr || depth >= kMaxBlockDepth) return std::nullopt;
+  if (reference == nullptr) return std::nullopt;
+  if (depth >= kMaxBlockDepth) return kUnbounded;
   std::optional<Extents2d> inner = ofBlock(reference->blockTableRecord(), depth + 1);
+  if (inner && !inner->isBounded()) return kUnbounded;
   std::optional<Extents2d> placed;
   if (inner) placed = BlockTransform(*reference).placedExtents(*inner);
   for (KyDbObjectId id : reference->attributeIds()) {

@@ -20,11 +20,13 @@ struct Extents2d {
   void add(double x, double y);
   void add(const Extents2d& other);
   bool contains(const KyGePoint3d& point, double tolerance) const;
+  bool isBounded() const;
 };
 
 class BlockExtentsCache {
  public:
-  // Null when the block draws nothing measurable.
+  // Null when the block draws nothing measurable; infinite when it may draw anywhere (it holds
+  // itself, or nests deeper than it is measured).
   std::optional<Extents2d> ofBlock(KyDbObjectId blockId, int depth = 0);
 
  private:

@@ -26,8 +26,8 @@ BlockTransform::BlockTransform(const KyDbBlockReference& reference)
       m_scale(reference.scaleFactors()),
       m_rotation(reference.rotation()) {
   if (const auto* array = KyDbMInsertBlock::cast(&reference)) {
-    m_columns = std::max(1, array->columns());
-    m_rows = std::max(1, array->rows());
+    m_columns = std::clamp(array->columns(), 1, kMostArrayCells);
+    m_rows = std::clamp(array->rows(), 1, kMostArrayCells / m_columns);
     m_columnSpacing = array->columnSpacing();
     m_rowSpacing = array->rowSpacing();
   }

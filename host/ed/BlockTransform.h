@@ -14,6 +14,10 @@ class KyDbBlockReference;
 
 namespace ky::ed {
 
+// Arrays larger than this are drawn and picked by their first cells only, so that a damaged
+// count cannot hold a pick or the picture up.
+inline constexpr int kMostArrayCells = 4096;
+
 class BlockTransform {
  public:
   explicit BlockTransform(const KyDbBlockReference& reference);

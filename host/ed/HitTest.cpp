@@ -18,6 +18,9 @@ namespace {
 // Nested block references deeper than this are not looked into (it also stops a block that
 // contains itself).
 constexpr int kMaxBlockDepth = 16;
+// Nor more placed blocks than this within one top-level entity: a block that holds several
+// references to another, over and over, would otherwise take time without bound.
+constexpr int kMaxNestedBlocks = 20000;
 
 }  // namespace
 
@@ -45,6 +48,7 @@ KyDbObjectId HitTester::innermostAt(KyDbObjectId entityId, const KyGePoint3d& po
 
 bool HitTester::hits(KyDbObjectId entityId, const KyGePoint3d& point, double tolerance, int depth) {
   if (entityId.isErased()) return false;
+  if (depth == 0) m_nestedBlocksLeft = kMaxNestedBlocks;
   ReadOpen<KyDbEntity> entity(entityId);
   return entity && shown(*entity) && hitsShape(*entity, point, tolerance, depth);
 }
@@ -68,9 +72,10 @@ bool HitTester::hitsReference(const KyDbBlockReference& reference, const KyGePoi
   BlockTransform transform(reference);
   double localTolerance = transform.toBlockDistance(tolerance);
   for (const KyGePoint3d& local : transform.toBlock(point)) {
-    if (extents->contains(local, localTolerance) &&
-        hitsBlock(reference.blockTableRecord(), local, localTolerance, depth + 1))
-      return true;
+    if (m_nestedBlocksLeft == 0) return false;
+    if (!extents->contains(local, localTolerance)) continue;
+    --m_nestedBlocksLeft;
+    if (hitsBlock(reference.blockTableRecord(), local, localTolerance, depth + 1)) return true;
   }
   return false;
 }

@@ -47,6 +47,7 @@ class HitTester {
   bool shown(const KyDbEntity& entity);
 
   double m_tolerance;
+  int m_nestedBlocksLeft = 0;
   std::unordered_map<KyDbObjectId, bool> m_layerShown;
   BlockExtentsCache m_blockExtents;
 };

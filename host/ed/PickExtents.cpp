@@ -70,6 +70,7 @@ std::optional<Extents2d> referenceExtents(const KyDbBlockReference& reference, d
     include(total, *box);
   }
   if (std::optional<Extents2d> block = blocks.ofBlock(reference.blockTableRecord())) {
+    if (!block->isBounded()) return std::nullopt;
     BlockTransform transform(reference);
     double local = transform.toBlockDistance(tolerance);
     include(total, transform.placedExtents(
@@ -114,9 +115,7 @@ std::optional<Extents2d> shapeExtents(const KyDbEntity& entity, double tolerance
 
 std::optional<Extents2d> pickExtents(const KyDbEntity& entity, double tolerance, BlockExtentsCache& blocks) {
   std::optional<Extents2d> box = shapeExtents(entity, tolerance, blocks);
-  if (!box || !std::isfinite(box->minX) || !std::isfinite(box->minY) || !std::isfinite(box->maxX) ||
-      !std::isfinite(box->maxY))
-    return std::nullopt;
+  if (!box || !box->isBounded()) return std::nullopt;
   widen(*box, 0.0);
   return box;
 }

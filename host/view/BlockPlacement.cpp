@@ -5,15 +5,12 @@
 
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/KyDbBlockTableRecord.h"
+#include "host/ed/BlockTransform.h"
 #include "host/ed/EditorGeometry.h"
 #include "host/ed/ReadOpen.h"
 
 namespace ky::view {
 namespace {
-
-// Arrays larger than this are drawn by their first cells only, so that a damaged count cannot
-// hold the picture up.
-constexpr int kMostCells = 4096;
 
 struct Placing {
   ky::ed::Ecs ecs;
@@ -55,8 +52,8 @@ std::vector<PlaneMap> blockCellMaps(const KyDbBlockReference& reference) {
   int columns = 1, rows = 1;
   double columnSpacing = 0.0, rowSpacing = 0.0;
   if (const auto* array = KyDbMInsertBlock::cast(&reference)) {
-    columns = std::clamp(array->columns(), 1, kMostCells);
-    rows = std::clamp(array->rows(), 1, kMostCells / columns);
+    columns = std::clamp(array->columns(), 1, ky::ed::kMostArrayCells);
+    rows = std::clamp(array->rows(), 1, ky::ed::kMostArrayCells / columns);
     columnSpacing = array->columnSpacing();
     rowSpacing = array->rowSpacing();
   }

@@ -18,6 +18,9 @@ namespace {
 
 // Nested references deeper than this are not drawn (it also stops a block that holds itself).
 constexpr int kMaxBlockDepth = 16;
+// Nor more placed blocks than this within one top-level entity: a block that holds several
+// references to another, over and over, would otherwise take time without bound.
+constexpr int kMaxNestedBlocks = 20000;
 constexpr double kDotPixels = 2.0;
 constexpr double kChordPixels = 3.0;
 constexpr Rgb kDotColor{150, 156, 166};
@@ -54,6 +57,7 @@ class Painter {
   PaintCounts m_counts;
   std::vector<Point> m_dots;
   std::unordered_set<long long> m_dotCells;
+  int m_nestedBlocksLeft = 0;
 };
 
 bool Painter::paintAsDot(const ky::ed::Extents2d& box) {
@@ -73,6 +77,7 @@ void Painter::paintTopLevel(const ky::ed::PickIndex::Placed& placed) {
   ky::ed::ReadOpen<KyDbEntity> entity(placed.id);
   if (!entity) return;
   ++m_counts.entities;
+  m_nestedBlocksLeft = kMaxNestedBlocks;
   Placement placement;
   placement.toDevice = m_view.toDevice();
   paint(*entity, placement);
@@ -119,6 +124,8 @@ void Painter::paintReference(const KyDbBlockReference& reference, const Placemen
   if (placement.depth < kMaxBlockDepth) {
     Placement inner{placement.toDevice, color, true, color, placement.depth + 1};
     for (const PlaneMap& cell : blockCellMaps(reference)) {
+      if (m_nestedBlocksLeft == 0) break;
+      --m_nestedBlocksLeft;
       inner.toDevice = placement.toDevice.after(cell);
       paintBlock(reference.blockTableRecord(), inner);
     }
