@@ -38,7 +38,7 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
   m_database->completeDrawing();
   completeEntities();
   applyHeader();
-  loadHeader();
+  if (std::optional<DxfError> error = loadHeader()) return *error;
   m_database->forgetGraphicsModified();
   return std::move(m_database);
 }

@@ -32,7 +32,7 @@ class DrawingLoader {
   std::vector<Record> recordsOf(const DxfSection& section);
   void reserveFileHandles();
   void keepSections();
-  void loadHeader();
+  std::optional<DxfError> loadHeader();
   void applyHeader();
 
   std::optional<DxfError> loadTables(const DxfSection& section);

@@ -40,19 +40,23 @@ void DrawingLoader::keepSections() {
 }
 
 // Header variables are kept whole, after the values the database models were taken from them.
-void DrawingLoader::loadHeader() {
+std::optional<DxfError> DrawingLoader::loadHeader() {
   const DxfSection* header = m_file.section("HEADER");
-  if (!header) return;
+  if (!header) return std::nullopt;
   Tag* base = m_file.groups.data() + (header->tags.data() - m_file.groups.data());
   std::vector<db::HeaderVariable>& variables = m_database->headerVariables();
   for (std::size_t i = 0; i < header->tags.size();) {
     std::size_t end = i + 1;
     while (end < header->tags.size() && header->tags[end].code != 9) ++end;
     std::string name = header->tags[i].code == 9 ? std::string(trimBlanks(base[i].value)) : std::string();
+    // The groups before the first variable are kept under an empty name, so a variable cannot have one.
+    if (header->tags[i].code == 9 && name.empty())
+      return DxfError{m_file.positionKind(), header->tags[i].where, "a header variable without a name (group 9)"};
     std::size_t first = header->tags[i].code == 9 ? i + 1 : i;
     variables.push_back({std::move(name), takeRawTags(std::span<Tag>(base + first, end - first))});
     i = end;
   }
+  return std::nullopt;
 }
 
 void DrawingLoader::applyHeader() {

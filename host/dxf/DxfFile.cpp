@@ -24,7 +24,9 @@ bool isMarker(const Tag& tag, std::string_view text) { return tag.code == 0 && t
 // become caret escapes, and so do raw control characters of an ASCII file.
 void escapeControls(TagList& tags, Encoding encoding) {
   for (Tag& tag : tags) {
-    if (valueTypeOf(tag.code) != ValueType::String) continue;
+    // A handle is text too: a damaged one may hold a control character.
+    ValueType type = valueTypeOf(tag.code);
+    if (type != ValueType::String && type != ValueType::Handle) continue;
     if (encoding == Encoding::Binary)
       tag.value = encodeCarets(tag.value);
     else

@@ -101,6 +101,10 @@ void TagWriter::writeAscii(int code, std::string_view value) {
     std::string text = m_codec.encode(value);
     escapeRawControls(text);
     m_out += text;
+  } else if (valueTypeOf(code) == ValueType::Handle) {
+    std::string text(value);
+    escapeRawControls(text);
+    m_out += text;
   } else {
     m_out += value;
   }
