@@ -11,4 +11,4 @@ if [ ! -d node_modules/playwright-core ]; then
   echo "playwright-core is missing: run 'npm ci' in tests/browser (scripts/deps.sh does it)" >&2
   exit 1
 fi
-exec node --test --test-reporter=spec "$1"
+exec node --test --test-reporter=tap "$1"
