@@ -58,6 +58,12 @@ KyDbObjectId DrawingLoader::spaceOfTopLevel(Record record) {
 std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> records, KyDbObjectId block) {
   KyDbObjectId previous;
   for (std::size_t next = 0; next < records.size();) {
+    // An entity whose type is empty is read one way from a binary file and another from the
+    // ASCII file saved from it.
+    if (trimBlanks(records[next].type()).empty()) {
+      const Tag& start = records[next].tags.front();
+      return DxfError{m_file.positionKind(), start.where, "an entity without a type (an empty group 0)"};
+    }
     KyDbObjectId target = block;
     if (target.isNull())
       target = isSubEntity(records[next].type()) && !previous.isNull() ? previous : spaceOfTopLevel(records[next]);
