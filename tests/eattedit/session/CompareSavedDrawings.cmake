@@ -1,13 +1,7 @@
 # Runs a session script that saves "before.dxf" and then one or more "after-*.dxf", and fails
 # unless every later save is byte for byte the first: the editor left the drawing as it was.
 # Arguments: -DKYHOST= -DDRAWING= -DSCRIPT= -DFOLDER=
-file(REMOVE_RECURSE ${FOLDER})
-file(MAKE_DIRECTORY ${FOLDER})
-execute_process(COMMAND ${KYHOST} ${DRAWING} --script ${SCRIPT} WORKING_DIRECTORY ${FOLDER}
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "kyhost exited with ${result}:\n${output}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/RunSessionScript.cmake)
 file(GLOB afters ${FOLDER}/after-*.dxf)
 if(NOT EXISTS ${FOLDER}/before.dxf OR NOT afters)
   message(FATAL_ERROR "the script saved no before.dxf and after-*.dxf to compare")
