@@ -25,14 +25,14 @@ int main(int argc, char** argv) {
                  (argc == 3 || (parseCount(argv[3], shape.layers) && parseCount(argv[4], shape.styles))) &&
                  (argc != 6 || parseCount(argv[5], shape.attributes));
   if (!counted) {
-    std::cerr << "usage: kydxf_generate OUT REFERENCES [LAYERS STYLES [ATTRIBUTES]]\n";
+    std::cerr << "usage: " << argv[0] << " OUT REFERENCES [LAYERS STYLES [ATTRIBUTES]]\n";
     return 2;
   }
   std::ofstream out(argv[1], std::ios::binary);
   std::string drawing = ky::bench::generateAttributeDrawing(shape);
   out.write(drawing.data(), static_cast<std::streamsize>(drawing.size()));
   if (!out.flush()) {
-    std::cerr << "kydxf_generate: cannot write " << argv[1] << "\n";
+    std::cerr << argv[0] << ": cannot write " << argv[1] << "\n";
     return 1;
   }
   return 0;

@@ -27,7 +27,7 @@ async function settled(page) {
 
 test('the page shows a drawing of 20,000 references and pans over it', async () => {
   const drawing = join(mkdtempSync(join(tmpdir(), 'kyhost-big-')), 'references.dxf');
-  const made = spawnSync(process.env.KY_DRAWING_GENERATOR, [String(kReferences), drawing], { encoding: 'utf8' });
+  const made = spawnSync(process.env.KY_DRAWING_GENERATOR, [drawing, String(kReferences)], { encoding: 'utf8' });
   assert.equal(made.status, 0, made.stderr);
   const server = await startServer(drawing, ['--no-module']);
   const session = await openPage(server.address);
