@@ -7,9 +7,14 @@
 namespace ky::dxf {
 
 db::RawTags takeRawTags(std::span<Tag> tags) {
+  std::size_t bytes = 0;
+  for (const Tag& tag : tags) bytes += db::RawTags::packedSize(tag.value);
   db::RawTags raw;
-  raw.reserve(tags.size());
-  for (Tag& tag : tags) raw.push_back(db::RawTag{tag.code, std::move(tag.value)});
+  raw.reserve(bytes);
+  for (Tag& tag : tags) {
+    raw.push_back(db::RawTag{tag.code, tag.value});
+    std::string().swap(tag.value);
+  }
   return raw;
 }
 

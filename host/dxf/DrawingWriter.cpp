@@ -45,7 +45,7 @@ const std::vector<db::RawSection>& newDrawingSections() {
 TagList tagsOf(const db::RawTags& raw) {
   TagList tags;
   tags.reserve(raw.size());
-  for (const db::RawTag& tag : raw) tags.push_back(Tag{tag.code, 0, tag.value});
+  for (db::RawTag tag : raw) tags.push_back(Tag{tag.code, 0, std::string(tag.value)});
   return tags;
 }
 
@@ -144,7 +144,7 @@ void DrawingWriter::writeSection(const db::RawSection& section) {
 }
 
 void DrawingWriter::writeRaw(const db::RawTags& tags) {
-  for (const db::RawTag& tag : tags) m_writer->write(tag.code, tag.value);
+  for (db::RawTag tag : tags) m_writer->write(tag.code, tag.value);
 }
 
 std::string DrawingWriter::nameOf(KyDbObjectId id) {
@@ -177,9 +177,10 @@ std::string DrawingWriter::newHandle() {
 }
 
 std::optional<std::string> keptHandle(const db::RawTags& tags) {
-  int code = !tags.empty() && trimBlanks(tags.front().value) == "DIMSTYLE" ? 105 : 5;
-  for (std::size_t i = 1; i < tags.size() && tags[i].code != 100; ++i) {
-    if (tags[i].code == code) return std::string(trimBlanks(tags[i].value));
+  if (tags.empty()) return std::nullopt;
+  int code = trimBlanks(tags.front().value) == "DIMSTYLE" ? 105 : 5;
+  for (auto tag = std::next(tags.begin()); tag != tags.end() && (*tag).code != 100; ++tag) {
+    if ((*tag).code == code) return std::string(trimBlanks((*tag).value));
   }
   return std::nullopt;
 }

@@ -24,9 +24,11 @@ std::vector<PlotStyleName> plotStyleNames(const KyDbDatabase& database) {
   KyDbObject* dictionary = nullptr;
   if (kydbOpenKyDbObject(dictionary, plotStyleDictionary(database), KyDb::kForRead) != Qarn::eOk) return names;
   const db::RawTags& tags = dictionary->rawTags();
-  for (std::size_t i = 0; i + 1 < tags.size(); ++i) {
-    if (tags[i].code == 3 && tags[i + 1].code == 350)
-      names.push_back({toUtf16(decodeUnicodeEscapes(tags[i].value)), std::string(trimBlanks(tags[i + 1].value))});
+  db::RawTag previous;
+  for (db::RawTag tag : tags) {
+    if (previous.code == 3 && tag.code == 350)
+      names.push_back({toUtf16(decodeUnicodeEscapes(previous.value)), std::string(trimBlanks(tag.value))});
+    previous = tag;
   }
   dictionary->close();
   return names;

@@ -67,7 +67,7 @@ TEST(DatabaseFromFile, ObjectOrderKeepsWhatIsNotModelled) {
   EXPECT_EQ(database.objectOrder().back(), id);
   auto* copy = ky::db::peek<KyDbUnknownObject>(id);
   EXPECT_EQ(copy->typeName(), "XRECORD");
-  EXPECT_EQ(copy->rawTags()[1].value, "kept");
+  EXPECT_EQ((*std::next(copy->rawTags().begin())).value, "kept");
 }
 
 TEST(DatabaseFromFile, OwnersTakeObjectsWithTheirFileHandles) {
