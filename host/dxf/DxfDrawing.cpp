@@ -20,6 +20,14 @@ Encoding encodingFor(const KyDbDatabase& database, SaveEncoding encoding) {
   return Encoding::Ascii;
 }
 
+// The groups hold copies of the file's values, so its bytes are freed before the database is
+// built: they would otherwise stay beside both for the whole load.
+DxfResult<DxfFile> readDxfFileAt(const std::string& path) {
+  DxfResult<std::string> data = readWholeFile(path);
+  if (!data) return data.error();
+  return readDxfFile(data.value());
+}
+
 }  // namespace
 
 DxfResult<std::unique_ptr<KyDbDatabase>> readDxfDrawing(std::string_view data, DxfNotes* notes) {
@@ -29,9 +37,9 @@ DxfResult<std::unique_ptr<KyDbDatabase>> readDxfDrawing(std::string_view data, D
 }
 
 DxfResult<std::unique_ptr<KyDbDatabase>> openDxfDrawing(const std::string& path, DxfNotes* notes) {
-  DxfResult<std::string> data = readWholeFile(path);
-  if (!data) return data.error();
-  DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data.value(), notes);
+  DxfResult<DxfFile> file = readDxfFileAt(path);
+  if (!file) return file.error();
+  DxfResult<std::unique_ptr<KyDbDatabase>> database = DrawingLoader(file.value(), notes).load();
   if (!database) return database;
   database.value()->setFileName(KyString(toUtf16(path)));
   return database;
