@@ -1,3 +1,4 @@
+#include "host/dxf/CaretEscapes.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/TagReader.h"
 
@@ -40,6 +41,26 @@ class LineCursor {
 
 std::string quoted(std::string_view text) { return printableQuoted(text); }
 
+// A group code is nearly always a few digits after the blanks that right-align it; anything
+// else (a sign, trailing blanks, a damaged line) takes the general parse.
+std::optional<int> parseGroupCode(std::string_view line) {
+  std::size_t at = 0;
+  while (at < line.size() && line[at] == ' ') ++at;
+  int code = 0;
+  std::size_t digits = 0;
+  for (; at < line.size() && digits < 5 && line[at] >= '0' && line[at] <= '9'; ++at, ++digits)
+    code = code * 10 + (line[at] - '0');
+  if (digits > 0 && at == line.size()) return isValidGroupCode(code) ? std::optional<int>(code) : std::nullopt;
+  std::optional<std::int64_t> parsed = parseInteger(trimBlanks(line));
+  if (!parsed || *parsed != static_cast<int>(*parsed) || !isValidGroupCode(static_cast<int>(*parsed)))
+    return std::nullopt;
+  return static_cast<int>(*parsed);
+}
+
+bool isEndOfFile(int code, std::string_view value) {
+  return code == 0 && (value == "EOF" || trimBlanks(value) == "EOF");
+}
+
 }  // namespace
 
 DxfResult<TagSource> readAsciiTags(std::string_view data) {
@@ -49,24 +70,29 @@ DxfResult<TagSource> readAsciiTags(std::string_view data) {
   LineCursor lines(data);
   while (!lines.atEnd()) {
     std::uint64_t codeLine = lines.nextLineNumber();
-    std::string_view codeText = trimBlanks(lines.next());
-    if (codeText.empty() && lines.atEnd()) break;
-    std::optional<std::int64_t> code = parseInteger(codeText);
-    if (!code || !isValidGroupCode(static_cast<int>(*code)) || *code != static_cast<int>(*code))
+    std::string_view codeLineText = lines.next();
+    std::optional<int> code = parseGroupCode(codeLineText);
+    if (!code) {
+      std::string_view codeText = trimBlanks(codeLineText);
+      if (codeText.empty() && lines.atEnd()) break;
       return DxfError::atLine(codeLine, "bad group code " + quoted(codeText));
+    }
     if (lines.atEnd())
-      return DxfError::atLine(
-          codeLine, "the file ends after group code " + std::string(codeText) + " without its value (truncated file)");
+      return DxfError::atLine(codeLine, "the file ends after group code " + std::string(trimBlanks(codeLineText)) +
+                                            " without its value (truncated file)");
     std::uint64_t valueLine = lines.nextLineNumber();
     std::string_view value = lines.next();
-    int groupCode = static_cast<int>(*code);
-    if (groupCode == 0 && trimBlanks(value) == "EOF") {
+    int groupCode = *code;
+    if (isEndOfFile(groupCode, value)) {
       source.complete = true;
       break;
     }
-    if (!isValidValue(groupCode, value))
+    ValueType type = valueTypeOf(groupCode);
+    if (!isValidValue(type, value))
       return DxfError::atLine(valueLine, "bad value " + quoted(value) + " for group code " + std::to_string(groupCode));
-    source.tags.push_back(Tag{groupCode, tagPosition(codeLine), std::string(value)});
+    Tag& tag = source.tags.emplace_back(Tag{groupCode, tagPosition(codeLine), std::string(value)});
+    // A handle is text too: a damaged one may hold a control character.
+    if (type == ValueType::String || type == ValueType::Handle) escapeRawControls(tag.value);
   }
   source.encoding = Encoding::Ascii;
   source.lineEnding = lines.sawCrLf() ? LineEnding::CrLf : LineEnding::Lf;

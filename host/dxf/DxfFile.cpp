@@ -21,16 +21,12 @@ std::string describe(const Tag& tag) {
 bool isMarker(const Tag& tag, std::string_view text) { return tag.code == 0 && trimBlanks(tag.value) == text; }
 
 // Text values are held in an ASCII file's form: a binary file's control characters and carets
-// become caret escapes, and so do raw control characters of an ASCII file.
-void escapeControls(TagList& tags, Encoding encoding) {
+// become caret escapes (the ASCII reader escapes raw control characters as it reads).
+void escapeBinaryControls(TagList& tags) {
   for (Tag& tag : tags) {
     // A handle is text too: a damaged one may hold a control character.
     ValueType type = valueTypeOf(tag.code);
-    if (type != ValueType::String && type != ValueType::Handle) continue;
-    if (encoding == Encoding::Binary)
-      tag.value = encodeCarets(tag.value);
-    else
-      escapeRawControls(tag.value);
+    if (type == ValueType::String || type == ValueType::Handle) tag.value = encodeCarets(tag.value);
   }
 }
 
@@ -79,7 +75,7 @@ std::span<const Tag> DxfFile::headerVariable(std::string_view name) const {
 TextCodec DxfFile::codec() const { return TextCodec::forFile(version, codePage); }
 
 DxfResult<DxfFile> buildDxfFile(TagSource source) {
-  escapeControls(source.tags, source.encoding);
+  if (source.encoding == Encoding::Binary) escapeBinaryControls(source.tags);
   const bool complete = source.complete;
   const bool empty = source.tags.empty() && source.encoding == Encoding::Ascii;
   DxfFile file;

@@ -85,8 +85,10 @@ std::optional<std::uint64_t> parseHandle(std::string_view text) {
   return value;
 }
 
-bool isValidValue(int code, std::string_view text) {
-  switch (valueTypeOf(code)) {
+bool isValidValue(int code, std::string_view text) { return isValidValue(valueTypeOf(code), text); }
+
+bool isValidValue(ValueType type, std::string_view text) {
+  switch (type) {
     case ValueType::String:
     case ValueType::Handle:
       return true;

@@ -21,6 +21,7 @@ std::optional<std::int64_t> parseInteger(std::string_view text);
 std::optional<std::uint64_t> parseHandle(std::string_view text);
 // Whether a value's text is a valid value of its group code.
 bool isValidValue(int code, std::string_view text);
+bool isValidValue(ValueType type, std::string_view text);
 
 // The shortest text that reads back as the same double, with a decimal point.
 std::string formatDouble(double value);

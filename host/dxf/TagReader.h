@@ -22,6 +22,8 @@ struct TagSource {
 
 // Reads ASCII or binary DXF, whichever the data is. Every group code and every numeric value is
 // checked, so that later layers can rely on them; an error names the line (or byte) at fault.
+// Raw control characters in an ASCII file's text become caret escapes; a binary file's text is
+// given as it is.
 DxfResult<TagSource> readTags(std::string_view data);
 DxfResult<TagSource> readAsciiTags(std::string_view data);
 DxfResult<TagSource> readBinaryTags(std::string_view data);
