@@ -2,6 +2,7 @@
 
 #include "host/dxf/GroupCode.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace ky::dxf {
@@ -19,6 +20,7 @@ class StructureCheck {
   explicit StructureCheck(const DxfFile& file) : m_file(file) {}
 
   std::optional<DxfError> run() {
+    reserveNodes();
     for (std::size_t i = 0; i < m_file.sections.size(); ++i) {
       const DxfSection& section = m_file.sections[i];
       for (std::size_t j = 0; j < i; ++j) {
@@ -36,6 +38,17 @@ class StructureCheck {
  private:
   static bool isObjectSection(std::string_view name) {
     return name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" || name == "OBJECTS";
+  }
+
+  // Nearly every record of the object sections has a handle.
+  void reserveNodes() {
+    std::size_t records = 0;
+    for (const DxfSection& section : m_file.sections) {
+      if (!isObjectSection(section.name)) continue;
+      records += static_cast<std::size_t>(
+          std::count_if(section.tags.begin(), section.tags.end(), [](const Tag& tag) { return tag.code == 0; }));
+    }
+    m_nodes.reserve(records);
   }
 
   bool fail(const Tag& tag, std::string message) {
@@ -127,8 +140,9 @@ class StructureCheck {
     enum class Mark { Walking, Done };
     std::unordered_map<std::uint64_t, Mark> marks;
     marks.reserve(m_nodes.size());
+    std::vector<std::uint64_t> chain;
     for (const auto& entry : m_nodes) {
-      std::vector<std::uint64_t> chain;
+      chain.clear();
       for (std::uint64_t handle = entry.first; handle != 0 && !marks.contains(handle);
            handle = m_nodes.at(handle).owner) {
         marks.emplace(handle, Mark::Walking);
