@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ky::db {
 
@@ -23,7 +24,8 @@ struct RawTag {
 
 // The groups packed into one buffer, each as its code, its length and its bytes: a drawing keeps
 // tens of millions of short groups, which as strings of their own would cost several times the
-// file.
+// file. Every object keeps two lists, mostly one of them empty, so an empty list is one null
+// pointer.
 class RawTags {
  public:
   class const_iterator {
@@ -51,25 +53,43 @@ class RawTags {
 
   RawTags() = default;
   RawTags(std::initializer_list<RawTag> tags);
+  RawTags(const RawTags& other);
+  RawTags(RawTags&& other) noexcept : m_buffer(std::exchange(other.m_buffer, nullptr)) {}
+  RawTags& operator=(RawTags other) noexcept {
+    std::swap(m_buffer, other.m_buffer);
+    return *this;
+  }
+  ~RawTags();
 
   // The bytes a group takes, for reserving a buffer in one go.
   static std::size_t packedSize(std::string_view value);
-  void reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
+  void reserve(std::size_t bytes);
   void push_back(const RawTag& tag);
   // The same groups with the value of the one at `index` replaced.
   RawTags withValueAt(std::size_t index, std::string_view value) const;
 
-  std::size_t size() const { return m_count; }
-  bool empty() const { return m_count == 0; }
+  std::size_t size() const { return m_buffer ? header().count : 0; }
+  bool empty() const { return size() == 0; }
   RawTag front() const { return *begin(); }
-  const_iterator begin() const { return const_iterator(m_bytes.data()); }
-  const_iterator end() const { return const_iterator(m_bytes.data() + m_bytes.size()); }
+  const_iterator begin() const { return const_iterator(bytes()); }
+  const_iterator end() const { return const_iterator(bytes() + (m_buffer ? header().size : 0)); }
 
-  bool operator==(const RawTags& other) const { return m_count == other.m_count && m_bytes == other.m_bytes; }
+  bool operator==(const RawTags& other) const;
 
  private:
-  std::string m_bytes;
-  std::uint32_t m_count = 0;
+  struct Header {
+    std::uint32_t count;
+    std::uint32_t size;
+    std::uint32_t capacity;
+  };
+  const Header& header() const { return *reinterpret_cast<const Header*>(m_buffer); }
+  Header& header() { return *reinterpret_cast<Header*>(m_buffer); }
+  const char* bytes() const { return m_buffer ? m_buffer + sizeof(Header) : nullptr; }
+  std::string_view packed() const { return {bytes(), m_buffer ? header().size : 0}; }
+  void append(const void* data, std::size_t length);
+
+  // The header, then the packed groups; null while there are none.
+  char* m_buffer = nullptr;
 };
 
 }  // namespace ky::db
