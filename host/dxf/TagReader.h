@@ -3,6 +3,7 @@
 #include "host/dxf/DxfError.h"
 #include "host/dxf/Tag.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace ky::dxf {
@@ -26,6 +27,9 @@ struct TagSource {
 // given as it is.
 DxfResult<TagSource> readTags(std::string_view data);
 DxfResult<TagSource> readAsciiTags(std::string_view data);
+// The same, with the data split among this many threads (readAsciiTags does so for big files on
+// machines with several cores).
+DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t threads);
 DxfResult<TagSource> readBinaryTags(std::string_view data);
 
 bool isBinaryDxf(std::string_view data);

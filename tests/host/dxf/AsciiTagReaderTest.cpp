@@ -1,6 +1,9 @@
 #include "host/dxf/TagReader.h"
+#include "tests/host/dxf/DxfTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace ky::dxf {
 namespace {
@@ -55,6 +58,51 @@ TEST(AsciiTagReaderTest, NamesTheLineOfAMalformedGroup) {
     DxfResult<TagSource> source = readAsciiTags(c.data);
     ASSERT_FALSE(source) << c.expected;
     EXPECT_EQ(source.error().text(), c.expected);
+  }
+}
+
+// What a read gave, in one text: the error, or every group with its line and the file's form.
+std::string outcome(DxfResult<TagSource> source) {
+  if (!source) return "error " + source.error().text();
+  std::string text = source.value().complete ? "complete" : "cut short";
+  text += source.value().lineEnding == LineEnding::CrLf ? " crlf\n" : " lf\n";
+  for (const Tag& tag : source.value().tags)
+    text += std::to_string(tag.where) + " " + std::to_string(tag.code) + " " + tag.value + "\n";
+  return text;
+}
+
+std::vector<std::string> asciiDrawings() {
+  std::vector<std::string> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(test::fixturePath("")))
+    if (entry.path().extension() == ".dxf") paths.push_back(entry.path().string());
+  for (const std::string& path : test::corpusFiles()) paths.push_back(path);
+  std::vector<std::string> drawings;
+  for (const std::string& path : paths) {
+    std::string data = test::readBytes(path);
+    if (!isBinaryDxf(data)) drawings.push_back(std::move(data));
+  }
+  return drawings;
+}
+
+// Split among threads, a file reads exactly as in one piece: its groups with their lines, its
+// form, and the first error of a damaged one, wherever the damage falls among the pieces.
+TEST(AsciiTagReaderTest, ReadingInPiecesGivesWhatReadingInOneGives) {
+  std::vector<std::string> drawings = asciiDrawings();
+  ASSERT_FALSE(drawings.empty());
+  for (const std::string& drawing : drawings) {
+    std::vector<std::string> variants = {drawing, drawing.substr(0, drawing.size() / 2),
+                                         drawing.substr(0, drawing.size() * 3 / 4 + 1)};
+    std::string badLine = drawing;
+    badLine.insert(badLine.find('\n', badLine.size() * 2 / 3) + 1, "  0\nLINE\nxx\n");
+    variants.push_back(badLine);
+    std::string earlyEnd = drawing;
+    earlyEnd.insert(earlyEnd.find("\n  0\n", earlyEnd.size() / 3) + 1, "  0\nEOF\n");
+    variants.push_back(earlyEnd);
+    for (const std::string& data : variants) {
+      std::string whole = outcome(readAsciiTagsInParallel(data, 1));
+      for (std::size_t threads : {2, 3, 7})
+        ASSERT_EQ(outcome(readAsciiTagsInParallel(data, threads)), whole) << threads << " threads";
+    }
   }
 }
 
