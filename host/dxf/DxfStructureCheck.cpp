@@ -13,6 +13,10 @@ struct Node {
   const Tag* start;
   std::uint64_t owner;
   const Tag* ownerTag;
+  // Filled in once every handle is known, so that following owners needs no lookups.
+  std::uint64_t handle = 0;
+  Node* ownerNode = nullptr;
+  enum class Mark { None, Walking, Done } mark = Mark::None;
 };
 
 class StructureCheck {
@@ -125,11 +129,15 @@ class StructureCheck {
   }
 
   bool checkOwners() {
-    for (const auto& [handle, node] : m_nodes) {
-      if (node.owner != 0 && !m_nodes.contains(node.owner))
+    for (auto& [handle, node] : m_nodes) {
+      node.handle = handle;
+      if (node.owner == 0) continue;
+      auto owner = m_nodes.find(node.owner);
+      if (owner == m_nodes.end())
         return fail(*node.ownerTag, "the owner " + formatHandle(node.owner) + " of " +
                                         std::string(trimBlanks(node.start->value)) + " " + formatHandle(handle) +
                                         " is not in the file");
+      node.ownerNode = &owner->second;
     }
     return true;
   }
@@ -137,23 +145,17 @@ class StructureCheck {
   // Follows each chain of owners once; a chain that comes back to an object still being
   // followed is a loop.
   bool checkOwnerLoops() {
-    enum class Mark { Walking, Done };
-    std::unordered_map<std::uint64_t, Mark> marks;
-    marks.reserve(m_nodes.size());
-    std::vector<std::uint64_t> chain;
-    for (const auto& entry : m_nodes) {
+    std::vector<Node*> chain;
+    for (auto& entry : m_nodes) {
       chain.clear();
-      for (std::uint64_t handle = entry.first; handle != 0 && !marks.contains(handle);
-           handle = m_nodes.at(handle).owner) {
-        marks.emplace(handle, Mark::Walking);
-        chain.push_back(handle);
-        std::uint64_t owner = m_nodes.at(handle).owner;
-        auto mark = marks.find(owner);
-        if (mark != marks.end() && mark->second == Mark::Walking)
-          return fail(*m_nodes.at(handle).ownerTag,
-                      "object " + formatHandle(handle) + " is its own owner through a loop of owners");
+      for (Node* node = &entry.second; node && node->mark == Node::Mark::None; node = node->ownerNode) {
+        node->mark = Node::Mark::Walking;
+        chain.push_back(node);
+        if (node->ownerNode && node->ownerNode->mark == Node::Mark::Walking)
+          return fail(*node->ownerTag,
+                      "object " + formatHandle(node->handle) + " is its own owner through a loop of owners");
       }
-      for (std::uint64_t handle : chain) marks[handle] = Mark::Done;
+      for (Node* node : chain) node->mark = Node::Mark::Done;
     }
     return true;
   }
