@@ -122,6 +122,8 @@ class KyDbDatabase {
   ky::db::GraphicsListener* graphicsListener() const { return m_graphicsListener; }
 
   std::size_t objectCount() const { return m_slots.size(); }
+  // Room for this many objects, so that a file's load does not grow the handle table step by step.
+  void reserveObjects(std::size_t count) { m_byHandle.reserve(count); }
 
   // Moves on every write, addition, erase, rollback and commit, and when a write open ends, so
   // that what is derived from the drawing (a pick's spatial index) knows when to be rebuilt.

@@ -4,6 +4,8 @@
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/RecordLayout.h"
 
+#include <algorithm>
+
 namespace ky::dxf {
 
 db::RawTags takeRawTags(std::span<Tag> tags) {
@@ -25,6 +27,8 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
   m_database->setFileLayout({m_file.encoding == Encoding::Binary ? db::FileEncoding::Binary : db::FileEncoding::Text,
                              m_file.lineEnding == LineEnding::Lf ? db::FileLineEnding::Lf : db::FileLineEnding::CrLf});
   reserveFileHandles();
+  m_database->reserveObjects(static_cast<std::size_t>(
+      std::count_if(m_file.groups.begin(), m_file.groups.end(), [](const Tag& tag) { return tag.code == 0; })));
   keepSections();
   for (const DxfSection& section : m_file.sections) {
     std::optional<DxfError> error;
@@ -94,8 +98,7 @@ Qarn::ErrorStatus DrawingLoader::add(KyDbObject* object, Record record, KyDbObje
 // The groups the database keeps for the object: all of them, extension data apart. Taken last,
 // since they are moved out of the file.
 void DrawingLoader::keepTags(KyDbObject& object, Record record) {
-  linkExtensionDictionary(object, record);
-  std::size_t xdata = RecordLayout(record.tags).xdataBegin();
+  std::size_t xdata = linkExtensionDictionary(object, record);
   object.setXData(takeRawTags(record.tags.subspan(xdata)));
   if (annotativeIn(object.xData()).value_or(false)) {
     if (auto* entity = KyDbEntity::cast(&object)) entity->setAnnotativeFlag(true);
@@ -104,16 +107,21 @@ void DrawingLoader::keepTags(KyDbObject& object, Record record) {
   object.setRawTags(takeRawTags(record.tags.first(xdata)));
 }
 
-void DrawingLoader::linkExtensionDictionary(KyDbObject& object, Record record) {
+std::size_t DrawingLoader::linkExtensionDictionary(KyDbObject& object, Record record) {
   bool inDictionaryGroup = false;
-  for (const Tag& tag : record.tags) {
-    if (tag.code == 102)
+  bool linked = false;
+  std::size_t xdata = record.tags.size();
+  for (std::size_t i = 1; i < record.tags.size(); ++i) {
+    const Tag& tag = record.tags[i];
+    if (tag.code == 1001 && xdata == record.tags.size()) xdata = i;
+    if (tag.code == 102) {
       inDictionaryGroup = trimBlanks(tag.value) == "{ACAD_XDICTIONARY";
-    else if (tag.code == 360 && inDictionaryGroup) {
+    } else if (tag.code == 360 && inDictionaryGroup && !linked) {
       object.setExtensionDictionary(idOf(tag.value));
-      return;
+      linked = true;
     }
   }
+  return xdata;
 }
 
 DxfError DrawingLoader::errorAt(Record record, const std::string& message) const {

@@ -68,7 +68,8 @@ class DrawingLoader {
   std::optional<KyDbHandle> handleOf(Record record) const;
   Qarn::ErrorStatus add(KyDbObject* object, Record record, KyDbObjectId& id);
   void keepTags(KyDbObject& object, Record record);
-  void linkExtensionDictionary(KyDbObject& object, Record record);
+  // Links the dictionary a record names; answers where its extension data begins.
+  std::size_t linkExtensionDictionary(KyDbObject& object, Record record);
   DxfError errorAt(Record record, const std::string& message) const;
   void note(Record record, const std::string& message);
 
