@@ -42,7 +42,8 @@ RawTags::RawTags(std::initializer_list<RawTag> tags) {
 RawTags::RawTags(const RawTags& other) {
   if (other.empty()) return;
   reserve(other.header().size);
-  append(other.bytes(), other.header().size);
+  std::memcpy(m_buffer + sizeof(Header), other.bytes(), other.header().size);
+  header().size = other.header().size;
   header().count = other.header().count;
 }
 
@@ -67,27 +68,25 @@ void RawTags::reserve(std::size_t bytes) {
       Header{static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(size), static_cast<std::uint32_t>(bytes)};
 }
 
-void RawTags::append(const void* data, std::size_t length) {
-  if (length == 0) return;
+void RawTags::push_back(const RawTag& tag) {
   std::size_t size = m_buffer ? header().size : 0;
   std::size_t capacity = m_buffer ? header().capacity : 0;
-  if (size + length > capacity) reserve(std::max(size + length, capacity * 2));
-  std::memcpy(m_buffer + sizeof(Header) + size, data, length);
-  header().size = static_cast<std::uint32_t>(size + length);
-}
-
-void RawTags::push_back(const RawTag& tag) {
+  std::size_t needed = packedSize(tag.value);
+  if (size + needed > capacity) reserve(std::max(size + needed, capacity * 2));
+  char* at = m_buffer + sizeof(Header) + size;
   auto code = static_cast<std::int16_t>(tag.code);
-  append(&code, sizeof code);
+  std::memcpy(at, &code, sizeof code);
+  at += sizeof code;
   if (tag.value.size() < kLongLength) {
-    auto length = static_cast<unsigned char>(tag.value.size());
-    append(&length, 1);
+    *at++ = static_cast<char>(tag.value.size());
   } else {
     auto length = static_cast<std::uint32_t>(tag.value.size());
-    append(&kLongLength, 1);
-    append(&length, sizeof length);
+    *at++ = static_cast<char>(kLongLength);
+    std::memcpy(at, &length, sizeof length);
+    at += sizeof length;
   }
-  append(tag.value.data(), tag.value.size());
+  if (!tag.value.empty()) std::memcpy(at, tag.value.data(), tag.value.size());
+  header().size = static_cast<std::uint32_t>(size + needed);
   ++header().count;
 }
 

@@ -86,7 +86,6 @@ class RawTags {
   Header& header() { return *reinterpret_cast<Header*>(m_buffer); }
   const char* bytes() const { return m_buffer ? m_buffer + sizeof(Header) : nullptr; }
   std::string_view packed() const { return {bytes(), m_buffer ? header().size : 0}; }
-  void append(const void* data, std::size_t length);
 
   // The header, then the packed groups; null while there are none.
   char* m_buffer = nullptr;

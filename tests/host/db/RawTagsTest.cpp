@@ -1,0 +1,53 @@
+#include "host/db/RawTags.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ky::db {
+namespace {
+
+std::vector<std::pair<int, std::string>> groupsOf(const RawTags& tags) {
+  std::vector<std::pair<int, std::string>> groups;
+  for (RawTag tag : tags) groups.emplace_back(tag.code, std::string(tag.value));
+  return groups;
+}
+
+// Values of every length the packing distinguishes, negative codes and empty values come back
+// as they went in, through copies and moves.
+TEST(RawTagsTest, GroupsComeBackAsTheyWentIn) {
+  const std::string longest(70000, 'x');
+  const std::vector<std::pair<int, std::string>> groups = {
+      {0, "ATTRIB"}, {-1, ""}, {1, std::string(254, 'a')}, {1, std::string(255, 'b')}, {1071, longest}, {5, "2A"}};
+  RawTags tags;
+  for (const auto& [code, value] : groups) tags.push_back({code, value});
+  EXPECT_EQ(tags.size(), groups.size());
+  EXPECT_EQ(groupsOf(tags), groups);
+  EXPECT_EQ(tags.front(), (RawTag{0, "ATTRIB"}));
+
+  RawTags copy = tags;
+  EXPECT_EQ(copy, tags);
+  RawTags moved = std::move(copy);
+  EXPECT_EQ(groupsOf(moved), groups);
+  copy = moved;
+  EXPECT_EQ(copy, tags);
+}
+
+TEST(RawTagsTest, EmptyListsAndChangedValues) {
+  RawTags none;
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(none.begin(), none.end());
+  EXPECT_EQ(none, RawTags{});
+  EXPECT_EQ(RawTags(none), none);
+
+  const RawTags tags = {{1001, "APP"}, {1070, "1"}, {1000, "text"}};
+  RawTags changed = tags.withValueAt(1, std::string(300, '0'));
+  EXPECT_NE(changed, tags);
+  EXPECT_EQ(groupsOf(changed),
+            (std::vector<std::pair<int, std::string>>{{1001, "APP"}, {1070, std::string(300, '0')}, {1000, "text"}}));
+  EXPECT_EQ(changed.withValueAt(1, "1"), tags);
+}
+
+}  // namespace
+}  // namespace ky::db
