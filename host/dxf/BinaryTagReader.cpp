@@ -132,10 +132,11 @@ DxfResult<TagSource> readBinaryTags(std::string_view data) {
     if (!readCode(bytes, twoByteCodes, code))
       return DxfError::atByte(where, "the file ends inside a group code (truncated file)");
     if (!isValidGroupCode(code)) return DxfError::atByte(where, "bad group code " + std::to_string(code));
-    Tag tag{code, tagPosition(where), {}};
-    if (!readValue(bytes, valueTypeOf(code), tag.value))
+    std::string value;
+    if (!readValue(bytes, valueTypeOf(code), value))
       return DxfError::atByte(
           where, "the file ends inside the value of group code " + std::to_string(code) + " (truncated file)");
+    Tag tag{code, tagPosition(where), value};
     // A number the ASCII form refuses (not a number, infinite) is refused here too, or the drawing
     // could not be read back once saved.
     if (!isValidValue(code, tag.value))

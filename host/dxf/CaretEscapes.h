@@ -17,5 +17,6 @@ std::string decodeCarets(std::string_view fileText);
 // Escapes the raw control characters (the tab apart) that a file put into a value, so that
 // writing it again cannot break its line.
 void escapeRawControls(std::string& fileText);
+bool hasRawControls(std::string_view fileText);
 
 }  // namespace ky::dxf

@@ -15,7 +15,7 @@ db::RawTags takeRawTags(std::span<Tag> tags) {
   raw.reserve(bytes);
   for (Tag& tag : tags) {
     raw.push_back(db::RawTag{tag.code, tag.value});
-    std::string().swap(tag.value);
+    tag.value = TagValue();
   }
   return raw;
 }

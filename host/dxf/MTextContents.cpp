@@ -36,7 +36,7 @@ std::string readMTextContents(std::span<const Tag> record, Part part) {
   std::string contents;
   for (std::size_t i = begin; i < end; ++i) {
     if (record[i].code == 3) contents += record[i].value;
-    if (record[i].code == 1) return contents + record[i].value;
+    if (record[i].code == 1) return contents.append(record[i].value);
   }
   return contents;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "host/dxf/TagValue.h"
+
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace ky::dxf {
@@ -13,7 +14,7 @@ struct Tag {
   int code = 0;
   // Line of the group code in an ASCII file, byte offset in a binary one; 0 for made tags.
   std::uint32_t where = 0;
-  std::string value;
+  TagValue value;
 };
 
 using TagList = std::vector<Tag>;

@@ -67,7 +67,7 @@ std::string outcome(DxfResult<TagSource> source) {
   std::string text = source.value().complete ? "complete" : "cut short";
   text += source.value().lineEnding == LineEnding::CrLf ? " crlf\n" : " lf\n";
   for (const Tag& tag : source.value().tags)
-    text += std::to_string(tag.where) + " " + std::to_string(tag.code) + " " + tag.value + "\n";
+    text += std::to_string(tag.where) + " " + std::to_string(tag.code) + " " + std::string(tag.value) + "\n";
   return text;
 }
 

@@ -152,7 +152,7 @@ bool ezdxfSaveBinary(const std::string& source, const std::string& target) {
 std::vector<std::string> groupTexts(const TagList& tags) {
   std::vector<std::string> texts;
   texts.reserve(tags.size());
-  for (const Tag& tag : tags) texts.push_back(std::to_string(tag.code) + ":" + tag.value);
+  for (const Tag& tag : tags) texts.push_back(std::to_string(tag.code) + ":" + std::string(tag.value));
   return texts;
 }
 

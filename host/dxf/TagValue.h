@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace ky::dxf {
+
+// The text of one group. A file holds tens of millions of groups and nearly all their values are
+// short, so a value of up to 15 bytes is held inside the object and a longer one on the heap: 16
+// bytes each instead of a string's 32.
+class TagValue {
+ public:
+  TagValue() noexcept { setInlineSize(0); }
+  TagValue(std::string_view text) { assign(text); }
+  TagValue(const char* text) : TagValue(std::string_view(text)) {}
+  TagValue(const std::string& text) : TagValue(std::string_view(text)) {}
+  TagValue(const TagValue& other) : TagValue(other.view()) {}
+  TagValue(TagValue&& other) noexcept;
+  TagValue& operator=(const TagValue& other);
+  TagValue& operator=(TagValue&& other) noexcept;
+  TagValue& operator=(std::string_view text);
+  TagValue& operator=(const char* text) { return *this = std::string_view(text); }
+  TagValue& operator=(const std::string& text) { return *this = std::string_view(text); }
+  ~TagValue() { release(); }
+
+  std::string_view view() const noexcept { return isInline() ? std::string_view(m_bytes, inlineSize()) : heapView(); }
+  operator std::string_view() const noexcept { return view(); }
+  const char* data() const noexcept { return view().data(); }
+  std::size_t size() const noexcept { return view().size(); }
+  bool empty() const noexcept { return size() == 0; }
+  bool starts_with(std::string_view prefix) const noexcept { return view().starts_with(prefix); }
+
+  bool operator==(std::string_view other) const noexcept { return view() == other; }
+  bool operator==(const TagValue& other) const noexcept { return view() == other.view(); }
+  bool operator==(const char* other) const noexcept { return view() == other; }
+  bool operator==(const std::string& other) const noexcept { return view() == other; }
+
+ private:
+  static constexpr std::size_t kInlineCapacity = 15;
+  static constexpr unsigned char kHeapMark = 0x80;
+
+  bool isInline() const noexcept { return static_cast<unsigned char>(m_bytes[kInlineCapacity]) != kHeapMark; }
+  std::size_t inlineSize() const noexcept { return static_cast<unsigned char>(m_bytes[kInlineCapacity]); }
+  void setInlineSize(std::size_t size) noexcept { m_bytes[kInlineCapacity] = static_cast<char>(size); }
+  std::string_view heapView() const noexcept;
+  void assign(std::string_view text);
+  void release() noexcept;
+
+  // Inline: the bytes, then their count in the last byte. On the heap: the pointer and the size,
+  // and kHeapMark in the last byte.
+  alignas(8) char m_bytes[16];
+};
+
+inline std::ostream& operator<<(std::ostream& out, const TagValue& value) { return out << value.view(); }
+
+}  // namespace ky::dxf
