@@ -17,8 +17,7 @@ std::int16_t KyCmColor::colorIndex() const {
 
 bool KyCmColor::setColorIndex(int index) {
   if (index < 0 || index > 256) return false;
-  m_colorName.clear();
-  m_bookName.clear();
+  m_names.reset();
   if (index == 256) {
     m_method = KyCm::kByLayer;
   } else if (index == 0) {
@@ -43,6 +42,26 @@ std::uint32_t KyCmColor::rgb() const {
 }
 
 void KyCmColor::setNames(std::u16string colorName, std::u16string bookName) {
-  m_colorName = std::move(colorName);
-  m_bookName = std::move(bookName);
+  if (colorName.empty() && bookName.empty())
+    m_names.reset();
+  else
+    m_names = std::make_shared<const Names>(Names{std::move(colorName), std::move(bookName)});
+}
+
+namespace {
+
+const std::u16string& noName() {
+  static const std::u16string none;
+  return none;
+}
+
+}  // namespace
+
+const std::u16string& KyCmColor::colorName() const { return m_names ? m_names->color : noName(); }
+
+const std::u16string& KyCmColor::bookName() const { return m_names ? m_names->book : noName(); }
+
+bool KyCmColor::operator==(const KyCmColor& other) const {
+  return m_method == other.m_method && m_index == other.m_index && m_red == other.m_red && m_green == other.m_green &&
+         m_blue == other.m_blue && colorName() == other.colorName() && bookName() == other.bookName();
 }

@@ -3,6 +3,7 @@
 // A color: ByLayer (index 256), ByBlock (index 0), an index color 1 to 255, or a true color.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace KyCm {
@@ -36,11 +37,11 @@ class KyCmColor {
   void setTrueColorIndex(std::int16_t nearestIndex) { m_index = nearestIndex; }
 
   // A named color (book and name) kept as given.
-  const std::u16string& colorName() const { return m_colorName; }
-  const std::u16string& bookName() const { return m_bookName; }
+  const std::u16string& colorName() const;
+  const std::u16string& bookName() const;
   void setNames(std::u16string colorName, std::u16string bookName);
 
-  bool operator==(const KyCmColor&) const = default;
+  bool operator==(const KyCmColor& other) const;
 
  private:
   KyCm::ColorMethod m_method = KyCm::kByLayer;
@@ -48,6 +49,11 @@ class KyCmColor {
   std::uint8_t m_red = 0;
   std::uint8_t m_green = 0;
   std::uint8_t m_blue = 0;
-  std::u16string m_colorName;
-  std::u16string m_bookName;
+  // Every entity holds a color and nearly none is named, so the names are shared, null when
+  // there are none.
+  struct Names {
+    std::u16string color;
+    std::u16string book;
+  };
+  std::shared_ptr<const Names> m_names;
 };
