@@ -18,13 +18,13 @@ struct ObjectSlot {
   KyDbHandle handle;
   std::unique_ptr<KyDbObject> object;  // null while only a reference to the handle was read
 
-  // Direct opens: many readers or one writer.
-  int readers = 0;
-  bool writer = false;
-
   // The innermost transaction that holds the object, and whether it may write it.
   KyDbTransaction* holder = nullptr;
   bool heldForWrite = false;
+
+  // Direct opens: many readers or one writer.
+  bool writer = false;
+  int readers = 0;
 
   // Changes the host makes on behalf of another write (a dictionary entry for a new field, the
   // attributes of a reference whose layer changes).
