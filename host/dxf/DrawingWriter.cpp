@@ -147,14 +147,6 @@ void DrawingWriter::writeRaw(const db::RawTags& tags) {
   for (const db::RawTag& tag : tags) m_writer->write(tag.code, tag.value);
 }
 
-std::string DrawingWriter::nameOf(KyDbObjectId id) {
-  KyDbSymbolTableRecord* record = nullptr;
-  if (kydbOpenObject(record, id, KyDb::kForRead) != Qarn::eOk) return {};
-  std::string name = fileText(record->nameConst());
-  record->close();
-  return name;
-}
-
 // Objects read from a file keep the handle the file gave them, so that what refers to them in
 // kept groups stays right; objects made since take the database's. An object the file gave no
 // handle can be referred to by none ("0").

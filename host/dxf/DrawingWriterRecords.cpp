@@ -97,7 +97,7 @@ void DrawingWriter::writeEntity(KyDbObjectId id) {
   ReadOpen<KyDbEntity> entity(id);
   if (!entity.get() || entity->isErased()) return;
   TagList tags = recordTags(*entity.get());
-  patchEntity(*entity.get(), tags, PatchContext{[this](KyDbObjectId named) { return nameOf(named); }, m_plotStyles});
+  patchEntity(*entity.get(), tags, PatchContext{m_names, m_plotStyles});
   writeRecord(*entity.get(), tags);
   auto* reference = KyDbBlockReference::cast(entity.get());
   if (!reference || reference->attributeIds().empty()) return;

@@ -1,0 +1,45 @@
+#include "host/dxf/FileNames.h"
+
+#include "host/db/KyDbAll.h"
+
+#include <gtest/gtest.h>
+
+namespace ky::dxf {
+namespace {
+
+KyDbObjectId addLayer(KyDbDatabase& database, const KyChar* name) {
+  KyDbLayerTable* layers = nullptr;
+  KyDbObjectId id;
+  EXPECT_EQ(database.getSymbolTable(layers, KyDb::kForWrite), Qarn::eOk);
+  auto* layer = new KyDbLayerTableRecord();
+  layer->setName(name);
+  EXPECT_EQ(layers->add(id, layer), Qarn::eOk);
+  layer->close();
+  layers->close();
+  return id;
+}
+
+TEST(FileNamesTest, FindsEachSpellingOfARecordAndWhatIsAddedLater) {
+  KyDbDatabase database;
+  KyDbObjectId walls = addLayer(database, u"Walls");
+  FileNames names(database);
+  for (const char* spelling : {"Walls", "WALLS", "walls", "W\\U+0041LLS"})
+    EXPECT_EQ(names.find(FileNames::Table::Layer, spelling), walls) << spelling;
+  EXPECT_TRUE(names.find(FileNames::Table::Linetype, "Walls").isNull()) << "each table on its own";
+
+  EXPECT_TRUE(names.find(FileNames::Table::Layer, "Roof").isNull());
+  KyDbObjectId roof = addLayer(database, u"Roof");
+  EXPECT_EQ(names.find(FileNames::Table::Layer, "Roof"), roof) << "a name not found is looked up again";
+}
+
+TEST(FileNamesTest, RecordNamesAreTheFileText) {
+  KyDbDatabase database;
+  KyDbObjectId caret = addLayer(database, u"a^b");
+  RecordNames names;
+  EXPECT_EQ(names.nameOf(caret), "a^ b");
+  EXPECT_EQ(names.nameOf(caret), "a^ b");
+  EXPECT_EQ(names.nameOf(KyDbObjectId::kNull), "");
+}
+
+}  // namespace
+}  // namespace ky::dxf
