@@ -24,7 +24,7 @@ class DrawingWriter {
  private:
   std::vector<db::RawSection> sectionsToWrite() const;
   bool hasContentFor(std::string_view section) const;
-  std::string sectionText(const db::RawSection& section);
+  void appendSection(std::string& out, const db::RawSection& section);
   void writeSection(const db::RawSection& section);
   void writeRaw(const db::RawTags& tags);
   void writeHeader();

@@ -79,36 +79,59 @@ void TagWriter::write(std::span<const Tag> tags) {
   for (const Tag& tag : tags) write(tag);
 }
 
-void TagWriter::endLine() {
+std::string_view TagWriter::lineEnd() const {
   switch (m_layout.lineEnding) {
     case LineEnding::Lf:
-      m_out += '\n';
-      return;
+      return "\n";
     case LineEnding::CrLf:
-      m_out += "\r\n";
-      return;
+      return "\r\n";
   }
+  return "\r\n";
 }
 
 void TagWriter::writeAscii(int code, std::string_view value) {
+  const std::string_view end = lineEnd();
+  appendCode(code);
+  m_out += end;
+  switch (valueTypeOf(code)) {
+    case ValueType::String:
+      if (m_codec.isUtf8())
+        appendEscapingRawControls(m_out, value);
+      else
+        appendEscapingRawControls(m_out, m_codec.encode(value));
+      break;
+    case ValueType::Handle:
+      appendEscapingRawControls(m_out, value);
+      break;
+    case ValueType::Double:
+    case ValueType::Int16:
+    case ValueType::Int32:
+    case ValueType::Int64:
+    case ValueType::Bool:
+    case ValueType::Binary:
+      m_out += value;
+      break;
+  }
+  m_out += end;
+}
+
+// Right-aligned in three columns; the digits of the usual codes are made without a conversion.
+void TagWriter::appendCode(int code) {
+  if (code >= 0 && code < 1000) {
+    char digits[3] = {' ', ' ', ' '};
+    for (int at = 2; at >= 0; --at) {
+      digits[at] = static_cast<char>('0' + code % 10);
+      code /= 10;
+      if (code == 0) break;
+    }
+    m_out.append(digits, 3);
+    return;
+  }
   char buffer[16];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, code);
   std::size_t width = error == std::errc() ? static_cast<std::size_t>(end - buffer) : 0;
   if (width < 3) m_out.append(3 - width, ' ');
   m_out.append(buffer, width);
-  endLine();
-  if (valueTypeOf(code) == ValueType::String) {
-    std::string text = m_codec.encode(value);
-    escapeRawControls(text);
-    m_out += text;
-  } else if (valueTypeOf(code) == ValueType::Handle) {
-    std::string text(value);
-    escapeRawControls(text);
-    m_out += text;
-  } else {
-    m_out += value;
-  }
-  endLine();
 }
 
 void TagWriter::writeBinaryCode(int code) {
