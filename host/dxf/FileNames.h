@@ -3,10 +3,12 @@
 #include "host/db/KyDbDatabase.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace ky::dxf {
 
@@ -30,10 +32,18 @@ class FileNames {
   };
   using Ids = std::unordered_map<std::string, KyDbObjectId, BytesHash, std::equal_to<>>;
 
+  // The last name found in each table: an entity's layer is asked for twice in a row, and
+  // most entities have the same linetype.
+  struct Recent {
+    std::string name;
+    KyDbObjectId id;
+  };
+
   KyDbObjectId lookUp(Table table, std::string_view name) const;
 
   const KyDbDatabase& m_database;
   std::array<Ids, 3> m_ids;
+  std::array<Recent, 3> m_recent;
 };
 
 // The other way, for saving: each record's name as the file spells it, converted once a save.
@@ -44,7 +54,19 @@ class RecordNames {
   const std::string& nameOf(KyDbObjectId id);
 
  private:
-  std::unordered_map<KyDbObjectId, std::string> m_names;
+  // Open addressing in one array, so that a lookup of a drawing's thousands of layers touches
+  // one entry rather than a chain of nodes.
+  struct Entry {
+    KyDbObjectId id;
+    const std::string* name = nullptr;
+  };
+
+  Entry& entryFor(KyDbObjectId id);
+  void grow();
+
+  std::vector<Entry> m_entries = std::vector<Entry>(256);
+  std::size_t m_count = 0;
+  std::deque<std::string> m_names;
   std::string m_none;
 };
 

@@ -80,18 +80,6 @@ void RecordFields::indexEmbedded() {
   }
 }
 
-std::optional<std::size_t> RecordFields::find(Field field, Part part) const {
-  std::uint32_t slot = (part == Part::Main ? m_main : m_embedded)[static_cast<std::size_t>(field)];
-  if (slot == 0) return std::nullopt;
-  return slot - 1;
-}
-
-std::optional<std::string_view> readText(const RecordFields& record, Field field, Part part) {
-  std::optional<std::size_t> index = record.find(field, part);
-  if (!index) return std::nullopt;
-  return std::string_view(record.tags()[*index].value);
-}
-
 std::optional<double> readDouble(const RecordFields& record, Field field, Part part) {
   std::optional<std::string_view> text = readText(record, field, part);
   return text ? parseDouble(*text) : std::nullopt;

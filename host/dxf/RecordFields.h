@@ -37,7 +37,11 @@ class RecordFields {
 
   std::span<const Tag> tags() const { return m_tags; }
   bool hasEmbeddedObject() const { return m_embeddedBegin < m_tags.size(); }
-  std::optional<std::size_t> find(Field field, Part part) const;
+  std::optional<std::size_t> find(Field field, Part part) const {
+    std::uint32_t slot = (part == Part::Main ? m_main : m_embedded)[static_cast<std::size_t>(field)];
+    if (slot == 0) return std::nullopt;
+    return slot - 1;
+  }
 
  private:
   void indexMain(const FieldCodeIndex& index);
@@ -51,7 +55,11 @@ class RecordFields {
 };
 
 // Reading a field of a record; nothing when the record lacks it.
-std::optional<std::string_view> readText(const RecordFields& record, Field field, Part part = Part::Main);
+inline std::optional<std::string_view> readText(const RecordFields& record, Field field, Part part = Part::Main) {
+  std::optional<std::size_t> index = record.find(field, part);
+  if (!index) return std::nullopt;
+  return std::string_view(record.tags()[*index].value);
+}
 std::optional<double> readDouble(const RecordFields& record, Field field, Part part = Part::Main);
 std::optional<std::int64_t> readInteger(const RecordFields& record, Field field, Part part = Part::Main);
 std::optional<Point3> readPoint(const RecordFields& record, Field field, Part part = Part::Main);

@@ -32,13 +32,18 @@ TEST(FileNamesTest, FindsEachSpellingOfARecordAndWhatIsAddedLater) {
   EXPECT_EQ(names.find(FileNames::Table::Layer, "Roof"), roof) << "a name not found is looked up again";
 }
 
-TEST(FileNamesTest, RecordNamesAreTheFileText) {
+TEST(FileNamesTest, RecordNamesAreTheFileTextOfEachRecord) {
   KyDbDatabase database;
   KyDbObjectId caret = addLayer(database, u"a^b");
+  std::vector<KyDbObjectId> layers;
+  for (int i = 0; i < 1000; ++i) layers.push_back(addLayer(database, toUtf16("L" + std::to_string(i)).c_str()));
   RecordNames names;
   EXPECT_EQ(names.nameOf(caret), "a^ b");
-  EXPECT_EQ(names.nameOf(caret), "a^ b");
   EXPECT_EQ(names.nameOf(KyDbObjectId::kNull), "");
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < layers.size(); ++i) ASSERT_EQ(names.nameOf(layers[i]), "L" + std::to_string(i));
+  }
+  EXPECT_EQ(names.nameOf(caret), "a^ b");
 }
 
 }  // namespace
