@@ -47,8 +47,12 @@ std::string decodeCarets(std::string_view fileText) {
   return out;
 }
 
+bool hasRawControls(std::string_view fileText) {
+  return std::any_of(fileText.begin(), fileText.end(), isEscapedControl);
+}
+
 void escapeRawControls(std::string& fileText) {
-  if (std::none_of(fileText.begin(), fileText.end(), isEscapedControl)) return;
+  if (!hasRawControls(fileText)) return;
   std::string out;
   out.reserve(fileText.size() + 8);
   appendEscapingRawControls(out, fileText);

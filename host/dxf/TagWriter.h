@@ -42,7 +42,6 @@ class TagWriter {
 
  private:
   std::string_view lineEnd() const;
-  void appendCode(int code);
   void writeAscii(int code, std::string_view value);
   void writeBinary(int code, std::string_view value);
   void writeBinaryCode(int code);
