@@ -101,21 +101,20 @@ void patchEntity(const KyDbEntity& entity, TagList& tags, const PatchContext& co
   patchCommon(patch, entity);
   if (auto* attribute = KyDbAttribute::cast(&entity)) {
     patchText(patch, *attribute);
-    if (!attribute->isMTextAttribute()) patch.text(Field::Text, fileText(attribute->textStringConst()), nullptr);
-    patch.text(Field::Tag, fileText(attribute->tagConst()), nullptr);
+    if (!attribute->isMTextAttribute()) patch.text(Field::Text, attribute->textStringConst());
+    patch.text(Field::Tag, attribute->tagConst());
     patch.integer(Field::AttributeFlags, attribute->attributeFlags(), -1);
     patchEmbedded(patch, attribute->getMTextAttributeConst());
   } else if (auto* definition = KyDbAttributeDefinition::cast(&entity)) {
     patchText(patch, *definition);
-    if (!definition->isMTextAttributeDefinition())
-      patch.text(Field::Text, fileText(definition->textStringConst()), nullptr);
-    patch.text(Field::Prompt, fileText(definition->promptConst()), nullptr);
-    patch.text(Field::Tag, fileText(definition->tagConst()), nullptr);
+    if (!definition->isMTextAttributeDefinition()) patch.text(Field::Text, definition->textStringConst());
+    patch.text(Field::Prompt, definition->promptConst());
+    patch.text(Field::Tag, definition->tagConst());
     patch.integer(Field::AttributeFlags, definition->attributeFlags(), -1);
     patchEmbedded(patch, definition->getMTextAttributeDefinitionConst());
   } else if (auto* text = KyDbText::cast(&entity)) {
     patchText(patch, *text);
-    patch.text(Field::Text, fileText(text->textStringConst()), nullptr);
+    patch.text(Field::Text, text->textStringConst());
   } else if (auto* mtext = KyDbMText::cast(&entity)) {
     patchMText(patch, *mtext);
   } else {

@@ -5,6 +5,7 @@
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/TextCodec.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ky::dxf {
@@ -59,10 +60,10 @@ class FieldPatcher {
   }
   // Text compares with escapes resolved, so that a value kept as \U+XXXX or with carets stays
   // as it was.
-  void text(Field field, const std::string& value, const char* fallback) {
+  void text(Field field, std::u16string_view value) {
     std::optional<std::string_view> text = kept(field);
-    if (text && (*text == value || textOf(*text) == textOf(value))) return;
-    if (text || !fallback || value != fallback) writeText(edit(), field, value, part);
+    if (text && sameText(*text, value)) return;
+    writeText(edit(), field, fileText(value), part);
   }
   // Names compare without case, as the tables look them up.
   void name(Field field, KyDbObjectId id, std::optional<std::string_view> fallback) {
@@ -75,6 +76,17 @@ class FieldPatcher {
 
  private:
   static bool sameName(std::string_view a, std::string_view b) { return a == b || equalsNoCase(textOf(a), textOf(b)); }
+  // A value of printable ASCII without carets or backslashes is its own file text, so a kept
+  // group with just its characters is the same without converting either.
+  static bool sameText(std::string_view kept, std::u16string_view value) {
+    bool plain = std::all_of(value.begin(), value.end(),
+                             [](char16_t c) { return c >= 0x20 && c < 0x7F && c != u'^' && c != u'\\'; });
+    if (plain && std::equal(kept.begin(), kept.end(), value.begin(), value.end(),
+                            [](char k, char16_t v) { return static_cast<unsigned char>(k) == v; }))
+      return true;
+    std::string file = fileText(value);
+    return kept == file || textOf(kept) == textOf(file);
+  }
 
   TagList& m_tags;
   RecordFields m_fields;
