@@ -5,17 +5,19 @@
 #include "host/dxf/DrawingWriter.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace ky::dxf {
 
 KyDbObjectId FileNames::find(Table table, std::string_view name) {
   Recent& recent = m_recent[static_cast<std::size_t>(table)];
   if (!recent.id.isNull() && recent.name == name) return recent.id;
-  Ids& ids = m_ids[static_cast<std::size_t>(table)];
-  auto found = ids.find(name);
-  KyDbObjectId id = found != ids.end() ? found->second : lookUp(table, name);
+  std::uint64_t hash = std::hash<std::string_view>()(name);
+  OpenTable<Entry>& ids = m_ids[static_cast<std::size_t>(table)];
+  Entry& entry = ids.find(hash, [&](const Entry& kept) { return kept.name == name; });
+  KyDbObjectId id = entry.isFree() ? lookUp(table, name) : entry.id;
   if (id.isNull()) return id;
-  if (found == ids.end()) ids.emplace(std::string(name), id);
+  if (entry.isFree()) ids.add(entry, {hash, id, std::string(name)});
   recent.name.assign(name);
   recent.id = id;
   return id;
@@ -43,37 +45,16 @@ KyDbObjectId FileNames::lookUp(Table table, std::string_view name) const {
 }
 
 const std::string& RecordNames::nameOf(KyDbObjectId id) {
-  Entry* entry = &entryFor(id);
-  if (entry->name) return *entry->name;
+  std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(id.slot()) >> 4) * 0x9E3779B97F4A7C15ull;
+  std::uint64_t hash = mixed ^ (mixed >> 32);
+  Entry& entry = m_ids.find(hash, [&](const Entry& kept) { return kept.id == id; });
+  if (!entry.isFree()) return *entry.name;
   KyDbSymbolTableRecord* record = nullptr;
   if (kydbOpenObject(record, id, KyDb::kForRead) != Qarn::eOk) return m_none;
-  m_names.push_back(fileText(record->nameConst()));
+  const std::string& name = m_names.emplace_back(fileText(record->nameConst()));
   record->close();
-  if (2 * (m_count + 1) > m_entries.size()) {
-    grow();
-    entry = &entryFor(id);
-  }
-  *entry = {id, &m_names.back()};
-  ++m_count;
-  return m_names.back();
-}
-
-// The entry of the id, or the free one where it goes.
-RecordNames::Entry& RecordNames::entryFor(KyDbObjectId id) {
-  const std::size_t mask = m_entries.size() - 1;
-  std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(id.slot()) >> 4) * 0x9E3779B97F4A7C15ull;
-  for (std::size_t at = (mixed >> 32) & mask;; at = (at + 1) & mask) {
-    Entry& entry = m_entries[at];
-    if (!entry.name || entry.id == id) return entry;
-  }
-}
-
-void RecordNames::grow() {
-  std::vector<Entry> old(2 * m_entries.size());
-  old.swap(m_entries);
-  for (const Entry& entry : old) {
-    if (entry.name) entryFor(entry.id) = entry;
-  }
+  m_ids.add(entry, {hash, id, &name});
+  return name;
 }
 
 }  // namespace ky::dxf

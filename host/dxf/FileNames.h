@@ -1,14 +1,13 @@
 #pragma once
 
 #include "host/db/KyDbDatabase.h"
+#include "host/dxf/OpenTable.h"
 
 #include <array>
+#include <cstdint>
 #include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 namespace ky::dxf {
 
@@ -26,11 +25,12 @@ class FileNames {
   KyDbObjectId find(Table table, std::string_view name);
 
  private:
-  struct BytesHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+  struct Entry {
+    std::uint64_t hash = 0;
+    KyDbObjectId id;
+    std::string name;
+    bool isFree() const { return id.isNull(); }
   };
-  using Ids = std::unordered_map<std::string, KyDbObjectId, BytesHash, std::equal_to<>>;
 
   // The last name found in each table: an entity's layer is asked for twice in a row, and
   // most entities have the same linetype.
@@ -42,7 +42,7 @@ class FileNames {
   KyDbObjectId lookUp(Table table, std::string_view name) const;
 
   const KyDbDatabase& m_database;
-  std::array<Ids, 3> m_ids;
+  std::array<OpenTable<Entry>, 3> m_ids;
   std::array<Recent, 3> m_recent;
 };
 
@@ -54,18 +54,15 @@ class RecordNames {
   const std::string& nameOf(KyDbObjectId id);
 
  private:
-  // Open addressing in one array, so that a lookup of a drawing's thousands of layers touches
-  // one entry rather than a chain of nodes.
   struct Entry {
+    std::uint64_t hash = 0;
     KyDbObjectId id;
     const std::string* name = nullptr;
+    bool isFree() const { return name == nullptr; }
   };
 
-  Entry& entryFor(KyDbObjectId id);
-  void grow();
-
-  std::vector<Entry> m_entries = std::vector<Entry>(256);
-  std::size_t m_count = 0;
+  OpenTable<Entry> m_ids;
+  // Apart from the table, so that a name stays where it is while the table grows.
   std::deque<std::string> m_names;
   std::string m_none;
 };

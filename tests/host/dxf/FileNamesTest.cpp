@@ -30,6 +30,14 @@ TEST(FileNamesTest, FindsEachSpellingOfARecordAndWhatIsAddedLater) {
   EXPECT_TRUE(names.find(FileNames::Table::Layer, "Roof").isNull());
   KyDbObjectId roof = addLayer(database, u"Roof");
   EXPECT_EQ(names.find(FileNames::Table::Layer, "Roof"), roof) << "a name not found is looked up again";
+
+  std::vector<KyDbObjectId> layers;
+  for (int i = 0; i < 1000; ++i) layers.push_back(addLayer(database, toUtf16("L" + std::to_string(i)).c_str()));
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < layers.size(); ++i)
+      ASSERT_EQ(names.find(FileNames::Table::Layer, "L" + std::to_string(i)), layers[i]) << i;
+  }
+  EXPECT_EQ(names.find(FileNames::Table::Layer, "walls"), walls);
 }
 
 TEST(FileNamesTest, RecordNamesAreTheFileTextOfEachRecord) {
