@@ -125,7 +125,11 @@ std::string_view defaultTextStyle(const RecordFields& tags) {
   return embedded.value_or("Standard");
 }
 
-std::u16string textOf(std::string_view value) { return toUtf16(decodeUnicodeEscapes(decodeCarets(value))); }
+// Most values hold neither kind of escape, and are converted as they stand.
+std::u16string textOf(std::string_view value) {
+  if (value.find('^') == std::string_view::npos && value.find("\\U+") == std::string_view::npos) return toUtf16(value);
+  return toUtf16(decodeUnicodeEscapes(decodeCarets(value)));
+}
 
 double radiansOf(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
