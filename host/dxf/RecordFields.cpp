@@ -1,7 +1,6 @@
 #include "host/dxf/RecordFieldLookup.h"
 
 #include "host/dxf/GroupCode.h"
-#include "host/dxf/RecordLayout.h"
 
 #include <cassert>
 
@@ -27,8 +26,6 @@ void setGroup(TagList& record, const FieldCode& code, int groupCode, std::string
 std::string_view recordType(std::span<const Tag> record) {
   return record.empty() ? std::string_view() : trimBlanks(record.front().value);
 }
-
-bool hasEmbeddedObject(std::span<const Tag> record) { return RecordLayout(record).embeddedBegin() < record.size(); }
 
 RecordFields::RecordFields(std::span<const Tag> record) : m_tags(record), m_embeddedBegin(record.size()) {
   if (record.empty()) return;

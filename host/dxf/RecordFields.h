@@ -25,7 +25,6 @@ enum class Part { Main, Embedded };
 
 // The record's type, its group 0.
 std::string_view recordType(std::span<const Tag> record);
-bool hasEmbeddedObject(std::span<const Tag> record);
 
 // The fields of one record, found in one pass over its groups through its type's field table,
 // so that reading a field looks at its slot instead of scanning the record. A field is the first

@@ -34,9 +34,9 @@ TEST(KyStringTest, CaseIsFoldedAsTheTablesCompareNames) {
     bool same;
   };
   const Case cases[] = {
-      {u"Walls", u"WALLS", true},    {u"Walls", u"Wall", false},         {u"a_1", u"A_1", true},
-      {u"[", u"{", false},           {u"\u00c9tage", u"\u00e9TAGE", true}, {u"Stra\u00dfe", u"STRASSE", true},
-      {u"\u212a", u"k", true},       {u"\u0416", u"\u0436", true},        {u"I", u"\u0131", false},
+      {u"Walls", u"WALLS", true}, {u"Walls", u"Wall", false},           {u"a_1", u"A_1", true},
+      {u"[", u"{", false},        {u"\u00c9tage", u"\u00e9TAGE", true}, {u"Stra\u00dfe", u"STRASSE", true},
+      {u"\u212a", u"k", true},    {u"\u0416", u"\u0436", true},         {u"I", u"\u0131", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(equalsNoCase(c.a, c.b), c.same) << toUtf8(c.a) << " / " << toUtf8(c.b);

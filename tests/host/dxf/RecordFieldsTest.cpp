@@ -47,7 +47,7 @@ TagList multiLineAttribute() {
 
 TEST(RecordFieldsTest, ReadsEachFieldInItsOwnPart) {
   TagList record = multiLineAttribute();
-  EXPECT_TRUE(hasEmbeddedObject(record));
+  EXPECT_TRUE(RecordFields(record).hasEmbeddedObject());
   EXPECT_EQ(readText(record, Field::Tag), "NOTES");
   EXPECT_EQ(readText(record, Field::Text), "");
   EXPECT_EQ(readDouble(record, Field::Height), 2.5);
