@@ -71,7 +71,10 @@ bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
   return foldCase(a) == foldCase(b);
 }
 
+// Text is nearly always ASCII, which widens and narrows without a conversion.
 std::u16string toUtf16(std::string_view utf8) {
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::u16string(utf8.begin(), utf8.end());
   std::u16string result(utf8.size() + 1, u'\0');
   UErrorCode error = U_ZERO_ERROR;
   int32_t length = 0;
@@ -83,6 +86,11 @@ std::u16string toUtf16(std::string_view utf8) {
 }
 
 std::string toUtf8(std::u16string_view utf16) {
+  if (isAscii(utf16)) {
+    std::string result(utf16.size(), '\0');
+    std::transform(utf16.begin(), utf16.end(), result.begin(), [](char16_t c) { return static_cast<char>(c); });
+    return result;
+  }
   std::string result(utf16.size() * 3 + 1, '\0');
   UErrorCode error = U_ZERO_ERROR;
   int32_t length = 0;

@@ -55,13 +55,19 @@ void escapeRawControls(std::string& fileText) {
   if (!hasRawControls(fileText)) return;
   std::string out;
   out.reserve(fileText.size() + 8);
-  for (char c : fileText) {
-    if (isEscapedControl(c))
-      appendEscape(out, c);
-    else
-      out += c;
-  }
+  appendEscapingRawControls(out, fileText);
   fileText = std::move(out);
+}
+
+void appendEscapingRawControls(std::string& out, std::string_view fileText) {
+  auto control = std::find_if(fileText.begin(), fileText.end(), isEscapedControl);
+  out.append(fileText.begin(), control);
+  for (; control != fileText.end(); ++control) {
+    if (isEscapedControl(*control))
+      appendEscape(out, *control);
+    else
+      out += *control;
+  }
 }
 
 }  // namespace ky::dxf

@@ -17,6 +17,9 @@ std::string decodeCarets(std::string_view fileText);
 // Escapes the raw control characters (the tab apart) that a file put into a value, so that
 // writing it again cannot break its line.
 void escapeRawControls(std::string& fileText);
+// Whether a value holds such a raw control character.
 bool hasRawControls(std::string_view fileText);
+// The same while appending a value to what is written.
+void appendEscapingRawControls(std::string& out, std::string_view fileText);
 
 }  // namespace ky::dxf

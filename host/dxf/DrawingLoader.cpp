@@ -21,7 +21,7 @@ db::RawTags takeRawTags(std::span<Tag> tags) {
 }
 
 DrawingLoader::DrawingLoader(DxfFile& file, DxfNotes* notes)
-    : m_file(file), m_notes(notes), m_database(std::make_unique<KyDbDatabase>(false)) {}
+    : m_file(file), m_notes(notes), m_database(std::make_unique<KyDbDatabase>(false)), m_names(*m_database) {}
 
 DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
   m_database->setFileLayout({m_file.encoding == Encoding::Binary ? db::FileEncoding::Binary : db::FileEncoding::Text,

@@ -3,6 +3,7 @@
 #include "host/db/KyDbAll.h"
 #include "host/dxf/DxfDrawing.h"
 #include "host/dxf/DxfFile.h"
+#include "host/dxf/FileNames.h"
 #include "host/dxf/RecordFields.h"
 
 #include <memory>
@@ -10,9 +11,6 @@
 #include <unordered_map>
 
 namespace ky::dxf {
-
-// Text styles by folded name, for the entities that name one.
-using StyleIds = std::unordered_map<std::u16string, KyDbObjectId>;
 
 // Builds a database from a checked file: what the editor edits becomes database objects with
 // their properties, everything keeps its groups as raw tags (extension data apart), and handles
@@ -47,9 +45,8 @@ class DrawingLoader {
   std::optional<DxfError> loadAttributes(KyDbBlockReference& reference, Record owner, std::span<const Record> records,
                                          std::size_t& next);
   KyDbObjectId spaceOfTopLevel(Record record);
-  void noteIncomplete(const KyDbEntity& entity, Record record);
-  KyDbEntity* newEntity(Record record);
-  void collectStyles();
+  void noteIncomplete(const KyDbEntity& entity, const RecordFields& fields);
+  KyDbEntity* newEntity(Record record, const RecordFields& fields);
 
   std::optional<DxfError> loadObjects(const DxfSection& section);
   KyDbObject* newObject(Record record);
@@ -57,7 +54,7 @@ class DrawingLoader {
   std::vector<KyDbObjectId> childrenOf(Record record);
   void resolveReferences();
   void completeEntities();
-  KyDbObjectId addMissingLayer(std::span<const Tag> tags);
+  KyDbObjectId addMissingLayer(const RecordFields& fields);
   void linkDynamicBlocks();
   void ensureBlockTable();
   KyDbObjectId spaceBlock(const KyChar* name);
@@ -77,22 +74,22 @@ class DrawingLoader {
   DxfNotes* m_notes;
   std::unique_ptr<KyDbDatabase> m_database;
   std::unordered_map<std::u16string, KyDbObjectId> m_blocksByName;
-  StyleIds m_styles;
+  FileNames m_names;
   std::vector<std::pair<KyDbObjectId, std::u16string>> m_referencesToResolve;
   std::vector<KyDbObjectId> m_entitiesToComplete;
   int m_unnamedRecords = 0;
 };
 
 // An entity's properties from its groups; the entity is in the database and open for write.
-void readEntityProperties(KyDbEntity& entity, std::span<const Tag> tags, const StyleIds& styles);
+void readEntityProperties(KyDbEntity& entity, const RecordFields& fields, FileNames& names);
 // The geometry of lines, arcs, circles, polylines and block references.
-void readShapeProperties(KyDbEntity& entity, std::span<const Tag> tags);
+void readShapeProperties(KyDbEntity& entity, const RecordFields& fields);
 // Layer and linetype only, for entities read before their table records existed.
-void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags);
+void readLayerAndLinetype(KyDbEntity& entity, const RecordFields& fields, FileNames& names);
 
 // The style of a text without a style group: for a multi-line attribute the style of the text it
 // embeds, which is what shows; else the format's default, "Standard".
-std::string_view defaultTextStyle(std::span<const Tag> tags);
+std::string_view defaultTextStyle(const RecordFields& fields);
 
 // The groups as the database keeps them, their values moved out of the file.
 db::RawTags takeRawTags(std::span<Tag> tags);

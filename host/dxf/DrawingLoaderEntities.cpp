@@ -7,7 +7,7 @@ namespace ky::dxf {
 
 namespace {
 
-KyDbEntity* newModelledEntity(std::string_view type, std::span<const Tag> tags) {
+KyDbEntity* newModelledEntity(std::string_view type, const RecordFields& tags) {
   if (type == "TEXT") return new KyDbText();
   if (type == "ATTDEF") return new KyDbAttributeDefinition();
   if (type == "MTEXT") return new KyDbMText();
@@ -17,7 +17,8 @@ KyDbEntity* newModelledEntity(std::string_view type, std::span<const Tag> tags) 
   if (type == "LWPOLYLINE") return new KyDbPolyline();
   if (type == "INSERT") {
     bool isArray = readInteger(tags, Field::Columns).value_or(1) > 1 || readInteger(tags, Field::Rows).value_or(1) > 1;
-    for (const Tag& tag : tags) isArray = isArray || (tag.code == 100 && trimBlanks(tag.value) == "AcDbMInsertBlock");
+    for (const Tag& tag : tags.tags())
+      isArray = isArray || (tag.code == 100 && trimBlanks(tag.value) == "AcDbMInsertBlock");
     return isArray ? new KyDbMInsertBlock() : new KyDbBlockReference();
   }
   return nullptr;
@@ -26,21 +27,23 @@ KyDbEntity* newModelledEntity(std::string_view type, std::span<const Tag> tags) 
 bool isSubEntity(std::string_view type) { return type == "VERTEX" || type == "SEQEND"; }
 
 // Whether the entity is on the layer its group names; a layer the table lacks leaves it on 0.
-bool isOnNamedLayer(const KyDbEntity& entity, std::span<const Tag> tags) {
+bool isOnNamedLayer(const KyDbEntity& entity, const RecordFields& tags, FileNames& names) {
   std::optional<std::string_view> named = readText(tags, Field::Layer);
   if (!named) return true;
+  if (KyDbObjectId found = names.find(FileNames::Table::Layer, *named); !found.isNull() && found == entity.layerId())
+    return true;
   KyChar* layer = entity.layer();
   bool same = equalsNoCase(layer ? layer : u"", textOf(*named));
   kyutDelString(layer);
   return same;
 }
 
-bool attributesFollow(std::span<const Tag> tags) { return readInteger(tags, Field::AttributesFollow).value_or(0) == 1; }
+bool attributesFollow(const RecordFields& tags) { return readInteger(tags, Field::AttributesFollow).value_or(0) == 1; }
 
 }  // namespace
 
-KyDbEntity* DrawingLoader::newEntity(Record record) {
-  if (KyDbEntity* entity = newModelledEntity(record.type(), record.tags)) return entity;
+KyDbEntity* DrawingLoader::newEntity(Record record, const RecordFields& fields) {
+  if (KyDbEntity* entity = newModelledEntity(record.type(), fields)) return entity;
   return new KyDbUnknownEntity(std::string(record.type()));
 }
 
@@ -79,7 +82,8 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
   KyDbBlockTableRecord* block = nullptr;
   if (Qarn::ErrorStatus status = kydbOpenObject(block, blockId, KyDb::kForWrite); status != Qarn::eOk)
     return errorAt(record, "has no block to live in: " + toUtf8(qarnErrorStatusText(status)));
-  KyDbEntity* entity = newEntity(record);
+  RecordFields fields(record.tags);
+  KyDbEntity* entity = newEntity(record, fields);
   KyDbObjectId id;
   Qarn::ErrorStatus status = block->appendKyDbEntity(id, entity, handleOf(record).value_or(KyDbHandle()));
   block->close();
@@ -87,12 +91,12 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
     delete entity;
     return errorAt(record, "cannot be added to its block: " + toUtf8(qarnErrorStatusText(status)));
   }
-  readEntityProperties(*entity, record.tags, m_styles);
-  noteIncomplete(*entity, record);
+  readEntityProperties(*entity, fields, m_names);
+  noteIncomplete(*entity, fields);
   std::optional<DxfError> error;
   if (auto* reference = KyDbBlockReference::cast(entity)) {
-    m_referencesToResolve.emplace_back(id, textOf(readText(record.tags, Field::BlockName).value_or("")));
-    if (attributesFollow(record.tags)) error = loadAttributes(*reference, record, records, next);
+    m_referencesToResolve.emplace_back(id, textOf(readText(fields, Field::BlockName).value_or("")));
+    if (attributesFollow(fields)) error = loadAttributes(*reference, record, records, next);
   }
   keepTags(*entity, record);
   entity->close();
@@ -110,8 +114,9 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
       delete attribute;
       return errorAt(record, "cannot be added to its block reference: " + toUtf8(qarnErrorStatusText(status)));
     }
-    readEntityProperties(*attribute, record.tags, m_styles);
-    noteIncomplete(*attribute, record);
+    RecordFields fields(record.tags);
+    readEntityProperties(*attribute, fields, m_names);
+    noteIncomplete(*attribute, fields);
     keepTags(*attribute, record);
     attribute->close();
   }
@@ -121,17 +126,17 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
   return std::nullopt;
 }
 
-void DrawingLoader::noteIncomplete(const KyDbEntity& entity, Record record) {
+void DrawingLoader::noteIncomplete(const KyDbEntity& entity, const RecordFields& fields) {
   const auto* text = KyDbText::cast(&entity);
-  if (!isOnNamedLayer(entity, record.tags) || entity.linetypeId().isNull() || readText(record.tags, Field::PlotStyle) ||
+  if (!isOnNamedLayer(entity, fields, m_names) || entity.linetypeId().isNull() || readText(fields, Field::PlotStyle) ||
       (text && text->textStyle().isNull()))
     m_entitiesToComplete.push_back(entity.objectId());
 }
 
 // A layer the layer table lacks is made as the hosts make it, white and continuous, so that the
 // entity stays on it.
-KyDbObjectId DrawingLoader::addMissingLayer(std::span<const Tag> tags) {
-  std::optional<std::string_view> name = readText(tags, Field::Layer);
+KyDbObjectId DrawingLoader::addMissingLayer(const RecordFields& fields) {
+  std::optional<std::string_view> name = readText(fields, Field::Layer);
   KyDbLayerTable* layers = nullptr;
   KyDbObjectId id;
   if (!name || trimBlanks(*name).empty() || m_database->getSymbolTable(layers, KyDb::kForWrite) != Qarn::eOk) return id;
@@ -159,19 +164,19 @@ KyDbObjectId DrawingLoader::addMissingLayer(std::span<const Tag> tags) {
 // now. A text without a style group has the format's default style.
 void DrawingLoader::completeEntities() {
   std::vector<PlotStyleName> plotStyles = plotStyleNames(*m_database);
-  collectStyles();
   for (KyDbObjectId id : m_entitiesToComplete) {
     KyDbEntity* entity = nullptr;
     if (kydbOpenObject(entity, id, KyDb::kForWrite) != Qarn::eOk) continue;
-    TagList tags = tagsOf(entity->rawTags());
-    readLayerAndLinetype(*entity, tags);
-    if (!isOnNamedLayer(*entity, tags)) {
+    TagList kept = tagsOf(entity->rawTags());
+    RecordFields tags(kept);
+    readLayerAndLinetype(*entity, tags, m_names);
+    if (!isOnNamedLayer(*entity, tags, m_names)) {
       if (KyDbObjectId layer = addMissingLayer(tags); !layer.isNull()) entity->setLayer(layer, false, true);
     }
     if (auto* text = KyDbText::cast(entity); text && text->textStyle().isNull()) {
       std::optional<std::string_view> name = readText(tags, Field::Style);
-      auto style = m_styles.find(foldCase(textOf(name ? *name : defaultTextStyle(tags))));
-      if (style != m_styles.end()) text->setTextStyle(style->second);
+      KyDbObjectId style = m_names.find(FileNames::Table::TextStyle, name ? *name : defaultTextStyle(tags));
+      if (!style.isNull()) text->setTextStyle(style);
     }
     if (std::optional<std::string_view> handle = readText(tags, Field::PlotStyle)) {
       if (const PlotStyleName* style = findPlotStyleByHandle(plotStyles, *handle))

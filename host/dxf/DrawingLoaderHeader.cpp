@@ -62,8 +62,8 @@ std::optional<DxfError> DrawingLoader::loadHeader() {
 void DrawingLoader::applyHeader() {
   KyDbDatabase& database = *m_database;
   if (std::optional<std::string_view> style = headerText(m_file, "$TEXTSTYLE")) {
-    auto found = m_styles.find(foldCase(textOf(*style)));
-    if (found != m_styles.end()) database.setTextstyle(found->second);
+    KyDbObjectId styleId = m_names.find(FileNames::Table::TextStyle, *style);
+    if (!styleId.isNull()) database.setTextstyle(styleId);
   }
   if (std::optional<std::string_view> layer = headerText(m_file, "$CLAYER")) {
     KyDbLayerTable* layers = nullptr;

@@ -74,7 +74,6 @@ std::optional<DxfError> DrawingLoader::loadTables(const DxfSection& section) {
     if (records[next].type() != "TABLE") return errorAt(records[next], "outside a table");
     if (std::optional<DxfError> error = loadTable(records, next)) return error;
   }
-  collectStyles();
   return std::nullopt;
 }
 
@@ -132,18 +131,6 @@ KyDbSymbolTableRecord* DrawingLoader::newTableRecord(const KyDbSymbolTable& tabl
   entry->setName(name.empty() ? (u"*Unnamed" + toUtf16(std::to_string(++m_unnamedRecords))).c_str() : name.c_str());
   entry->setRecordFlags(static_cast<int>(groupInteger(record.tags, 70).value_or(0)));
   return entry;
-}
-
-void DrawingLoader::collectStyles() {
-  KyDbTextStyleTable* styles = nullptr;
-  if (m_database->getSymbolTable(styles, KyDb::kForRead) != Qarn::eOk) return;
-  for (KyDbObjectId id : styles->recordIds()) {
-    KyDbTextStyleTableRecord* style = nullptr;
-    if (kydbOpenObject(style, id, KyDb::kForRead) != Qarn::eOk) continue;
-    m_styles[foldCase(style->nameConst())] = id;
-    style->close();
-  }
-  styles->close();
 }
 
 }  // namespace ky::dxf

@@ -91,34 +91,39 @@ bool DrawingWriter::hasContentFor(std::string_view section) const {
   return found;
 }
 
+// Every section is written into the one text of the file, so that none is copied as a whole;
+// the header is written last, when every handle the file uses is known, and put in its place
+// (one header, where the file's last one was).
 DxfResult<std::string> DrawingWriter::write() {
   const std::vector<db::RawSection> sections = sectionsToWrite();
   m_plotStyles = plotStyleNames(m_database);
-  std::vector<std::string> texts(sections.size());
-  std::size_t headerIndex = sections.size();
-  for (std::size_t i = 0; i < sections.size(); ++i) {
-    if (sections[i].name == "HEADER")
-      headerIndex = i;
-    else
-      texts[i] = sectionText(sections[i]);
-  }
-  // The header goes last, when every handle the file uses is known.
-  if (headerIndex < sections.size()) texts[headerIndex] = sectionText(sections[headerIndex]);
   std::string out(m_layout.encoding == Encoding::Binary ? kBinarySentinel : std::string_view());
-  for (const std::string& text : texts) out += text;
+  const db::RawSection* header = nullptr;
+  std::size_t headerAt = 0;
+  for (const db::RawSection& section : sections) {
+    if (section.name == "HEADER") {
+      header = &section;
+      headerAt = out.size();
+    } else {
+      appendSection(out, section);
+    }
+  }
   TagWriter(out, m_codec, m_layout).write(0, "EOF");
+  if (header) {
+    std::string text;
+    appendSection(text, *header);
+    out.insert(headerAt, text);
+  }
   if (m_problem) return DxfError::general(*m_problem);
   return out;
 }
 
-std::string DrawingWriter::sectionText(const db::RawSection& section) {
-  std::string out;
+void DrawingWriter::appendSection(std::string& out, const db::RawSection& section) {
   TagWriter writer(out, m_codec, m_layout);
   m_writer = &writer;
   writeSection(section);
   m_writer = nullptr;
   if (!m_problem) m_problem = writer.problem();
-  return out;
 }
 
 void DrawingWriter::writeSection(const db::RawSection& section) {
@@ -145,14 +150,6 @@ void DrawingWriter::writeSection(const db::RawSection& section) {
 
 void DrawingWriter::writeRaw(const db::RawTags& tags) {
   for (db::RawTag tag : tags) m_writer->write(tag.code, tag.value);
-}
-
-std::string DrawingWriter::nameOf(KyDbObjectId id) {
-  KyDbSymbolTableRecord* record = nullptr;
-  if (kydbOpenObject(record, id, KyDb::kForRead) != Qarn::eOk) return {};
-  std::string name = fileText(record->nameConst());
-  record->close();
-  return name;
 }
 
 // Objects read from a file keep the handle the file gave them, so that what refers to them in

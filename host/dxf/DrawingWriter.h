@@ -1,11 +1,11 @@
 #pragma once
 
 #include "host/db/KyDbAll.h"
+#include "host/dxf/FileNames.h"
 #include "host/dxf/PlotStyleNames.h"
 #include "host/dxf/RecordFields.h"
 #include "host/dxf/TagWriter.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -24,7 +24,7 @@ class DrawingWriter {
  private:
   std::vector<db::RawSection> sectionsToWrite() const;
   bool hasContentFor(std::string_view section) const;
-  std::string sectionText(const db::RawSection& section);
+  void appendSection(std::string& out, const db::RawSection& section);
   void writeSection(const db::RawSection& section);
   void writeRaw(const db::RawTags& tags);
   void writeHeader();
@@ -56,7 +56,7 @@ class DrawingWriter {
   std::string handleOf(KyDbObjectId id);
   std::string newHandle();
   std::string nextHandleText() const;
-  std::string nameOf(KyDbObjectId id);
+  const std::string& nameOf(KyDbObjectId id) { return m_names.nameOf(id); }
   std::string keptOrNewName(std::string_view kept, KyDbObjectId id);
 
   const KyDbDatabase& m_database;
@@ -66,6 +66,7 @@ class DrawingWriter {
   TagWriter* m_writer = nullptr;
   std::optional<std::string> m_problem;
   std::unordered_map<const void*, std::string> m_handles;
+  RecordNames m_names;
   std::uint64_t m_nextHandle = 0;
   std::vector<PlotStyleName> m_plotStyles;
 };
@@ -75,7 +76,7 @@ std::optional<std::string> keptHandle(const db::RawTags& tags);
 
 // Writes what the database models of an entity over its groups.
 struct PatchContext {
-  std::function<std::string(KyDbObjectId)> nameOf;
+  RecordNames& names;
   const std::vector<PlotStyleName>& plotStyles;
 };
 void patchEntity(const KyDbEntity& entity, TagList& tags, const PatchContext& context);

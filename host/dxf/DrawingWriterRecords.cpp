@@ -97,7 +97,7 @@ void DrawingWriter::writeEntity(KyDbObjectId id) {
   ReadOpen<KyDbEntity> entity(id);
   if (!entity.get() || entity->isErased()) return;
   TagList tags = recordTags(*entity.get());
-  patchEntity(*entity.get(), tags, PatchContext{[this](KyDbObjectId named) { return nameOf(named); }, m_plotStyles});
+  patchEntity(*entity.get(), tags, PatchContext{m_names, m_plotStyles});
   writeRecord(*entity.get(), tags);
   auto* reference = KyDbBlockReference::cast(entity.get());
   if (!reference || reference->attributeIds().empty()) return;
@@ -105,19 +105,20 @@ void DrawingWriter::writeEntity(KyDbObjectId id) {
   writeSequenceEnd(*reference);
 }
 
+// A kept end goes out as it was read, without a copy to edit: nothing of it is modelled.
 void DrawingWriter::writeSequenceEnd(const KyDbBlockReference& reference) {
-  TagList tags;
-  if (reference.sequenceEndTags().empty()) {
-    tags.push_back({0, 0, "SEQEND"});
-    tags.push_back({5, 0, newHandle()});
-    if (writesSubclassMarkers()) {
-      tags.push_back({330, 0, handleOf(reference.objectId())});
-      tags.push_back({100, 0, "AcDbEntity"});
-    }
-    tags.push_back({8, 0, nameOf(reference.layerId())});
-  } else {
-    tags = tagsOf(reference.sequenceEndTags());
+  if (!reference.sequenceEndTags().empty()) {
+    writeRaw(reference.sequenceEndTags());
+    return;
   }
+  TagList tags;
+  tags.push_back({0, 0, "SEQEND"});
+  tags.push_back({5, 0, newHandle()});
+  if (writesSubclassMarkers()) {
+    tags.push_back({330, 0, handleOf(reference.objectId())});
+    tags.push_back({100, 0, "AcDbEntity"});
+  }
+  tags.push_back({8, 0, nameOf(reference.layerId())});
   m_writer->write(tags);
 }
 

@@ -15,8 +15,8 @@ void patchColor(FieldPatcher& patch, const KyCmColor& color) {
     patch.integer(Field::TrueColor, color.rgb(), -1);
     return;
   }
-  eraseField(patch.tags, Field::TrueColor);
-  eraseField(patch.tags, Field::ColorName);
+  if (patch.has(Field::TrueColor)) eraseField(patch.edit(), Field::TrueColor);
+  if (patch.has(Field::ColorName)) eraseField(patch.edit(), Field::ColorName);
 }
 
 // Named plot styles are written as the handle of their dictionary entry; a name the drawing's
@@ -25,19 +25,19 @@ void patchPlotStyle(FieldPatcher& patch, const KyDbEntity& entity) {
   KyChar* allocated = entity.plotStyleName();
   std::u16string name = allocated ? allocated : u"";
   kyutDelString(allocated);
-  std::optional<std::string_view> kept = readText(patch.tags, Field::PlotStyle);
+  std::optional<std::string_view> kept = patch.kept(Field::PlotStyle);
   const PlotStyleName* keptStyle = kept ? findPlotStyleByHandle(patch.context.plotStyles, *kept) : nullptr;
   if (keptStyle ? equalsNoCase(keptStyle->name, name) : equalsNoCase(name, u"ByLayer")) return;
   if (const PlotStyleName* style = findPlotStyleByName(patch.context.plotStyles, name))
-    writeText(patch.tags, Field::PlotStyle, style->handle);
+    writeText(patch.edit(), Field::PlotStyle, style->handle);
 }
 
 // A world point in an entity's own coordinate system, as the file keeps it. A point the file
 // already has that comes out at the same place is kept, so that converting back and forth does
 // not rewrite it for a rounding difference.
-KyGePoint3d ownPoint(const FieldPatcher& patch, Field field, const KyGePoint3d& world, const ky::db::Ecs& ecs) {
+KyGePoint3d ownPoint(FieldPatcher& patch, Field field, const KyGePoint3d& world, const ky::db::Ecs& ecs) {
   constexpr double kSamePlace = 1e-9;
-  if (std::optional<Point3> kept = readPoint(patch.tags, field, patch.part)) {
+  if (std::optional<Point3> kept = readPoint(patch.fields(), field, patch.part)) {
     KyGePoint3d keptPoint = toPoint(kept);
     double scale = std::max(1.0, std::hypot(world.x, world.y, world.z));
     if (ecs.toWorld(keptPoint).distanceTo(world) <= kSamePlace * scale) return keptPoint;
@@ -47,7 +47,7 @@ KyGePoint3d ownPoint(const FieldPatcher& patch, Field field, const KyGePoint3d& 
 
 void patchCommon(FieldPatcher& patch, const KyDbEntity& entity) {
   patchPlotStyle(patch, entity);
-  patch.name(Field::Layer, entity.layerId(), nullptr);
+  patch.name(Field::Layer, entity.layerId(), std::nullopt);
   patch.name(Field::Linetype, entity.linetypeId(), "ByLayer");
   patchColor(patch, entity.color());
   patch.integer(Field::Lineweight, entity.lineWeight(), KyDb::kLnWtByLayer);
@@ -65,7 +65,7 @@ void patchText(FieldPatcher& patch, const KyDbText& text) {
   patch.angle(Field::Rotation, text.rotation());
   patch.number(Field::WidthFactor, text.widthFactor(), 1);
   patch.angle(Field::Oblique, text.oblique());
-  patch.name(Field::Style, text.textStyle(), std::string(defaultTextStyle(patch.tags)).c_str());
+  patch.name(Field::Style, text.textStyle(), defaultTextStyle(patch.fields()));
   patch.integer(Field::Generation, (text.isMirroredInX() ? 2 : 0) | (text.isMirroredInY() ? 4 : 0), 0);
   patch.integer(Field::Horizontal, text.horizontalMode(), 0);
   patch.integer(Field::Vertical, text.verticalMode(), 0);
@@ -82,13 +82,13 @@ void patchMText(FieldPatcher& patch, const KyDbMText& mtext) {
   patch.number(Field::LineSpacingFactor, mtext.lineSpacingFactor(), 1);
   patch.vector(Field::Extrusion, mtext.normal(), KyGeVector3d::kZAxis);
   std::string contents = fileText(mtext.contentsConst());
-  if (textOf(readMTextContents(patch.tags, patch.part)) != textOf(contents))
-    writeMTextContents(patch.tags, contents, patch.part);
+  if (textOf(readMTextContents(patch.fields().tags(), patch.part)) != textOf(contents))
+    writeMTextContents(patch.edit(), contents, patch.part);
 }
 
 void patchEmbedded(FieldPatcher& patch, const KyDbMText* mtext) {
-  if (!mtext || !hasEmbeddedObject(patch.tags)) return;
-  FieldPatcher embedded{patch.tags, patch.context, Part::Embedded};
+  if (!mtext || !patch.fields().hasEmbeddedObject()) return;
+  FieldPatcher embedded(patch.edit(), patch.context, Part::Embedded);
   patchMText(embedded, *mtext);
 }
 
@@ -97,25 +97,24 @@ void patchEmbedded(FieldPatcher& patch, const KyDbMText* mtext) {
 double degreesOf(double radians) { return radians * 180.0 / std::numbers::pi; }
 
 void patchEntity(const KyDbEntity& entity, TagList& tags, const PatchContext& context) {
-  FieldPatcher patch{tags, context};
+  FieldPatcher patch(tags, context);
   patchCommon(patch, entity);
   if (auto* attribute = KyDbAttribute::cast(&entity)) {
     patchText(patch, *attribute);
-    if (!attribute->isMTextAttribute()) patch.text(Field::Text, fileText(attribute->textStringConst()), nullptr);
-    patch.text(Field::Tag, fileText(attribute->tagConst()), nullptr);
+    if (!attribute->isMTextAttribute()) patch.text(Field::Text, attribute->textStringConst());
+    patch.text(Field::Tag, attribute->tagConst());
     patch.integer(Field::AttributeFlags, attribute->attributeFlags(), -1);
     patchEmbedded(patch, attribute->getMTextAttributeConst());
   } else if (auto* definition = KyDbAttributeDefinition::cast(&entity)) {
     patchText(patch, *definition);
-    if (!definition->isMTextAttributeDefinition())
-      patch.text(Field::Text, fileText(definition->textStringConst()), nullptr);
-    patch.text(Field::Prompt, fileText(definition->promptConst()), nullptr);
-    patch.text(Field::Tag, fileText(definition->tagConst()), nullptr);
+    if (!definition->isMTextAttributeDefinition()) patch.text(Field::Text, definition->textStringConst());
+    patch.text(Field::Prompt, definition->promptConst());
+    patch.text(Field::Tag, definition->tagConst());
     patch.integer(Field::AttributeFlags, definition->attributeFlags(), -1);
     patchEmbedded(patch, definition->getMTextAttributeDefinitionConst());
   } else if (auto* text = KyDbText::cast(&entity)) {
     patchText(patch, *text);
-    patch.text(Field::Text, fileText(text->textStringConst()), nullptr);
+    patch.text(Field::Text, text->textStringConst());
   } else if (auto* mtext = KyDbMText::cast(&entity)) {
     patchMText(patch, *mtext);
   } else {

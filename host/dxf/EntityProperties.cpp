@@ -11,13 +11,12 @@ namespace ky::dxf {
 
 namespace {
 
-KyDbObjectId styleNamed(std::span<const Tag> tags, Field field, Part part, const StyleIds& styles) {
+KyDbObjectId styleNamed(const RecordFields& tags, Field field, Part part, FileNames& names) {
   std::optional<std::string_view> name = readText(tags, field, part);
-  auto found = styles.find(foldCase(textOf(name ? *name : defaultTextStyle(tags))));
-  return found == styles.end() ? KyDbObjectId::kNull : found->second;
+  return names.find(FileNames::Table::TextStyle, name ? *name : defaultTextStyle(tags));
 }
 
-void readColor(KyDbEntity& entity, std::span<const Tag> tags) {
+void readColor(KyDbEntity& entity, const RecordFields& tags) {
   KyCmColor color;
   std::int64_t index = readInteger(tags, Field::ColorIndex).value_or(256);
   color.setColorIndex(index < 0 ? -index : index);
@@ -37,8 +36,8 @@ void readColor(KyDbEntity& entity, std::span<const Tag> tags) {
   entity.setColor(color, false);
 }
 
-void readCommon(KyDbEntity& entity, std::span<const Tag> tags) {
-  readLayerAndLinetype(entity, tags);
+void readCommon(KyDbEntity& entity, const RecordFields& tags, FileNames& names) {
+  readLayerAndLinetype(entity, tags, names);
   readColor(entity, tags);
   if (std::optional<KyDb::LineWeight> weight = lineWeightOf(readInteger(tags, Field::Lineweight)))
     entity.setLineWeight(*weight, false);
@@ -46,7 +45,7 @@ void readCommon(KyDbEntity& entity, std::span<const Tag> tags) {
 }
 
 // The file has a text's points in the text's own coordinate system; the database, in the world.
-void readText(KyDbText& text, std::span<const Tag> tags, const StyleIds& styles) {
+void readText(KyDbText& text, const RecordFields& tags, FileNames& names) {
   text.setNormal(toVector(readPoint(tags, Field::Extrusion), KyGeVector3d::kZAxis));
   ky::db::Ecs ecs(text.normal());
   KyGePoint3d position = toPoint(readPoint(tags, Field::Position));
@@ -57,7 +56,7 @@ void readText(KyDbText& text, std::span<const Tag> tags, const StyleIds& styles)
   text.setRotation(radiansOf(readDouble(tags, Field::Rotation).value_or(0)));
   text.setOblique(radiansOf(readDouble(tags, Field::Oblique).value_or(0)));
   text.setWidthFactor(readDouble(tags, Field::WidthFactor).value_or(1));
-  text.setTextStyle(styleNamed(tags, Field::Style, Part::Main, styles));
+  text.setTextStyle(styleNamed(tags, Field::Style, Part::Main, names));
   std::int64_t generation = readInteger(tags, Field::Generation).value_or(0);
   text.mirrorInX((generation & 2) != 0);
   text.mirrorInY((generation & 4) != 0);
@@ -66,7 +65,7 @@ void readText(KyDbText& text, std::span<const Tag> tags, const StyleIds& styles)
   text.setTextString(textOf(readText(tags, Field::Text).value_or("")).c_str());
 }
 
-void readMText(KyDbMText& mtext, std::span<const Tag> tags, Part part, const StyleIds& styles) {
+void readMText(KyDbMText& mtext, const RecordFields& tags, Part part, FileNames& names) {
   mtext.setLocation(toPoint(readPoint(tags, Field::Position, part)));
   mtext.setNormal(toVector(readPoint(tags, Field::Extrusion, part), KyGeVector3d::kZAxis));
   if (std::optional<Point3> direction = readPoint(tags, Field::Direction, part))
@@ -77,17 +76,17 @@ void readMText(KyDbMText& mtext, std::span<const Tag> tags, Part part, const Sty
   mtext.setWidth(readDouble(tags, Field::Width, part).value_or(0));
   std::int64_t attachment = readInteger(tags, Field::Attachment, part).value_or(1);
   if (attachment >= 1 && attachment <= 9) mtext.setAttachment(static_cast<KyDbMText::AttachmentPoint>(attachment));
-  mtext.setTextStyle(styleNamed(tags, Field::Style, part, styles));
+  mtext.setTextStyle(styleNamed(tags, Field::Style, part, names));
   mtext.setLineSpacingFactor(readDouble(tags, Field::LineSpacingFactor, part).value_or(1));
-  mtext.setContents(textOf(readMTextContents(tags, part)).c_str());
+  mtext.setContents(textOf(readMTextContents(tags.tags(), part)).c_str());
 }
 
 // The multi-line text an attribute embeds, with the attribute's own entity properties.
 template <class Attribute>
-void readEmbeddedMText(Attribute& attribute, std::span<const Tag> tags, const StyleIds& styles) {
-  if (!hasEmbeddedObject(tags)) return;
+void readEmbeddedMText(Attribute& attribute, const RecordFields& tags, FileNames& names) {
+  if (!tags.hasEmbeddedObject()) return;
   KyDbMText mtext;
-  readMText(mtext, tags, Part::Embedded, styles);
+  readMText(mtext, tags, Part::Embedded, names);
   if constexpr (std::is_same_v<Attribute, KyDbAttribute>)
     attribute.setMTextAttribute(&mtext);
   else
@@ -96,10 +95,13 @@ void readEmbeddedMText(Attribute& attribute, std::span<const Tag> tags, const St
 
 }  // namespace
 
-void readLayerAndLinetype(KyDbEntity& entity, std::span<const Tag> tags) {
-  if (std::optional<std::string_view> layer = readText(tags, Field::Layer))
-    entity.setLayer(textOf(*layer).c_str(), false, true);
-  entity.setLinetype(textOf(readText(tags, Field::Linetype).value_or("ByLayer")).c_str(), false);
+void readLayerAndLinetype(KyDbEntity& entity, const RecordFields& tags, FileNames& names) {
+  if (std::optional<std::string_view> layer = readText(tags, Field::Layer)) {
+    KyDbObjectId layerId = names.find(FileNames::Table::Layer, *layer);
+    if (!layerId.isNull()) entity.setLayer(layerId, false, true);
+  }
+  KyDbObjectId linetypeId = names.find(FileNames::Table::Linetype, readText(tags, Field::Linetype).value_or("ByLayer"));
+  if (!linetypeId.isNull()) entity.setLinetype(linetypeId, false);
 }
 
 std::optional<KyDb::LineWeight> lineWeightOf(std::optional<std::int64_t> value) {
@@ -117,33 +119,37 @@ std::optional<KyDb::TextVertMode> verticalModeOf(std::optional<std::int64_t> val
   return static_cast<KyDb::TextVertMode>(*value);
 }
 
-std::string_view defaultTextStyle(std::span<const Tag> tags) {
+std::string_view defaultTextStyle(const RecordFields& tags) {
   std::optional<std::string_view> embedded;
-  if (hasEmbeddedObject(tags)) embedded = readText(tags, Field::Style, Part::Embedded);
+  if (tags.hasEmbeddedObject()) embedded = readText(tags, Field::Style, Part::Embedded);
   return embedded.value_or("Standard");
 }
 
-std::u16string textOf(std::string_view value) { return toUtf16(decodeUnicodeEscapes(decodeCarets(value))); }
+// Most values hold neither kind of escape, and are converted as they stand.
+std::u16string textOf(std::string_view value) {
+  if (value.find('^') == std::string_view::npos && value.find("\\U+") == std::string_view::npos) return toUtf16(value);
+  return toUtf16(decodeUnicodeEscapes(decodeCarets(value)));
+}
 
 double radiansOf(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-void readEntityProperties(KyDbEntity& entity, std::span<const Tag> tags, const StyleIds& styles) {
-  readCommon(entity, tags);
+void readEntityProperties(KyDbEntity& entity, const RecordFields& tags, FileNames& names) {
+  readCommon(entity, tags, names);
   if (auto* attribute = KyDbAttribute::cast(&entity)) {
-    readText(*attribute, tags, styles);
+    readText(*attribute, tags, names);
     attribute->setTag(textOf(readText(tags, Field::Tag).value_or("")).c_str());
     attribute->setAttributeFlags(static_cast<int>(readInteger(tags, Field::AttributeFlags).value_or(0)));
-    readEmbeddedMText(*attribute, tags, styles);
+    readEmbeddedMText(*attribute, tags, names);
   } else if (auto* definition = KyDbAttributeDefinition::cast(&entity)) {
-    readText(*definition, tags, styles);
+    readText(*definition, tags, names);
     definition->setTag(textOf(readText(tags, Field::Tag).value_or("")).c_str());
     definition->setPrompt(textOf(readText(tags, Field::Prompt).value_or("")).c_str());
     definition->setAttributeFlags(static_cast<int>(readInteger(tags, Field::AttributeFlags).value_or(0)));
-    readEmbeddedMText(*definition, tags, styles);
+    readEmbeddedMText(*definition, tags, names);
   } else if (auto* text = KyDbText::cast(&entity)) {
-    readText(*text, tags, styles);
+    readText(*text, tags, names);
   } else if (auto* mtext = KyDbMText::cast(&entity)) {
-    readMText(*mtext, tags, Part::Main, styles);
+    readMText(*mtext, tags, Part::Main, names);
   } else {
     readShapeProperties(entity, tags);
   }

@@ -2,53 +2,95 @@
 
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/DrawingWriter.h"
+#include "host/dxf/GroupCode.h"
 #include "host/dxf/TextCodec.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ky::dxf {
 
 // Writes the fields of one part of a record from database values; absent groups mean their
-// default, so a default value is not added.
-struct FieldPatcher {
-  TagList& tags;
-  const PatchContext& context;
-  Part part = Part::Main;
+// default, so a default value is not added. Reads go through the record's field index, made
+// again only after a write, since a record the database left unchanged is the common case.
+class FieldPatcher {
+ public:
+  FieldPatcher(TagList& tags, const PatchContext& context, Part part = Part::Main)
+      : context(context), part(part), m_tags(tags), m_fields(tags) {}
 
-  bool has(Field field) const { return readText(tags, field, part).has_value(); }
+  const PatchContext& context;
+  const Part part;
+
+  const RecordFields& fields() {
+    if (m_stale) m_fields = RecordFields(m_tags);
+    m_stale = false;
+    return m_fields;
+  }
+  // The groups, for a change made outside the patcher.
+  TagList& edit() {
+    m_stale = true;
+    return m_tags;
+  }
+
+  bool has(Field field) { return fields().find(field, part).has_value(); }
+  std::optional<std::string_view> kept(Field field) { return readText(fields(), field, part); }
 
   void number(Field field, double value, double fallback) {
-    if (has(field) || value != fallback) writeDouble(tags, field, value, part);
+    std::optional<std::string_view> text = kept(field);
+    if (text ? parseDouble(*text) != value : value != fallback) writeDouble(edit(), field, value, part);
   }
   void integer(Field field, std::int64_t value, std::int64_t fallback) {
-    if (has(field) || value != fallback) writeInteger(tags, field, value, part);
+    std::optional<std::string_view> text = kept(field);
+    if (text ? parseInteger(*text) != value : value != fallback) writeInteger(edit(), field, value, part);
   }
   void point(Field field, const KyGePoint3d& value, bool required) {
-    if (required || has(field) || value != KyGePoint3d::kOrigin)
-      writePoint(tags, field, {value.x, value.y, value.z}, part);
+    Point3 wanted{value.x, value.y, value.z};
+    std::optional<Point3> point = readPoint(fields(), field, part);
+    if (point ? *point != wanted : required || value != KyGePoint3d::kOrigin) writePoint(edit(), field, wanted, part);
   }
   void vector(Field field, const KyGeVector3d& value, const KyGeVector3d& fallback) {
-    if (has(field) || value != fallback) writePoint(tags, field, {value.x, value.y, value.z}, part);
+    Point3 wanted{value.x, value.y, value.z};
+    std::optional<Point3> point = readPoint(fields(), field, part);
+    if (point ? *point != wanted : value != fallback) writePoint(edit(), field, wanted, part);
   }
   void angle(Field field, double radians) {
-    std::optional<double> kept = readDouble(tags, field, part);
-    if (kept && std::fabs(std::remainder(*kept - degreesOf(radians), 360.0)) < 1e-9) return;
+    std::optional<double> degrees = readDouble(fields(), field, part);
+    if (degrees && std::fabs(std::remainder(*degrees - degreesOf(radians), 360.0)) < 1e-9) return;
     number(field, degreesOf(radians), 0);
   }
   // Text compares with escapes resolved, so that a value kept as \U+XXXX or with carets stays
   // as it was.
-  void text(Field field, const std::string& value, const char* fallback) {
-    std::optional<std::string_view> kept = readText(tags, field, part);
-    if (kept && textOf(*kept) == textOf(value)) return;
-    if (kept || !fallback || value != fallback) writeText(tags, field, value, part);
+  void text(Field field, std::u16string_view value) {
+    std::optional<std::string_view> text = kept(field);
+    if (text && sameText(*text, value)) return;
+    writeText(edit(), field, fileText(value), part);
   }
-  void name(Field field, KyDbObjectId id, const char* fallback) {
+  // Names compare without case, as the tables look them up.
+  void name(Field field, KyDbObjectId id, std::optional<std::string_view> fallback) {
     if (id.isNull()) return;
-    std::string value = context.nameOf(id);
-    std::optional<std::string_view> kept = readText(tags, field, part);
-    if (kept && foldCase(textOf(*kept)) == foldCase(textOf(value))) return;
-    if (kept || !fallback || foldCase(textOf(value)) != foldCase(textOf(fallback))) writeText(tags, field, value, part);
+    const std::string& value = context.names.nameOf(id);
+    std::optional<std::string_view> text = kept(field);
+    if (text && sameName(*text, value)) return;
+    if (text || !fallback || !sameName(value, *fallback)) writeText(edit(), field, value, part);
   }
+
+ private:
+  static bool sameName(std::string_view a, std::string_view b) { return a == b || equalsNoCase(textOf(a), textOf(b)); }
+  // A value of printable ASCII without carets or backslashes is its own file text, so a kept
+  // group with just its characters is the same without converting either.
+  static bool sameText(std::string_view kept, std::u16string_view value) {
+    bool plain = std::all_of(value.begin(), value.end(),
+                             [](char16_t c) { return c >= 0x20 && c < 0x7F && c != u'^' && c != u'\\'; });
+    if (plain && std::equal(kept.begin(), kept.end(), value.begin(), value.end(),
+                            [](char k, char16_t v) { return static_cast<unsigned char>(k) == v; }))
+      return true;
+    std::string file = fileText(value);
+    return kept == file || textOf(kept) == textOf(file);
+  }
+
+  TagList& m_tags;
+  RecordFields m_fields;
+  bool m_stale = false;
 };
 
 // The geometry of lines, arcs, circles, polylines and block references; false for other kinds.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <utility>
 
 namespace ky::dxf {
 
@@ -137,7 +139,48 @@ const FieldCode* findIn(std::span<const FieldCode> codes, Field field) {
   return nullptr;
 }
 
+struct TypeIndex {
+  std::string_view type;
+  FieldCodeIndex index;
+};
+
+template <std::size_t... I>
+std::array<TypeIndex, sizeof...(I)> indexTypes(std::index_sequence<I...>) {
+  return {{{kTypes[I].type, FieldCodeIndex(kTypes[I].codes)}...}};
+}
+
 }  // namespace
+
+FieldCodeIndex::FieldCodeIndex(std::span<const FieldCode> codes) : m_codes(codes) {
+  assert(codes.size() < m_next.size() && "a field table too large for its index");
+  m_first.fill(kNone);
+  m_next.fill(kNone);
+  m_entry.fill(kNone);
+  // Built from the back, so that each chain keeps the table's order. A field is read at its
+  // first entry, as fieldCode finds it.
+  for (std::size_t i = codes.size(); i-- > 0;) {
+    if (findIn(codes, codes[i].field) != &codes[i]) continue;
+    auto code = static_cast<std::size_t>(codes[i].code);
+    assert(code < m_first.size() && "a field at a group code the index does not cover");
+    m_next[i] = m_first[code];
+    m_first[code] = static_cast<std::uint8_t>(i);
+    m_entry[static_cast<std::size_t>(codes[i].field)] = static_cast<std::uint8_t>(i);
+  }
+}
+
+const FieldCodeIndex& fieldIndexOf(std::string_view type) {
+  static const auto indexes = indexTypes(std::make_index_sequence<std::size(kTypes)>());
+  static const FieldCodeIndex entityIndex(kEntityFields);
+  for (const TypeIndex& entry : indexes) {
+    if (entry.type == type) return entry.index;
+  }
+  return entityIndex;
+}
+
+const FieldCodeIndex& embeddedFieldIndex() {
+  static const FieldCodeIndex index(kEmbeddedCodes);
+  return index;
+}
 
 std::span<const FieldCode> fieldCodesOf(std::string_view type) {
   for (const TypeCodes& entry : kTypes) {

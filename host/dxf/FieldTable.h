@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -64,10 +67,35 @@ enum class Field {
   Description,
 };
 
+constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::Description) + 1;
+
 struct FieldCode {
   Field field = Field::Layer;
   std::string_view subclass;
   int code = 0;
+};
+
+// A type's fields by group code, so that one pass over a record finds all of them: the fields
+// at a code are first(code), then next() of each until kNone.
+class FieldCodeIndex {
+ public:
+  static constexpr std::uint8_t kNone = 0xFF;
+
+  explicit FieldCodeIndex(std::span<const FieldCode> codes);
+  std::span<const FieldCode> codes() const { return m_codes; }
+  std::uint8_t first(int code) const {
+    return code >= 0 && code < kIndexedCodes ? m_first[static_cast<std::size_t>(code)] : kNone;
+  }
+  std::uint8_t next(std::uint8_t entry) const { return m_next[entry]; }
+  // The entry of a field, or kNone when the type lacks it.
+  std::uint8_t entryOf(Field field) const { return m_entry[static_cast<std::size_t>(field)]; }
+
+ private:
+  static constexpr int kIndexedCodes = 512;
+  std::span<const FieldCode> m_codes;
+  std::array<std::uint8_t, kIndexedCodes> m_first;
+  std::array<std::uint8_t, 64> m_next;
+  std::array<std::uint8_t, kFieldCount> m_entry;
 };
 
 // The fields of an entity type ("ATTRIB"); the common entity fields for types the database
@@ -79,5 +107,9 @@ const FieldCode* fieldCode(std::string_view type, Field field);
 // Fields of the multi-line text embedded in an ATTRIB or ATTDEF after its 101 marker: they
 // reuse codes that mean something else above the marker.
 const FieldCode* embeddedFieldCode(Field field);
+
+// The same tables, indexed by group code.
+const FieldCodeIndex& fieldIndexOf(std::string_view type);
+const FieldCodeIndex& embeddedFieldIndex();
 
 }  // namespace ky::dxf

@@ -1,5 +1,6 @@
 #include "host/dxf/GroupCode.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -29,12 +30,20 @@ constexpr CodeRange kCodeRanges[] = {
     {1071, 1071, ValueType::Int32},
 };
 
-const CodeRange* findRange(int code) {
+constexpr int kLastCode = 1071;
+constexpr std::int8_t kInvalid = -1;
+
+// Every code's type at its index, since each group of a file asks for it on reading and writing.
+constexpr std::array<std::int8_t, kLastCode + 1> kTypeOfCode = [] {
+  std::array<std::int8_t, kLastCode + 1> types{};
+  types.fill(kInvalid);
   for (const CodeRange& range : kCodeRanges) {
-    if (code >= range.first && code <= range.last) return &range;
+    for (int code = range.first; code <= range.last; ++code) types[code] = static_cast<std::int8_t>(range.type);
   }
-  return nullptr;
-}
+  return types;
+}();
+
+std::int8_t typeIndexOf(int code) { return code >= 0 && code <= kLastCode ? kTypeOfCode[code] : kInvalid; }
 
 bool isHexDigits(std::string_view text) {
   for (char c : text) {
@@ -45,11 +54,11 @@ bool isHexDigits(std::string_view text) {
 
 }  // namespace
 
-bool isValidGroupCode(int code) { return findRange(code) != nullptr; }
+bool isValidGroupCode(int code) { return typeIndexOf(code) != kInvalid; }
 
 ValueType valueTypeOf(int code) {
-  const CodeRange* range = findRange(code);
-  return range ? range->type : ValueType::String;
+  std::int8_t type = typeIndexOf(code);
+  return type == kInvalid ? ValueType::String : static_cast<ValueType>(type);
 }
 
 std::string_view trimBlanks(std::string_view text) {

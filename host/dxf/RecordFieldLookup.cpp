@@ -5,8 +5,6 @@
 
 namespace ky::dxf::fields {
 
-namespace {
-
 // Arrays of block references are INSERT records with their own subclass.
 std::string_view fieldTableOf(std::span<const Tag> record) {
   std::string_view type = recordType(record);
@@ -16,8 +14,6 @@ std::string_view fieldTableOf(std::span<const Tag> record) {
   }
   return type;
 }
-
-}  // namespace
 
 const FieldCode* codeOf(std::span<const Tag> record, Field field, Part part) {
   switch (part) {

@@ -1,7 +1,6 @@
 #include "host/dxf/RecordFieldLookup.h"
 
 #include "host/dxf/GroupCode.h"
-#include "host/dxf/RecordLayout.h"
 
 #include <cassert>
 
@@ -28,37 +27,91 @@ std::string_view recordType(std::span<const Tag> record) {
   return record.empty() ? std::string_view() : trimBlanks(record.front().value);
 }
 
-bool hasEmbeddedObject(std::span<const Tag> record) { return RecordLayout(record).embeddedBegin() < record.size(); }
-
-std::optional<std::string_view> readText(std::span<const Tag> record, Field field, Part part) {
-  const FieldCode* code = codeOf(record, field, part);
-  if (!code) return std::nullopt;
-  std::optional<std::size_t> index = findGroup(record, *code, code->code, part);
-  if (!index) return std::nullopt;
-  return std::string_view(record[*index].value);
+RecordFields::RecordFields(std::span<const Tag> record) : m_tags(record), m_embeddedBegin(record.size()) {
+  if (record.empty()) return;
+  indexMain(fieldIndexOf(fields::fieldTableOf(record)));
+  if (hasEmbeddedObject()) indexEmbedded();
 }
 
-std::optional<double> readDouble(std::span<const Tag> record, Field field, Part part) {
+// Groups before a record's first subclass marker belong to no subclass, while a record without
+// markers (R12) matches any: so what is found is kept until a first marker shows there are some.
+void RecordFields::indexMain(const FieldCodeIndex& index) {
+  bool hasMarkers = false;
+  bool inGroup = false;
+  std::string_view subclass;
+  for (std::size_t i = 1; i < m_tags.size(); ++i) {
+    const Tag& tag = m_tags[i];
+    switch (tag.code) {
+      case 1001:
+        return;
+      case 101:
+        m_embeddedBegin = i;
+        return;
+      case 100:
+        if (!hasMarkers) m_main.fill(0);
+        hasMarkers = true;
+        subclass = trimBlanks(tag.value);
+        continue;
+      case 102:
+        inGroup = tag.value.starts_with("{");
+        continue;
+      default:
+        break;
+    }
+    if (inGroup) continue;
+    for (std::uint8_t entry = index.first(tag.code); entry != FieldCodeIndex::kNone; entry = index.next(entry)) {
+      const FieldCode& code = index.codes()[entry];
+      std::uint32_t& slot = m_main[static_cast<std::size_t>(code.field)];
+      if (slot == 0 && (!hasMarkers || code.subclass == subclass)) slot = static_cast<std::uint32_t>(i + 1);
+    }
+  }
+}
+
+void RecordFields::indexEmbedded() {
+  const FieldCodeIndex& index = embeddedFieldIndex();
+  for (std::size_t i = m_embeddedBegin + 1; i < m_tags.size() && m_tags[i].code != 1001; ++i) {
+    for (std::uint8_t entry = index.first(m_tags[i].code); entry != FieldCodeIndex::kNone; entry = index.next(entry)) {
+      std::uint32_t& slot = m_embedded[static_cast<std::size_t>(index.codes()[entry].field)];
+      if (slot == 0) slot = static_cast<std::uint32_t>(i + 1);
+    }
+  }
+}
+
+std::optional<double> readDouble(const RecordFields& record, Field field, Part part) {
   std::optional<std::string_view> text = readText(record, field, part);
   return text ? parseDouble(*text) : std::nullopt;
 }
 
-std::optional<std::int64_t> readInteger(std::span<const Tag> record, Field field, Part part) {
+std::optional<std::int64_t> readInteger(const RecordFields& record, Field field, Part part) {
   std::optional<std::string_view> text = readText(record, field, part);
   return text ? parseInteger(*text) : std::nullopt;
 }
 
-std::optional<Point3> readPoint(std::span<const Tag> record, Field field, Part part) {
-  const FieldCode* code = codeOf(record, field, part);
-  if (!code) return std::nullopt;
-  std::optional<std::size_t> x = findGroup(record, *code, code->code, part);
+std::optional<Point3> readPoint(const RecordFields& record, Field field, Part part) {
+  std::optional<std::size_t> x = record.find(field, part);
   if (!x) return std::nullopt;
-  Point3 point{parseDouble(record[*x].value).value_or(0), 0, 0};
-  if (*x + 1 < record.size() && record[*x + 1].code == code->code + 10)
-    point.y = parseDouble(record[*x + 1].value).value_or(0);
-  if (*x + 2 < record.size() && record[*x + 2].code == code->code + 20)
-    point.z = parseDouble(record[*x + 2].value).value_or(0);
+  std::span<const Tag> tags = record.tags();
+  int code = tags[*x].code;
+  Point3 point{parseDouble(tags[*x].value).value_or(0), 0, 0};
+  if (*x + 1 < tags.size() && tags[*x + 1].code == code + 10) point.y = parseDouble(tags[*x + 1].value).value_or(0);
+  if (*x + 2 < tags.size() && tags[*x + 2].code == code + 20) point.z = parseDouble(tags[*x + 2].value).value_or(0);
   return point;
+}
+
+std::optional<std::string_view> readText(std::span<const Tag> record, Field field, Part part) {
+  return readText(RecordFields(record), field, part);
+}
+
+std::optional<double> readDouble(std::span<const Tag> record, Field field, Part part) {
+  return readDouble(RecordFields(record), field, part);
+}
+
+std::optional<std::int64_t> readInteger(std::span<const Tag> record, Field field, Part part) {
+  return readInteger(RecordFields(record), field, part);
+}
+
+std::optional<Point3> readPoint(std::span<const Tag> record, Field field, Part part) {
+  return readPoint(RecordFields(record), field, part);
 }
 
 void writeText(TagList& record, Field field, std::string_view value, Part part) {

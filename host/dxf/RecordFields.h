@@ -3,6 +3,7 @@
 #include "host/dxf/FieldTable.h"
 #include "host/dxf/Tag.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -24,9 +25,44 @@ enum class Part { Main, Embedded };
 
 // The record's type, its group 0.
 std::string_view recordType(std::span<const Tag> record);
-bool hasEmbeddedObject(std::span<const Tag> record);
 
-// Reading a field of a record through its type's field table; nothing when the record lacks it.
+// The fields of one record, found in one pass over its groups through its type's field table,
+// so that reading a field looks at its slot instead of scanning the record. A field is the first
+// group of its code in its subclass (outside 102 groups) or, in the embedded part, after the 101
+// marker. The view holds while the record's groups stay where they are.
+class RecordFields {
+ public:
+  explicit RecordFields(std::span<const Tag> record);
+
+  std::span<const Tag> tags() const { return m_tags; }
+  bool hasEmbeddedObject() const { return m_embeddedBegin < m_tags.size(); }
+  std::optional<std::size_t> find(Field field, Part part) const {
+    std::uint32_t slot = (part == Part::Main ? m_main : m_embedded)[static_cast<std::size_t>(field)];
+    if (slot == 0) return std::nullopt;
+    return slot - 1;
+  }
+
+ private:
+  void indexMain(const FieldCodeIndex& index);
+  void indexEmbedded();
+
+  std::span<const Tag> m_tags;
+  std::size_t m_embeddedBegin;
+  // The index of each field's group plus one; 0 for a field the record lacks.
+  std::array<std::uint32_t, kFieldCount> m_main{};
+  std::array<std::uint32_t, kFieldCount> m_embedded{};
+};
+
+// Reading a field of a record; nothing when the record lacks it.
+inline std::optional<std::string_view> readText(const RecordFields& record, Field field, Part part = Part::Main) {
+  std::optional<std::size_t> index = record.find(field, part);
+  if (!index) return std::nullopt;
+  return std::string_view(record.tags()[*index].value);
+}
+std::optional<double> readDouble(const RecordFields& record, Field field, Part part = Part::Main);
+std::optional<std::int64_t> readInteger(const RecordFields& record, Field field, Part part = Part::Main);
+std::optional<Point3> readPoint(const RecordFields& record, Field field, Part part = Part::Main);
+// The same for a single field: each call indexes the record anew.
 std::optional<std::string_view> readText(std::span<const Tag> record, Field field, Part part = Part::Main);
 std::optional<double> readDouble(std::span<const Tag> record, Field field, Part part = Part::Main);
 std::optional<std::int64_t> readInteger(std::span<const Tag> record, Field field, Part part = Part::Main);

@@ -31,16 +31,16 @@ void rewriteVertices(TagList& tags, const std::vector<KyDbPolyline::Vertex>& ver
 }
 
 void patchPolyline(FieldPatcher& patch, const KyDbPolyline& polyline) {
-  std::int64_t flags = readInteger(patch.tags, Field::PolylineFlags).value_or(0);
+  std::int64_t flags = readInteger(patch.fields(), Field::PolylineFlags).value_or(0);
   patch.integer(Field::PolylineFlags, (flags & ~1) | (polyline.isClosed() ? 1 : 0), 0);
   patch.number(Field::Elevation, polyline.elevation(), 0);
-  if (polylineVertices(patch.tags) == polyline.vertices()) return;
-  rewriteVertices(patch.tags, polyline.vertices());
-  writeInteger(patch.tags, Field::VertexCount, polyline.numVerts());
+  if (polylineVertices(patch.fields().tags()) == polyline.vertices()) return;
+  rewriteVertices(patch.edit(), polyline.vertices());
+  writeInteger(patch.edit(), Field::VertexCount, polyline.numVerts());
 }
 
 void patchReference(FieldPatcher& patch, const KyDbBlockReference& reference) {
-  patch.name(Field::BlockName, reference.blockTableRecord(), nullptr);
+  patch.name(Field::BlockName, reference.blockTableRecord(), std::nullopt);
   patch.point(Field::Position, reference.position(), true);
   KyGeScale3d scale = reference.scaleFactors();
   patch.number(Field::ScaleX, scale.sx, 1);

@@ -6,7 +6,7 @@ namespace ky::dxf {
 
 namespace {
 
-void readCurve(KyDbEntity& entity, std::span<const Tag> tags) {
+void readCurve(KyDbEntity& entity, const RecordFields& tags) {
   if (auto* line = KyDbLine::cast(&entity)) {
     line->setStartPoint(toPoint(readPoint(tags, Field::Start)));
     line->setEndPoint(toPoint(readPoint(tags, Field::End)));
@@ -23,13 +23,13 @@ void readCurve(KyDbEntity& entity, std::span<const Tag> tags) {
   }
 }
 
-void readPolyline(KyDbPolyline& polyline, std::span<const Tag> tags) {
-  polyline.setVertices(polylineVertices(tags));
+void readPolyline(KyDbPolyline& polyline, const RecordFields& tags) {
+  polyline.setVertices(polylineVertices(tags.tags()));
   polyline.setClosed((readInteger(tags, Field::PolylineFlags).value_or(0) & 1) != 0);
   polyline.setElevation(readDouble(tags, Field::Elevation).value_or(0));
 }
 
-void readReference(KyDbBlockReference& reference, std::span<const Tag> tags) {
+void readReference(KyDbBlockReference& reference, const RecordFields& tags) {
   reference.setPosition(toPoint(readPoint(tags, Field::Position)));
   reference.setScaleFactors({readDouble(tags, Field::ScaleX).value_or(1), readDouble(tags, Field::ScaleY).value_or(1),
                              readDouble(tags, Field::ScaleZ).value_or(1)});
@@ -65,7 +65,7 @@ std::vector<KyDbPolyline::Vertex> polylineVertices(std::span<const Tag> tags) {
   return vertices;
 }
 
-void readShapeProperties(KyDbEntity& entity, std::span<const Tag> tags) {
+void readShapeProperties(KyDbEntity& entity, const RecordFields& tags) {
   if (auto* polyline = KyDbPolyline::cast(&entity))
     readPolyline(*polyline, tags);
   else if (auto* reference = KyDbBlockReference::cast(&entity))

@@ -52,6 +52,27 @@ bool appendChunk(std::string& out, std::string_view hex) {
   return true;
 }
 
+// The group code right-aligned in three columns, at `to`; the digits of the usual codes are made
+// without a conversion. Returns the characters written, at most 11.
+std::size_t formatCode(char* to, int code) {
+  if (code >= 0 && code < 1000) {
+    to[0] = to[1] = ' ';
+    int at = 2;
+    do {
+      to[at--] = static_cast<char>('0' + code % 10);
+      code /= 10;
+    } while (code > 0);
+    return 3;
+  }
+  char digits[16];
+  auto [end, error] = std::to_chars(digits, digits + sizeof digits, code);
+  std::size_t width = error == std::errc() ? static_cast<std::size_t>(end - digits) : 0;
+  std::size_t pad = width < 3 ? 3 - width : 0;
+  std::memset(to, ' ', pad);
+  std::memcpy(to + pad, digits, width);
+  return pad + width;
+}
+
 }  // namespace
 
 TagLayout tagLayoutFor(Encoding encoding, LineEnding lineEnding, std::string_view version) {
@@ -79,36 +100,41 @@ void TagWriter::write(std::span<const Tag> tags) {
   for (const Tag& tag : tags) write(tag);
 }
 
-void TagWriter::endLine() {
+std::string_view TagWriter::lineEnd() const {
   switch (m_layout.lineEnding) {
     case LineEnding::Lf:
-      m_out += '\n';
-      return;
+      return "\n";
     case LineEnding::CrLf:
-      m_out += "\r\n";
-      return;
+      return "\r\n";
   }
+  return "\r\n";
 }
 
+// A group goes out in one piece when it is short and needs no escape, since a file is millions
+// of them.
 void TagWriter::writeAscii(int code, std::string_view value) {
-  char buffer[16];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, code);
-  std::size_t width = error == std::errc() ? static_cast<std::size_t>(end - buffer) : 0;
-  if (width < 3) m_out.append(3 - width, ' ');
-  m_out.append(buffer, width);
-  endLine();
-  if (valueTypeOf(code) == ValueType::String) {
-    std::string text = m_codec.encode(value);
-    escapeRawControls(text);
-    m_out += text;
-  } else if (valueTypeOf(code) == ValueType::Handle) {
-    std::string text(value);
-    escapeRawControls(text);
-    m_out += text;
-  } else {
-    m_out += value;
+  const ValueType type = valueTypeOf(code);
+  std::string encoded;
+  if (type == ValueType::String && !m_codec.isUtf8()) value = encoded = m_codec.encode(value);
+  const bool escape = (type == ValueType::String || type == ValueType::Handle) && hasRawControls(value);
+  const std::string_view end = lineEnd();
+  char line[256];
+  std::size_t length = formatCode(line, code);
+  std::memcpy(line + length, end.data(), end.size());
+  length += end.size();
+  if (escape || length + value.size() + end.size() > sizeof line) {
+    m_out.append(line, length);
+    if (escape)
+      appendEscapingRawControls(m_out, value);
+    else
+      m_out += value;
+    m_out += end;
+    return;
   }
-  endLine();
+  std::memcpy(line + length, value.data(), value.size());
+  length += value.size();
+  std::memcpy(line + length, end.data(), end.size());
+  m_out.append(line, length + end.size());
 }
 
 void TagWriter::writeBinaryCode(int code) {

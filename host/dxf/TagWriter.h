@@ -41,7 +41,7 @@ class TagWriter {
   const std::optional<std::string>& problem() const { return m_problem; }
 
  private:
-  void endLine();
+  std::string_view lineEnd() const;
   void writeAscii(int code, std::string_view value);
   void writeBinary(int code, std::string_view value);
   void writeBinaryCode(int code);

@@ -28,6 +28,9 @@ TEST(CaretEscapesTest, ReadingKeepsWhatIsNoEscape) {
   std::string raw("a\0b\rc", 5);
   escapeRawControls(raw);
   EXPECT_EQ(raw, "a^@b^Mc");
+  std::string out = "kept\t";
+  appendEscapingRawControls(out, std::string_view("x\ty\n^ z\x1f", 8));
+  EXPECT_EQ(out, "kept\tx\ty^J^ z^_");
 }
 
 }  // namespace

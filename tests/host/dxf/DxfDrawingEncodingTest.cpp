@@ -103,6 +103,45 @@ TEST(DxfDrawingEncodingTest, TextAfterANulOrABadEscapeIsKept) {
   }
 }
 
+// Whether a file holds this value as a whole line.
+bool holdsLine(const std::string& file, const std::string& value) {
+  for (std::size_t at = file.find(value); at != std::string::npos; at = file.find(value, at + 1)) {
+    std::size_t end = at + value.size();
+    if (at > 0 && file[at - 1] == '\n' && end < file.size() && (file[end] == '\r' || file[end] == '\n')) return true;
+  }
+  return false;
+}
+
+// A value the drawing holds as the file had it keeps the file's spelling; a changed one is
+// written anew.
+TEST(DxfDrawingEncodingTest, AValueThatMeansTheSameKeepsItsSpelling) {
+  struct Case {
+    const char* fileValue;
+    const char16_t* newValue;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"\\U+0041BC", nullptr, "\\U+0041BC"},
+      {"\\U+0041BC", u"ABC", "\\U+0041BC"},
+      {"\\U+0041BC", u"ABD", "ABD"},
+      {"A^ B", u"A^B", "A^ B"},
+      {"x\\y", nullptr, "x\\y"},
+      {"Plain", u"Plain", "Plain"},
+      {"Plain", u"Plainer", "Plainer"},
+      {"Plain", u"Pl^ain", "Pl^ ain"},
+  };
+  std::string r12 = test::readBytes(test::fixturePath("r12_block_attribs.dxf"));
+  for (const Case& c : cases) {
+    std::string data = r12;
+    data.replace(data.find("\nCaf\xe9 plan\n") + 1, 9, c.fileValue);
+    std::unique_ptr<KyDbDatabase> database = read(data);
+    ASSERT_TRUE(database) << c.fileValue;
+    if (c.newValue) setValue(*database, u"TITLE", c.newValue);
+    std::string written = writeDxfDrawing(*database);
+    EXPECT_TRUE(holdsLine(written, c.saved)) << c.fileValue << " saved as " << c.saved;
+  }
+}
+
 TEST(DxfDrawingEncodingTest, AValueBinaryCannotHoldIsAnErrorAndTheFileIsKept) {
   std::string data = test::readBytes(test::fixturePath("r12_block_attribs.dxf"));
   data.replace(data.find("\n 70\n"), 5, "\n 70\n70000\n 70\n");

@@ -1,5 +1,7 @@
 #include "host/dxf/RecordFields.h"
 
+#include "host/dxf/DxfFile.h"
+#include "host/dxf/RecordFieldLookup.h"
 #include "tests/host/dxf/DxfTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +47,7 @@ TagList multiLineAttribute() {
 
 TEST(RecordFieldsTest, ReadsEachFieldInItsOwnPart) {
   TagList record = multiLineAttribute();
-  EXPECT_TRUE(hasEmbeddedObject(record));
+  EXPECT_TRUE(RecordFields(record).hasEmbeddedObject());
   EXPECT_EQ(readText(record, Field::Tag), "NOTES");
   EXPECT_EQ(readText(record, Field::Text), "");
   EXPECT_EQ(readDouble(record, Field::Height), 2.5);
@@ -54,6 +56,78 @@ TEST(RecordFieldsTest, ReadsEachFieldInItsOwnPart) {
   EXPECT_EQ(readPoint(record, Field::Position), (Point3{1, 2, 0}));
   EXPECT_FALSE(readText(record, Field::Prompt));
   EXPECT_FALSE(readInteger(record, Field::ColorIndex));
+}
+
+// Where each field of a record is, as the one-pass index finds it and as a search of the
+// record's layout finds it (the record's size for a field it lacks): the fields found apart.
+std::string indexedAndSearched(std::span<const Tag> record) {
+  RecordFields fields(record);
+  std::string mismatches;
+  for (Part part : {Part::Main, Part::Embedded}) {
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+      auto field = static_cast<Field>(i);
+      const FieldCode* code = fields::codeOf(record, field, part);
+      std::size_t searched = record.size();
+      if (code) searched = fields::findGroup(record, *code, code->code, part).value_or(record.size());
+      std::size_t indexed = fields.find(field, part).value_or(record.size());
+      if (indexed == searched) continue;
+      mismatches += "field " + std::to_string(i) + (part == Part::Main ? " " : " embedded ") + "at " +
+                    std::to_string(searched) + ", indexed at " + std::to_string(indexed) + "; ";
+    }
+  }
+  return mismatches;
+}
+
+TEST(RecordFieldsTest, IndexFindsWhatTheLayoutSearchFinds) {
+  const TagList traps[] = {
+      multiLineAttribute(),
+      // Groups before the first marker, in another subclass, or in a 102 group are no field; a
+      // marker inside a 102 group still changes the subclass.
+      tags({{0, "TEXT"},
+            {8, "early"},
+            {100, "AcDbEntity"},
+            {102, "{ACAD_REACTORS"},
+            {8, "reactor"},
+            {100, "AcDbText"},
+            {102, "}"},
+            {8, "wrong subclass"},
+            {40, "2.5"},
+            {40, "3.5"},
+            {1001, "APP"},
+            {1, "extension"}}),
+      // R12: no markers, every group of its code counts, extension data apart.
+      tags({{0, "INSERT"}, {2, "B"}, {10, "1"}, {8, "L"}, {1001, "APP"}, {8, "extension"}}),
+      // An array of references reads its fields in its own subclass.
+      tags({{0, "INSERT"},
+            {100, "AcDbEntity"},
+            {8, "0"},
+            {100, "AcDbMInsertBlock"},
+            {2, "B"},
+            {70, "3"},
+            {71, "2"},
+            {100, "AcDbBlockReference"},
+            {2, "other"}}),
+      // A second 101 marker and groups after it stay in the embedded part.
+      tags({{0, "ATTDEF"}, {100, "AcDbEntity"}, {101, "Embedded Object"}, {7, "A"}, {101, "again"}, {40, "1"}}),
+      tags({{0, "SOLID"}, {100, "AcDbEntity"}, {62, "5"}, {100, "AcDbTrace"}, {62, "6"}}),
+  };
+  for (const TagList& record : traps) EXPECT_EQ(indexedAndSearched(record), "") << record.front().value;
+
+  std::vector<std::string> paths;
+  for (const char* name : {"r12_block_attribs.dxf", "r14_other_writer.dxf", "r2018_features.dxf",
+                           "no_header_mixed_endings.dxf", "text_field_children.dxf"})
+    paths.push_back(test::fixturePath(name));
+  for (const std::string& path : test::corpusFiles()) paths.push_back(path);
+  for (const std::string& path : paths) {
+    DxfResult<DxfFile> file = readDxfFile(test::readBytes(path));
+    ASSERT_TRUE(file) << path;
+    for (const DxfSection& section : file.value().sections) {
+      for (RecordSpan span : splitRecords(section.tags)) {
+        std::span<const Tag> record = section.tags.subspan(span.begin, span.end - span.begin);
+        EXPECT_EQ(indexedAndSearched(record), "") << path << " line " << record.front().where;
+      }
+    }
+  }
 }
 
 // The groups of `after` between the longest common prefix and suffix with `before`, each with
