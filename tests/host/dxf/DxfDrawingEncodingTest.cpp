@@ -31,6 +31,13 @@ std::u16string valueOf(KyDbDatabase& database, const std::u16string& tag) {
   return value;
 }
 
+// The R12 fixture with its TITLE attribute's value spelled as given in the file.
+std::unique_ptr<KyDbDatabase> withTitleSpelled(const std::string& fileValue) {
+  std::string data = test::readBytes(test::fixturePath("r12_block_attribs.dxf"));
+  data.replace(data.find("\nCaf\xe9 plan\n") + 1, 9, fileValue);
+  return read(data);
+}
+
 void setValue(KyDbDatabase& database, const std::u16string& tag, const std::u16string& value) {
   KyDbAttribute* attribute = nullptr;
   ASSERT_EQ(kydbOpenObject(attribute, test::findAttribute(database, tag), KyDb::kForWrite), Qarn::eOk);
@@ -90,11 +97,8 @@ TEST(DxfDrawingEncodingTest, TextAfterANulOrABadEscapeIsKept) {
       {"x\\U+D800y", u"x\\U+D800y"},
       {"one^Jtwo", u"one\ntwo"},
   };
-  std::string r12 = test::readBytes(test::fixturePath("r12_block_attribs.dxf"));
   for (const Case& c : cases) {
-    std::string data = r12;
-    data.replace(data.find("\nCaf\xe9 plan\n") + 1, 9, c.fileValue);
-    std::unique_ptr<KyDbDatabase> database = read(data);
+    std::unique_ptr<KyDbDatabase> database = withTitleSpelled(c.fileValue);
     ASSERT_TRUE(database) << c.fileValue;
     EXPECT_EQ(valueOf(*database, u"TITLE"), c.value) << c.fileValue;
     std::unique_ptr<KyDbDatabase> reread = read(writeDxfDrawing(*database));
@@ -130,11 +134,8 @@ TEST(DxfDrawingEncodingTest, AValueThatMeansTheSameKeepsItsSpelling) {
       {"Plain", u"Plainer", "Plainer"},
       {"Plain", u"Pl^ain", "Pl^ ain"},
   };
-  std::string r12 = test::readBytes(test::fixturePath("r12_block_attribs.dxf"));
   for (const Case& c : cases) {
-    std::string data = r12;
-    data.replace(data.find("\nCaf\xe9 plan\n") + 1, 9, c.fileValue);
-    std::unique_ptr<KyDbDatabase> database = read(data);
+    std::unique_ptr<KyDbDatabase> database = withTitleSpelled(c.fileValue);
     ASSERT_TRUE(database) << c.fileValue;
     if (c.newValue) setValue(*database, u"TITLE", c.newValue);
     std::string written = writeDxfDrawing(*database);
