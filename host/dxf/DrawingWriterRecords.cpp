@@ -2,7 +2,6 @@
 
 #include "host/dxf/AnnotativeData.h"
 #include "host/dxf/GroupCode.h"
-#include "host/dxf/RecordLayout.h"
 
 namespace ky::dxf {
 

@@ -1,7 +1,6 @@
 #include "host/dxf/DrawingWriter.h"
 
 #include "host/dxf/GroupCode.h"
-#include "host/dxf/RecordLayout.h"
 
 namespace ky::dxf {
 
