@@ -110,7 +110,7 @@ Stretch readStretch(std::string_view data, std::uint64_t firstLine, Sink sink) {
           DxfError::atLine(valueLine, "bad value " + quoted(value) + " for group code " + std::to_string(groupCode));
       break;
     }
-    Tag tag{groupCode, tagPosition(codeLine), value};
+    Tag tag{groupCode, value};
     // A handle is text too: a damaged one may hold a control character.
     if ((type == ValueType::String || type == ValueType::Handle) && hasRawControls(value)) {
       std::string escaped(value);

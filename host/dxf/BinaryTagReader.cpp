@@ -136,7 +136,7 @@ DxfResult<TagSource> readBinaryTags(std::string_view data) {
     if (!readValue(bytes, valueTypeOf(code), value))
       return DxfError::atByte(
           where, "the file ends inside the value of group code " + std::to_string(code) + " (truncated file)");
-    Tag tag{code, tagPosition(where), value};
+    Tag tag{code, value};
     // A number the ASCII form refuses (not a number, infinite) is refused here too, or the drawing
     // could not be read back once saved.
     if (!isValidValue(code, tag.value))
@@ -147,6 +147,7 @@ DxfResult<TagSource> readBinaryTags(std::string_view data) {
       break;
     }
     source.tags.push_back(std::move(tag));
+    source.offsets.push_back(where);
   }
   return source;
 }

@@ -126,7 +126,7 @@ std::size_t DrawingLoader::linkExtensionDictionary(KyDbObject& object, Record re
 
 DxfError DrawingLoader::errorAt(Record record, const std::string& message) const {
   const Tag& start = record.tags.front();
-  return DxfError{m_file.positionKind(), start.where, std::string(record.type()) + " " + message};
+  return m_file.errorAt(start, std::string(record.type()) + " " + message);
 }
 
 void DrawingLoader::note(Record record, const std::string& message) {

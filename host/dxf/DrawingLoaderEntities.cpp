@@ -65,7 +65,7 @@ std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> reco
     // ASCII file saved from it.
     if (trimBlanks(records[next].type()).empty()) {
       const Tag& start = records[next].tags.front();
-      return DxfError{m_file.positionKind(), start.where, "an entity without a type (an empty group 0)"};
+      return m_file.errorAt(start, "an entity without a type (an empty group 0)");
     }
     KyDbObjectId target = block;
     if (target.isNull())

@@ -51,7 +51,7 @@ std::optional<DxfError> DrawingLoader::loadHeader() {
     std::string name = header->tags[i].code == 9 ? std::string(trimBlanks(base[i].value)) : std::string();
     // The groups before the first variable are kept under an empty name, so a variable cannot have one.
     if (header->tags[i].code == 9 && name.empty())
-      return DxfError{m_file.positionKind(), header->tags[i].where, "a header variable without a name (group 9)"};
+      return m_file.errorAt(header->tags[i], "a header variable without a name (group 9)");
     std::size_t first = header->tags[i].code == 9 ? i + 1 : i;
     variables.push_back({std::move(name), takeRawTags(std::span<Tag>(base + first, end - first))});
     i = end;

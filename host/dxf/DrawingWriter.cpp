@@ -45,7 +45,7 @@ const std::vector<db::RawSection>& newDrawingSections() {
 TagList tagsOf(const db::RawTags& raw) {
   TagList tags;
   tags.reserve(raw.size());
-  for (db::RawTag tag : raw) tags.push_back(Tag{tag.code, 0, std::string(tag.value)});
+  for (db::RawTag tag : raw) tags.push_back(Tag{tag.code, tag.value});
   return tags;
 }
 

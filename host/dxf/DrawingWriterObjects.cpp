@@ -25,9 +25,9 @@ std::u16string codeWithPlaceholders(const KyDbField& field) {
 
 void appendChunked(TagList& tags, int firstCode, int restCode, std::string_view text) {
   constexpr std::size_t kChunk = 250;
-  tags.push_back({firstCode, 0, std::string(text.substr(0, kChunk))});
+  tags.push_back({firstCode, std::string(text.substr(0, kChunk))});
   for (std::size_t at = kChunk; at < text.size(); at += kChunk)
-    tags.push_back({restCode, 0, std::string(text.substr(at, kChunk))});
+    tags.push_back({restCode, std::string(text.substr(at, kChunk))});
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ void DrawingWriter::writeDictionaryEntries(const KyDbDictionary& dictionary, Tag
   TagList entries;
   for (const KyDbDictionary::Entry& entry : dictionary.entries()) {
     if (entry.id.isNull() || entry.id.isErased()) continue;
-    entries.push_back({3, 0, fileText(entry.name)});
-    entries.push_back({hardOwner ? 360 : 350, 0, handleOf(entry.id)});
+    entries.push_back({3, fileText(entry.name)});
+    entries.push_back({hardOwner ? 360 : 350, handleOf(entry.id)});
   }
   std::vector<std::size_t> kept;
   bool same = true;
@@ -62,22 +62,22 @@ void DrawingWriter::writeDictionaryEntries(const KyDbDictionary& dictionary, Tag
 // The groups of a field made since the file was read: its code, children and cached value.
 void DrawingWriter::writeFieldGroups(const KyDbField& field, TagList& tags) {
   std::string code = fileText(codeWithPlaceholders(field));
-  tags.push_back({1, 0, evaluatorOf(field, code)});
+  tags.push_back({1, evaluatorOf(field, code)});
   appendChunked(tags, 2, 3, code);
-  tags.push_back({90, 0, std::to_string(field.childIds().size())});
-  for (KyDbObjectId child : field.childIds()) tags.push_back({360, 0, handleOf(child)});
-  tags.push_back({97, 0, "0"});
-  tags.push_back({4, 0, ""});
-  tags.push_back({91, 0, "63"});
-  tags.push_back({92, 0, "0"});
-  tags.push_back({94, 0, "59"});
-  tags.push_back({95, 0, "2"});
-  tags.push_back({96, 0, "0"});
-  tags.push_back({300, 0, ""});
-  tags.push_back({93, 0, "0"});
+  tags.push_back({90, std::to_string(field.childIds().size())});
+  for (KyDbObjectId child : field.childIds()) tags.push_back({360, handleOf(child)});
+  tags.push_back({97, "0"});
+  tags.push_back({4, ""});
+  tags.push_back({91, "63"});
+  tags.push_back({92, "0"});
+  tags.push_back({94, "59"});
+  tags.push_back({95, "2"});
+  tags.push_back({96, "0"});
+  tags.push_back({300, ""});
+  tags.push_back({93, "0"});
   std::string value = fileText(field.getValue().str());
   appendChunked(tags, 301, 302, value);
-  tags.push_back({98, 0, std::to_string(value.size())});
+  tags.push_back({98, std::to_string(value.size())});
 }
 
 }  // namespace ky::dxf

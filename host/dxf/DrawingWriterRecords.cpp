@@ -111,13 +111,13 @@ void DrawingWriter::writeSequenceEnd(const KyDbBlockReference& reference) {
     return;
   }
   TagList tags;
-  tags.push_back({0, 0, "SEQEND"});
-  tags.push_back({5, 0, newHandle()});
+  tags.push_back({0, "SEQEND"});
+  tags.push_back({5, newHandle()});
   if (writesSubclassMarkers()) {
-    tags.push_back({330, 0, handleOf(reference.objectId())});
-    tags.push_back({100, 0, "AcDbEntity"});
+    tags.push_back({330, handleOf(reference.objectId())});
+    tags.push_back({100, "AcDbEntity"});
   }
-  tags.push_back({8, 0, nameOf(reference.layerId())});
+  tags.push_back({8, nameOf(reference.layerId())});
   m_writer->write(tags);
 }
 

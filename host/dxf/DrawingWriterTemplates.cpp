@@ -52,12 +52,12 @@ std::string typeNameOf(const KyDbObject& object) {
 TagList DrawingWriter::newRecord(const KyDbObject& object, std::string_view type,
                                  const std::vector<std::string_view>& subclasses) {
   bool ownRecord = type == typeNameOf(object);
-  TagList tags{{0, 0, std::string(type)}, {5, 0, ownRecord ? handleOf(object.objectId()) : newHandle()}};
+  TagList tags{{0, std::string(type)}, {5, ownRecord ? handleOf(object.objectId()) : newHandle()}};
   if (!writesSubclassMarkers()) return tags;
-  tags.push_back({330, 0, handleOf(ownRecord ? object.ownerId() : object.objectId())});
+  tags.push_back({330, handleOf(ownRecord ? object.ownerId() : object.objectId())});
   for (std::string_view subclass : subclasses) {
-    tags.push_back({100, 0, std::string(subclass)});
-    if (subclass == "AcDbEntity") tags.push_back({8, 0, "0"});
+    tags.push_back({100, std::string(subclass)});
+    if (subclass == "AcDbEntity") tags.push_back({8, "0"});
   }
   return tags;
 }
@@ -71,18 +71,18 @@ TagList DrawingWriter::recordTags(const KyDbObject& object) {
     return newRecord(object, typeNameOf(object), shape.subclasses);
   }
   if (auto* table = KyDbSymbolTable::cast(&object)) {
-    TagList tags{{0, 0, "TABLE"}, {2, 0, table->tableName()}, {5, 0, handleOf(object.objectId())}};
+    TagList tags{{0, "TABLE"}, {2, table->tableName()}, {5, handleOf(object.objectId())}};
     if (writesSubclassMarkers()) {
-      tags.push_back({330, 0, "0"});
-      tags.push_back({100, 0, "AcDbSymbolTable"});
+      tags.push_back({330, "0"});
+      tags.push_back({100, "AcDbSymbolTable"});
     }
-    tags.push_back({70, 0, std::to_string(table->recordIds().size())});
+    tags.push_back({70, std::to_string(table->recordIds().size())});
     return tags;
   }
   if (auto* record = KyDbSymbolTableRecord::cast(&object)) return newTableRecord(*record);
   if (KyDbDictionary::cast(&object)) {
     TagList tags = newRecord(object, "DICTIONARY", {"AcDbDictionary"});
-    tags.push_back({281, 0, "1"});
+    tags.push_back({281, "1"});
     return tags;
   }
   if (KyDbField::cast(&object)) return newRecord(object, "FIELD", {"AcDbField"});
@@ -97,25 +97,25 @@ TagList DrawingWriter::newTableRecord(const KyDbSymbolTableRecord& record) {
                          : type == "BLOCK_RECORD" ? "AcDbBlockTableRecord"
                                                   : "AcDb" + type + "TableRecord";
   TagList tags = newRecord(record, type, {"AcDbSymbolTableRecord", subclass});
-  tags.push_back({2, 0, fileText(record.nameConst())});
-  if (type != "BLOCK_RECORD") tags.push_back({70, 0, std::to_string(record.recordFlags())});
+  tags.push_back({2, fileText(record.nameConst())});
+  if (type != "BLOCK_RECORD") tags.push_back({70, std::to_string(record.recordFlags())});
   if (auto* layer = KyDbLayerTableRecord::cast(&record)) {
     int color = layer->color().colorIndex();
-    tags.push_back({62, 0, std::to_string(layer->isOff() ? -color : color)});
-    tags.push_back({6, 0, layer->linetypeObjectId().isNull() ? "Continuous" : nameOf(layer->linetypeObjectId())});
+    tags.push_back({62, std::to_string(layer->isOff() ? -color : color)});
+    tags.push_back({6, layer->linetypeObjectId().isNull() ? "Continuous" : nameOf(layer->linetypeObjectId())});
   } else if (auto* linetype = KyDbLinetypeTableRecord::cast(&record)) {
-    tags.push_back({3, 0, fileText(linetype->commentsConst())});
-    tags.push_back({72, 0, "65"});
-    tags.push_back({73, 0, "0"});
-    tags.push_back({40, 0, "0.0"});
+    tags.push_back({3, fileText(linetype->commentsConst())});
+    tags.push_back({72, "65"});
+    tags.push_back({73, "0"});
+    tags.push_back({40, "0.0"});
   } else if (auto* style = KyDbTextStyleTableRecord::cast(&record)) {
-    tags.push_back({40, 0, formatDouble(style->textSize())});
-    tags.push_back({41, 0, formatDouble(style->xScale())});
-    tags.push_back({50, 0, formatDouble(degreesOf(style->obliquingAngle()))});
-    tags.push_back({71, 0, std::to_string(style->flagBits())});
-    tags.push_back({42, 0, formatDouble(style->priorSize())});
-    tags.push_back({3, 0, fileText(style->fileNameConst())});
-    tags.push_back({4, 0, fileText(style->bigFontFileNameConst())});
+    tags.push_back({40, formatDouble(style->textSize())});
+    tags.push_back({41, formatDouble(style->xScale())});
+    tags.push_back({50, formatDouble(degreesOf(style->obliquingAngle()))});
+    tags.push_back({71, std::to_string(style->flagBits())});
+    tags.push_back({42, formatDouble(style->priorSize())});
+    tags.push_back({3, fileText(style->fileNameConst())});
+    tags.push_back({4, fileText(style->bigFontFileNameConst())});
   }
   return tags;
 }
@@ -130,7 +130,7 @@ void DrawingWriter::linkExtensionDictionary(const KyDbObject& object, TagList& t
     while (i < tags.size() && !(tags[i].code == 102 && trimBlanks(tags[i].value) == "}")) ++i;
     at = i + 1;
   }
-  TagList link{{102, 0, "{ACAD_XDICTIONARY"}, {360, 0, handleOf(object.extensionDictionary())}, {102, 0, "}"}};
+  TagList link{{102, "{ACAD_XDICTIONARY"}, {360, handleOf(object.extensionDictionary())}, {102, "}"}};
   tags.insert(tags.begin() + static_cast<std::ptrdiff_t>(std::min(at, tags.size())), link.begin(), link.end());
 }
 

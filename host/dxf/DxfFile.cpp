@@ -9,11 +9,6 @@ namespace ky::dxf {
 
 namespace {
 
-DxfError errorAt(const Tag& tag, Encoding encoding, std::string message) {
-  return encoding == Encoding::Binary ? DxfError::atByte(tag.where, std::move(message))
-                                      : DxfError::atLine(tag.where, std::move(message));
-}
-
 std::string describe(const Tag& tag) {
   return "group " + std::to_string(tag.code) + " " + printableQuoted(trimBlanks(tag.value));
 }
@@ -72,6 +67,11 @@ std::span<const Tag> DxfFile::headerVariable(std::string_view name) const {
   return {};
 }
 
+std::uint64_t DxfFile::positionOf(const Tag& tag) const {
+  auto index = static_cast<std::size_t>(&tag - groups.data());
+  return encoding == Encoding::Binary ? offsets[index] : 2 * static_cast<std::uint64_t>(index) + 1;
+}
+
 TextCodec DxfFile::codec() const { return TextCodec::forFile(version, codePage); }
 
 DxfResult<DxfFile> buildDxfFile(TagSource source) {
@@ -82,6 +82,7 @@ DxfResult<DxfFile> buildDxfFile(TagSource source) {
   file.encoding = source.encoding;
   file.lineEnding = source.lineEnding;
   file.groups = std::move(source.tags);
+  file.offsets = std::move(source.offsets);
   const TagList& tags = file.groups;
   std::size_t i = 0;
   while (i < tags.size() && tags[i].code == 999) ++i;
@@ -89,18 +90,17 @@ DxfResult<DxfFile> buildDxfFile(TagSource source) {
   while (i < tags.size()) {
     const Tag& start = tags[i];
     if (!isMarker(start, "SECTION"))
-      return errorAt(start, file.encoding, "expected the start of a section (0/SECTION), found " + describe(start));
+      return file.errorAt(start, "expected the start of a section (0/SECTION), found " + describe(start));
     if (i + 1 >= tags.size() || tags[i + 1].code != 2 || trimBlanks(tags[i + 1].value).empty())
-      return errorAt(start, file.encoding, "a section must begin with its name (group 2)");
-    DxfSection section{std::string(trimBlanks(tags[i + 1].value)), start.where, {}};
+      return file.errorAt(start, "a section must begin with its name (group 2)");
+    DxfSection section{std::string(trimBlanks(tags[i + 1].value)), file.positionOf(start), {}};
     std::size_t begin = i += 2;
     while (i < tags.size() && !isMarker(tags[i], "ENDSEC")) {
       if (isMarker(tags[i], "SECTION"))
-        return errorAt(tags[i], file.encoding, "section " + section.name + " is not closed before the next one");
+        return file.errorAt(tags[i], "section " + section.name + " is not closed before the next one");
       ++i;
     }
-    if (i >= tags.size())
-      return errorAt(start, file.encoding, "section " + section.name + " has no end (truncated file)");
+    if (i >= tags.size()) return file.errorAt(start, "section " + section.name + " has no end (truncated file)");
     section.tags = std::span<const Tag>(tags).subspan(begin, i - begin);
     ++i;
     file.sections.push_back(std::move(section));

@@ -30,6 +30,8 @@ struct DxfFile {
   DxfFile& operator=(const DxfFile&) = delete;
 
   TagList groups;
+  // The byte at which each group begins, for a binary file.
+  std::vector<std::uint64_t> offsets;
   std::span<const Tag> leading;
   std::vector<DxfSection> sections;
   // $ACADVER, empty for a file without a HEADER section (which is read as R12).
@@ -44,6 +46,11 @@ struct DxfFile {
   // The codec this file's text is written with.
   TextCodec codec() const;
   Position positionKind() const { return encoding == Encoding::Binary ? Position::Byte : Position::Line; }
+  // The line (ASCII) or byte (binary) at which one of the file's groups begins.
+  std::uint64_t positionOf(const Tag& tag) const;
+  DxfError errorAt(const Tag& tag, std::string message) const {
+    return {positionKind(), positionOf(tag), std::move(message)};
+  }
 };
 
 constexpr std::string_view kNewDrawingVersion = "AC1032";

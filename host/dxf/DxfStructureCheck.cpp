@@ -56,7 +56,7 @@ class StructureCheck {
   }
 
   bool fail(const Tag& tag, std::string message) {
-    m_error = DxfError{m_file.positionKind(), tag.where, std::move(message)};
+    m_error = m_file.errorAt(tag, std::move(message));
     return false;
   }
 
@@ -125,7 +125,7 @@ class StructureCheck {
   }
 
   std::string where(const Tag& tag) const {
-    return (m_file.encoding == Encoding::Binary ? "byte " : "line ") + std::to_string(tag.where);
+    return (m_file.encoding == Encoding::Binary ? "byte " : "line ") + std::to_string(m_file.positionOf(tag));
   }
 
   bool checkOwners() {

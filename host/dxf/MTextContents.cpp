@@ -58,10 +58,10 @@ void writeMTextContents(TagList& record, std::string_view contents, Part part) {
   while (contents.size() > kChunkSize) {
     std::size_t length = chunkLength(contents);
     record.insert(record.begin() + static_cast<std::ptrdiff_t>(index++),
-                  Tag{3, 0, std::string(contents.substr(0, length))});
+                  Tag{3, std::string(contents.substr(0, length))});
     contents.remove_prefix(length);
   }
-  record.insert(record.begin() + static_cast<std::ptrdiff_t>(index), Tag{1, 0, std::string(contents)});
+  record.insert(record.begin() + static_cast<std::ptrdiff_t>(index), Tag{1, std::string(contents)});
 }
 
 }  // namespace ky::dxf

@@ -41,7 +41,7 @@ std::size_t insertionPoint(TagList& record, const FieldCode& code, Part part) {
   if (part == Part::Embedded) return layout.xdataBegin();
   if (std::optional<std::size_t> point = layout.insertionPoint(code.subclass)) return *point;
   std::size_t end = layout.mainEnd();
-  record.insert(record.begin() + static_cast<std::ptrdiff_t>(end), Tag{100, 0, std::string(code.subclass)});
+  record.insert(record.begin() + static_cast<std::ptrdiff_t>(end), Tag{100, std::string(code.subclass)});
   return end + 1;
 }
 

@@ -18,7 +18,7 @@ void setGroup(TagList& record, const FieldCode& code, int groupCode, std::string
     return;
   }
   std::size_t at = insertionPoint(record, code, part);
-  record.insert(record.begin() + static_cast<std::ptrdiff_t>(at), Tag{groupCode, 0, std::move(value)});
+  record.insert(record.begin() + static_cast<std::ptrdiff_t>(at), Tag{groupCode, std::move(value)});
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ void writePoint(TagList& record, Field field, const Point3& point, Part part) {
   std::optional<std::size_t> x = findGroup(record, *code, code->code, part);
   if (!x) {
     std::size_t at = insertionPoint(record, *code, part);
-    record.insert(record.begin() + static_cast<std::ptrdiff_t>(at), Tag{code->code, 0, {}});
+    record.insert(record.begin() + static_cast<std::ptrdiff_t>(at), Tag{code->code, {}});
     x = at;
   }
   const double values[] = {point.x, point.y, point.z};
@@ -146,7 +146,7 @@ void writePoint(TagList& record, Field field, const Point3& point, Part part) {
     std::size_t index = *x + static_cast<std::size_t>(axis);
     int groupCode = code->code + 10 * axis;
     if (index >= record.size() || record[index].code != groupCode)
-      record.insert(record.begin() + static_cast<std::ptrdiff_t>(index), Tag{groupCode, 0, {}});
+      record.insert(record.begin() + static_cast<std::ptrdiff_t>(index), Tag{groupCode, {}});
     if (parseDouble(record[index].value) != values[axis]) record[index].value = formatDouble(values[axis]);
   }
 }

@@ -18,13 +18,13 @@ void rewriteVertices(TagList& tags, const std::vector<KyDbPolyline::Vertex>& ver
   std::erase_if(tags, [](const Tag& tag) { return isVertexGroup(tag.code); });
   TagList groups;
   for (const KyDbPolyline::Vertex& vertex : vertices) {
-    groups.push_back({10, 0, formatDouble(vertex.x)});
-    groups.push_back({20, 0, formatDouble(vertex.y)});
+    groups.push_back({10, formatDouble(vertex.x)});
+    groups.push_back({20, formatDouble(vertex.y)});
     if (vertex.startWidth != 0 || vertex.endWidth != 0) {
-      groups.push_back({40, 0, formatDouble(vertex.startWidth)});
-      groups.push_back({41, 0, formatDouble(vertex.endWidth)});
+      groups.push_back({40, formatDouble(vertex.startWidth)});
+      groups.push_back({41, formatDouble(vertex.endWidth)});
     }
-    if (vertex.bulge != 0) groups.push_back({42, 0, formatDouble(vertex.bulge)});
+    if (vertex.bulge != 0) groups.push_back({42, formatDouble(vertex.bulge)});
   }
   std::size_t at = RecordLayout(tags).mainEnd();
   tags.insert(tags.begin() + static_cast<std::ptrdiff_t>(at), groups.begin(), groups.end());

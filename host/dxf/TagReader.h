@@ -4,7 +4,9 @@
 #include "host/dxf/Tag.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace ky::dxf {
 
@@ -15,10 +17,18 @@ enum class Encoding { Ascii, Binary };
 // file's own code page.
 struct TagSource {
   TagList tags;
+  // The byte at which each group of a binary file begins; an ASCII file's group i begins on line
+  // 2i + 1, since every group takes two lines.
+  std::vector<std::uint64_t> offsets;
   // Whether the 0/EOF group was there: without it the file was cut short.
   bool complete = false;
   Encoding encoding = Encoding::Ascii;
   LineEnding lineEnding = LineEnding::CrLf;
+
+  // The line (ASCII) or byte (binary) at which a group begins.
+  std::uint64_t positionOf(std::size_t index) const {
+    return encoding == Encoding::Binary ? offsets[index] : 2 * static_cast<std::uint64_t>(index) + 1;
+  }
 };
 
 // Reads ASCII or binary DXF, whichever the data is. Every group code and every numeric value is

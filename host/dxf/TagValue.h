@@ -9,8 +9,8 @@
 namespace ky::dxf {
 
 // The text of one group. A file holds tens of millions of groups and nearly all their values are
-// short, so a value of up to 15 bytes is held inside the object and a longer one on the heap: 16
-// bytes each instead of a string's 32.
+// short, so a value of up to 13 bytes is held inside the object and a longer one on the heap: 14
+// bytes each, which leaves a group with its code 16, instead of a string's 32.
 class TagValue {
  public:
   TagValue() noexcept { setInlineSize(0); }
@@ -39,7 +39,7 @@ class TagValue {
   bool operator==(const std::string& other) const noexcept { return view() == other; }
 
  private:
-  static constexpr std::size_t kInlineCapacity = 15;
+  static constexpr std::size_t kInlineCapacity = 13;
   static constexpr unsigned char kHeapMark = 0x80;
 
   bool isInline() const noexcept { return static_cast<unsigned char>(m_bytes[kInlineCapacity]) != kHeapMark; }
@@ -51,7 +51,7 @@ class TagValue {
 
   // Inline: the bytes, then their count in the last byte. On the heap: the pointer and the size,
   // and kHeapMark in the last byte.
-  alignas(8) char m_bytes[16];
+  char m_bytes[kInlineCapacity + 1];
 };
 
 inline std::ostream& operator<<(std::ostream& out, const TagValue& value) { return out << value.view(); }

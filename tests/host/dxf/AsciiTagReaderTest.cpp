@@ -28,7 +28,7 @@ TEST(AsciiTagReaderTest, ReadsGroupsWhateverTheirLayout) {
     EXPECT_EQ(tags[0].code, 0) << c.name;
     EXPECT_EQ(tags[1].code, 2) << c.name;
     EXPECT_EQ(tags[1].value, "HEADER") << c.name;
-    EXPECT_EQ(tags[2].where, 5u) << c.name;
+    EXPECT_EQ(source.value().positionOf(2), 5u) << c.name;
     EXPECT_EQ(source.value().lineEnding, c.lineEnding) << c.name;
   }
 }
@@ -66,8 +66,11 @@ std::string outcome(DxfResult<TagSource> source) {
   if (!source) return "error " + source.error().text();
   std::string text = source.value().complete ? "complete" : "cut short";
   text += source.value().lineEnding == LineEnding::CrLf ? " crlf\n" : " lf\n";
-  for (const Tag& tag : source.value().tags)
-    text += std::to_string(tag.where) + " " + std::to_string(tag.code) + " " + std::string(tag.value) + "\n";
+  for (std::size_t i = 0; i < source.value().tags.size(); ++i) {
+    const Tag& tag = source.value().tags[i];
+    text += std::to_string(source.value().positionOf(i)) + " " + std::to_string(tag.code) + " " +
+            std::string(tag.value) + "\n";
+  }
   return text;
 }
 

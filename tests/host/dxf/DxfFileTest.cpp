@@ -91,7 +91,7 @@ TEST(DxfFileTest, MalformedSectionsNameTheirLine) {
 }
 
 TEST(DxfFileTest, SplitsASectionIntoRecords) {
-  TagList tags = {{0, 1, "LINE"}, {8, 3, "0"}, {0, 5, "CIRCLE"}, {0, 7, "ARC"}, {40, 9, "1"}};
+  TagList tags = {{0, "LINE"}, {8, "0"}, {0, "CIRCLE"}, {0, "ARC"}, {40, "1"}};
   std::vector<RecordSpan> records = splitRecords(tags);
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0].end, 2u);

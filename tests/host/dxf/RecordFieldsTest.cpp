@@ -11,7 +11,7 @@ namespace {
 
 TagList tags(std::initializer_list<std::pair<int, const char*>> groups) {
   TagList list;
-  for (const auto& [code, value] : groups) list.push_back(Tag{code, 0, value});
+  for (const auto& [code, value] : groups) list.push_back(Tag{code, value});
   return list;
 }
 
@@ -124,7 +124,7 @@ TEST(RecordFieldsTest, IndexFindsWhatTheLayoutSearchFinds) {
     for (const DxfSection& section : file.value().sections) {
       for (RecordSpan span : splitRecords(section.tags)) {
         std::span<const Tag> record = section.tags.subspan(span.begin, span.end - span.begin);
-        EXPECT_EQ(indexedAndSearched(record), "") << path << " line " << record.front().where;
+        EXPECT_EQ(indexedAndSearched(record), "") << path << " at " << file.value().positionOf(record.front());
       }
     }
   }

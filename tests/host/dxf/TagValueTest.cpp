@@ -11,7 +11,7 @@ namespace {
 // Values on both sides of the inline limit keep their text through copies, moves and
 // assignments, including an assignment of a part of the value itself.
 TEST(TagValueTest, TextSurvivesCopiesMovesAndSelfAssignment) {
-  for (std::size_t length : {0, 1, 15, 16, 300}) {
+  for (std::size_t length : {0, 1, 13, 14, 300}) {
     const std::string text(length, 'v');
     TagValue value(text);
     EXPECT_EQ(value, text) << length;
