@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -105,6 +106,11 @@ Stretch readStretch(std::string_view data, std::uint64_t firstLine, Sink sink) {
       break;
     }
     ValueType type = valueTypeOf(groupCode);
+    if (value.size() > TagValue::kLongest) {
+      stretch.error =
+          DxfError::atLine(valueLine, "a value of more than 4 GiB for group code " + std::to_string(groupCode));
+      break;
+    }
     if (!isValidValue(type, value)) {
       stretch.error =
           DxfError::atLine(valueLine, "bad value " + quoted(value) + " for group code " + std::to_string(groupCode));
@@ -211,12 +217,18 @@ DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t 
   std::vector<Stretch> stretches(pieces.size());
   std::vector<std::thread> workers;
   std::uint64_t firstLine = 1;
+  // What a thread throws (memory running out) is thrown again here, once every thread is done.
+  std::vector<std::exception_ptr> failures(pieces.size());
   bool started = true;
   for (std::size_t i = 0; i < pieces.size() && started; ++i) {
     try {
       workers.emplace_back([&, i, firstLine] {
-        Tag* slot = tags.data() + firstSlot[i];
-        stretches[i] = readStretch(pieces[i], firstLine, [&](Tag&& tag) { *slot++ = std::move(tag); });
+        try {
+          Tag* slot = tags.data() + firstSlot[i];
+          stretches[i] = readStretch(pieces[i], firstLine, [&](Tag&& tag) { *slot++ = std::move(tag); });
+        } catch (...) {
+          failures[i] = std::current_exception();
+        }
       });
     } catch (const std::system_error&) {
       started = false;
@@ -224,6 +236,9 @@ DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t 
     firstLine += lines[i];
   }
   for (std::thread& worker : workers) worker.join();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
   // A machine out of threads reads the file in one piece instead.
   if (!started) return readInOnePiece(data);
   bool sawCrLf = false;

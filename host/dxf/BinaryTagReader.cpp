@@ -136,6 +136,8 @@ DxfResult<TagSource> readBinaryTags(std::string_view data) {
     if (!readValue(bytes, valueTypeOf(code), value))
       return DxfError::atByte(
           where, "the file ends inside the value of group code " + std::to_string(code) + " (truncated file)");
+    if (value.size() > TagValue::kLongest)
+      return DxfError::atByte(where, "a value of more than 4 GiB for group code " + std::to_string(code));
     Tag tag{code, value};
     // A number the ASCII form refuses (not a number, infinite) is refused here too, or the drawing
     // could not be read back once saved.

@@ -44,7 +44,7 @@ void TagValue::assign(std::string_view text) {
     setInlineSize(text.size());
     return;
   }
-  if (text.size() > UINT32_MAX) throw std::length_error("a DXF value of more than 4 GiB");
+  if (text.size() > kLongest) throw std::length_error("a DXF value of more than 4 GiB");
   char* copy = new char[text.size()];
   std::memcpy(copy, text.data(), text.size());
   auto size = static_cast<std::uint32_t>(text.size());

@@ -13,6 +13,9 @@ namespace ky::dxf {
 // bytes each, which leaves a group with its code 16, instead of a string's 32.
 class TagValue {
  public:
+  // The longest value a group can hold.
+  static constexpr std::size_t kLongest = UINT32_MAX;
+
   TagValue() noexcept { setInlineSize(0); }
   TagValue(std::string_view text) { assign(text); }
   TagValue(const char* text) : TagValue(std::string_view(text)) {}
