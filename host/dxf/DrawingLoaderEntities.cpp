@@ -128,8 +128,8 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
 
 void DrawingLoader::noteIncomplete(const KyDbEntity& entity, const RecordFields& fields) {
   const auto* text = KyDbText::cast(&entity);
-  if (!isOnNamedLayer(entity, fields, m_names) || entity.linetypeId().isNull() || readText(fields, Field::PlotStyle) ||
-      (text && text->textStyle().isNull()))
+  if (entity.layerId().isNull() || !isOnNamedLayer(entity, fields, m_names) || entity.linetypeId().isNull() ||
+      readText(fields, Field::PlotStyle) || (text && text->textStyle().isNull()))
     m_entitiesToComplete.push_back(entity.objectId());
 }
 
@@ -172,6 +172,12 @@ void DrawingLoader::completeEntities() {
     readLayerAndLinetype(*entity, tags, m_names);
     if (!isOnNamedLayer(*entity, tags, m_names)) {
       if (KyDbObjectId layer = addMissingLayer(tags); !layer.isNull()) entity->setLayer(layer, false, true);
+    }
+    // Without a layer group an entity is on layer 0, which a file may only get once the drawing
+    // is completed.
+    if (entity->layerId().isNull()) {
+      if (KyDbObjectId zero = m_names.find(FileNames::Table::Layer, "0"); !zero.isNull())
+        entity->setLayer(zero, false, true);
     }
     if (auto* text = KyDbText::cast(entity); text && text->textStyle().isNull()) {
       std::optional<std::string_view> name = readText(tags, Field::Style);

@@ -96,6 +96,41 @@ TEST(DxfDrawingRepairTest, AnAttributeKeepsAMissingLayerAndHasTheDefaultStyle) {
   layer->close();
 }
 
+// A layer table without layer 0 gets it only once the drawing is completed; an entity read
+// before, without a layer group, is on it all the same, and is saved so.
+TEST(DxfDrawingRepairTest, AnEntityWithoutALayerIsOnLayerZeroEvenWhenTheTableLacksIt) {
+  std::string data = test::dxfFile({{0, "SECTION"},
+                                    {2, "TABLES"},
+                                    {0, "TABLE"},
+                                    {2, "LAYER"},
+                                    {70, "1"},
+                                    {0, "LAYER"},
+                                    {2, "WALLS"},
+                                    {70, "0"},
+                                    {62, "7"},
+                                    {6, "CONTINUOUS"},
+                                    {0, "ENDTAB"},
+                                    {0, "ENDSEC"},
+                                    {0, "SECTION"},
+                                    {2, "ENTITIES"},
+                                    {0, "3DLINE"},
+                                    {0, "ENDSEC"}});
+  std::unique_ptr<KyDbDatabase> database = read(data);
+  ASSERT_TRUE(database);
+  std::string saved = writeDxfDrawing(*database);
+  std::unique_ptr<KyDbDatabase> reread = read(saved);
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(writeDxfDrawing(*reread), saved);
+  KyDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(kydbOpenObject(space, database->modelSpaceId(), KyDb::kForRead), Qarn::eOk);
+  ASSERT_EQ(space->entityIds().size(), 1u);
+  KyDbEntity* entity = nullptr;
+  ASSERT_EQ(kydbOpenObject(entity, space->entityIds().front(), KyDb::kForRead), Qarn::eOk);
+  EXPECT_EQ(nameOf<KyDbLayerTableRecord>(entity->layerId()), u"0");
+  entity->close();
+  space->close();
+}
+
 TEST(DxfDrawingRepairTest, ABlockDefinedTwiceKeepsItsFirstDefinitionAndSaysSo) {
   std::string data = otherWritersDrawing("*MODEL_SPACE");
   std::string second = test::dxfText(
