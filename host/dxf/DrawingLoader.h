@@ -55,6 +55,7 @@ class DrawingLoader {
   void resolveReferences();
   void completeEntities();
   KyDbObjectId addMissingLayer(const RecordFields& fields);
+  KyDbObjectId addMissingLinetype(const RecordFields& fields);
   void linkDynamicBlocks();
   void ensureBlockTable();
   KyDbObjectId spaceBlock(const KyChar* name);

@@ -38,6 +38,12 @@ bool isOnNamedLayer(const KyDbEntity& entity, const RecordFields& tags, FileName
   return same;
 }
 
+// Whether the entity has the linetype its group names (ByLayer when there is none).
+bool hasNamedLinetype(const KyDbEntity& entity, const RecordFields& tags, FileNames& names) {
+  KyDbObjectId named = names.find(FileNames::Table::Linetype, readText(tags, Field::Linetype).value_or("ByLayer"));
+  return !named.isNull() && named == entity.linetypeId();
+}
+
 bool attributesFollow(const RecordFields& tags) { return readInteger(tags, Field::AttributesFollow).value_or(0) == 1; }
 
 }  // namespace
@@ -128,8 +134,9 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
 
 void DrawingLoader::noteIncomplete(const KyDbEntity& entity, const RecordFields& fields) {
   const auto* text = KyDbText::cast(&entity);
-  if (entity.layerId().isNull() || !isOnNamedLayer(entity, fields, m_names) || entity.linetypeId().isNull() ||
-      readText(fields, Field::PlotStyle) || (text && text->textStyle().isNull()))
+  if (entity.layerId().isNull() || !isOnNamedLayer(entity, fields, m_names) ||
+      !hasNamedLinetype(entity, fields, m_names) || readText(fields, Field::PlotStyle) ||
+      (text && text->textStyle().isNull()))
     m_entitiesToComplete.push_back(entity.objectId());
 }
 
@@ -159,6 +166,24 @@ KyDbObjectId DrawingLoader::addMissingLayer(const RecordFields& fields) {
   return id;
 }
 
+// A linetype the table lacks (its record lost in a damaged file) is made without dashes, so that
+// the entity keeps the name it had.
+KyDbObjectId DrawingLoader::addMissingLinetype(const RecordFields& fields) {
+  std::optional<std::string_view> name = readText(fields, Field::Linetype);
+  KyDbLinetypeTable* linetypes = nullptr;
+  KyDbObjectId id;
+  if (!name || trimBlanks(*name).empty() || m_database->getSymbolTable(linetypes, KyDb::kForWrite) != Qarn::eOk)
+    return id;
+  auto* linetype = new KyDbLinetypeTableRecord();
+  linetype->setName(textOf(*name).c_str());
+  if (linetypes->add(id, linetype) == Qarn::eOk)
+    linetype->close();
+  else
+    delete linetype;
+  linetypes->close();
+  return id;
+}
+
 // Files without a layer, linetype or style table (R12) name records that only completing the
 // drawing makes, and plot style names are known once the objects are read: entities take them
 // now. A text without a style group has the format's default style.
@@ -172,6 +197,9 @@ void DrawingLoader::completeEntities() {
     readLayerAndLinetype(*entity, tags, m_names);
     if (!isOnNamedLayer(*entity, tags, m_names)) {
       if (KyDbObjectId layer = addMissingLayer(tags); !layer.isNull()) entity->setLayer(layer, false, true);
+    }
+    if (!hasNamedLinetype(*entity, tags, m_names)) {
+      if (KyDbObjectId linetype = addMissingLinetype(tags); !linetype.isNull()) entity->setLinetype(linetype, false);
     }
     // Without a layer group an entity is on layer 0, which a file may only get once the drawing
     // is completed.

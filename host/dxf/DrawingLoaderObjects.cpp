@@ -64,11 +64,17 @@ void DrawingLoader::readDictionary(KyDbDictionary& dictionary, Record record) {
   }
 }
 
+// A field's children are its 360 groups before its 97 group; those of a 102 group (reactors, an
+// extension dictionary) are not children.
 std::vector<KyDbObjectId> DrawingLoader::childrenOf(Record record) {
   std::vector<KyDbObjectId> children;
+  bool inGroup = false;
   for (const Tag& tag : record.tags) {
     if (tag.code == 97) break;
-    if (tag.code == 360) children.push_back(idOf(tag.value));
+    if (tag.code == 102)
+      inGroup = tag.value.starts_with("{");
+    else if (tag.code == 360 && !inGroup)
+      children.push_back(idOf(tag.value));
   }
   return children;
 }

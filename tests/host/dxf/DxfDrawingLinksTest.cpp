@@ -91,6 +91,22 @@ TEST(DxfDrawingLinksTest, ATextFieldKeepsItsChildFieldsAndSavesAsItWasRead) {
   EXPECT_EQ(test::ezdxfView(path), test::ezdxfView(test::fixturePath("text_field_children.dxf")));
 }
 
+// A 360 group inside a 102 group (an extension dictionary, a hard-owning reactor) is not a child
+// of the field: read as one, it was written as a child on saving.
+TEST(DxfDrawingLinksTest, AHandleInsideAGroupIsNotAChildOfTheField) {
+  std::string data = test::readBytes(test::fixturePath("text_field_children.dxf"));
+  const std::string reactor = "FIELD\r\n  5\r\n62\r\n102\r\n{ACAD_REACTORS\r\n330\r\n";
+  std::size_t at = data.find(reactor);
+  ASSERT_NE(at, std::string::npos);
+  data.replace(at + reactor.size() - 5, 3, "360");
+  std::string path = test::scratchDir() + "/grouped_handle.dxf";
+  test::writeBytes(path, data);
+  std::unique_ptr<KyDbDatabase> database = open(path);
+  ASSERT_TRUE(database);
+  expectStampField(*database);
+  EXPECT_EQ(groupsOf(writeDxfDrawing(*database)), groupsOf(data));
+}
+
 // A text field made in a session is saved with its placeholders; its children follow as FIELD
 // objects of their own.
 TEST(DxfDrawingLinksTest, ANewTextFieldSavesWithItsChildrenAtTheirPlaceholders) {

@@ -131,6 +131,30 @@ TEST(DxfDrawingRepairTest, AnEntityWithoutALayerIsOnLayerZeroEvenWhenTheTableLac
   space->close();
 }
 
+// A linetype whose record a damaged file lost is made again, so that entities keep the name they
+// had; before, the drawing saved from it read back with them ByLayer.
+TEST(DxfDrawingRepairTest, AnEntityKeepsALinetypeTheTableLacks) {
+  std::string data =
+      test::dxfFile({{0, "SECTION"},    {2, "TABLES"}, {0, "TABLE"},   {2, "LTYPE"},    {70, "1"},   {0, "LTYPE"},
+                     {2, "CONTINUOUS"}, {70, "0"},     {3, ""},        {72, "65"},      {73, "0"},   {40, "0.0"},
+                     {0, "ENDTAB"},     {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "0"},
+                     {6, "DASHED"},     {10, "0.0"},   {20, "0.0"},    {11, "1.0"},     {21, "1.0"}, {0, "ENDSEC"}});
+  std::unique_ptr<KyDbDatabase> database = read(data);
+  ASSERT_TRUE(database);
+  std::string saved = writeDxfDrawing(*database);
+  std::unique_ptr<KyDbDatabase> reread = read(saved);
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(writeDxfDrawing(*reread), saved);
+  KyDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(kydbOpenObject(space, reread->modelSpaceId(), KyDb::kForRead), Qarn::eOk);
+  ASSERT_EQ(space->entityIds().size(), 1u);
+  KyDbEntity* entity = nullptr;
+  ASSERT_EQ(kydbOpenObject(entity, space->entityIds().front(), KyDb::kForRead), Qarn::eOk);
+  EXPECT_EQ(nameOf<KyDbLinetypeTableRecord>(entity->linetypeId()), u"DASHED");
+  entity->close();
+  space->close();
+}
+
 TEST(DxfDrawingRepairTest, ABlockDefinedTwiceKeepsItsFirstDefinitionAndSaysSo) {
   std::string data = otherWritersDrawing("*MODEL_SPACE");
   std::string second = test::dxfText(
