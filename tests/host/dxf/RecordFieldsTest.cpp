@@ -170,6 +170,18 @@ TEST(RecordFieldsTest, WritesInPlaceOrWhereTheSubclassEnds) {
   }
 }
 
+// A damaged record's 102 group that is never closed hides what follows it; a field written there
+// closes the group first, or it would be hidden too and written again on every save.
+TEST(RecordFieldsTest, AFieldWrittenAfterAnOpenGroupClosesItFirst) {
+  TagList record = tags({{0, "ATTRIB"}, {102, "{ACAD_XDICTIONARY"}, {360, "130"}, {8, "hidden"}, {101, "}"}});
+  ASSERT_EQ(readText(record, Field::Layer), std::nullopt);
+  writeText(record, Field::Layer, "TITLE");
+  EXPECT_EQ(readText(record, Field::Layer), "TITLE");
+  TagList again = record;
+  writeText(again, Field::Layer, "TITLE");
+  EXPECT_EQ(test::groupTexts(again), test::groupTexts(record));
+}
+
 TEST(RecordFieldsTest, LongContentsAreSplitIntoChunksOnCharacterBoundaries) {
   TagList record = tags({{0, "MTEXT"}, {100, "AcDbEntity"}, {100, "AcDbMText"}, {1, "short"}, {7, "Standard"}});
   std::string contents(249, 'a');
