@@ -52,6 +52,13 @@ class DrawingLoader {
   KyDbObject* newObject(Record record);
   void readDictionary(KyDbDictionary& dictionary, Record record);
   std::vector<KyDbObjectId> childrenOf(Record record);
+  // A FIELD as read: its id, its group 0 (for the position of an error) and its children.
+  struct FieldRead {
+    KyDbObjectId id;
+    const Tag& start;
+    std::vector<KyDbObjectId> children;
+  };
+  std::optional<DxfError> checkFieldChildren(const std::vector<FieldRead>& fields);
   void resolveReferences();
   void completeEntities();
   KyDbObjectId addMissingLayer(const RecordFields& fields);

@@ -1,6 +1,8 @@
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/GroupCode.h"
 
+#include <unordered_map>
+
 namespace ky::dxf {
 
 namespace {
@@ -27,7 +29,49 @@ void readField(KyDbField& field, std::span<const Tag> tags, const std::vector<Ky
   field.setValue(textOf(value).c_str());
 }
 
+// A field's children are copied, evaluated and erased by walking them, so a file whose fields
+// name each other in a loop is refused: the first field of the file found on such a loop.
+std::optional<std::size_t> fieldOnALoop(const std::vector<std::vector<std::size_t>>& children) {
+  enum class Mark { None, Walking, Done };
+  std::vector<Mark> marks(children.size(), Mark::None);
+  std::vector<std::pair<std::size_t, std::size_t>> path;
+  for (std::size_t start = 0; start < children.size(); ++start) {
+    if (marks[start] != Mark::None) continue;
+    marks[start] = Mark::Walking;
+    path.assign(1, {start, 0});
+    while (!path.empty()) {
+      auto& [field, next] = path.back();
+      if (next == children[field].size()) {
+        marks[field] = Mark::Done;
+        path.pop_back();
+        continue;
+      }
+      std::size_t child = children[field][next++];
+      if (marks[child] == Mark::Walking) return child;
+      if (marks[child] == Mark::None) {
+        marks[child] = Mark::Walking;
+        path.emplace_back(child, 0);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<DxfError> DrawingLoader::checkFieldChildren(const std::vector<FieldRead>& fields) {
+  std::unordered_map<const void*, std::size_t> indexOf;
+  for (std::size_t i = 0; i < fields.size(); ++i) indexOf.emplace(fields[i].id.slot(), i);
+  std::vector<std::vector<std::size_t>> children(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (KyDbObjectId child : fields[i].children) {
+      if (auto found = indexOf.find(child.slot()); found != indexOf.end()) children[i].push_back(found->second);
+    }
+  }
+  if (std::optional<std::size_t> looped = fieldOnALoop(children))
+    return m_file.errorAt(fields[*looped].start, "FIELD is its own child through a loop of fields");
+  return std::nullopt;
+}
 
 KyDbObject* DrawingLoader::newObject(Record record) {
   if (record.type() == "DICTIONARY") return new KyDbDictionary();
@@ -36,6 +80,7 @@ KyDbObject* DrawingLoader::newObject(Record record) {
 }
 
 std::optional<DxfError> DrawingLoader::loadObjects(const DxfSection& section) {
+  std::vector<FieldRead> fields;
   for (Record record : recordsOf(section)) {
     KyDbObject* object = newObject(record);
     KyDbObjectId id;
@@ -45,11 +90,15 @@ std::optional<DxfError> DrawingLoader::loadObjects(const DxfSection& section) {
     }
     object->setOwnerId(ownerOf(record));
     if (auto* dictionary = KyDbDictionary::cast(object)) readDictionary(*dictionary, record);
-    if (auto* field = KyDbField::cast(object)) readField(*field, record.tags, childrenOf(record));
+    if (auto* field = KyDbField::cast(object)) {
+      std::vector<KyDbObjectId> children = childrenOf(record);
+      readField(*field, record.tags, children);
+      fields.push_back({id, record.tags.front(), std::move(children)});
+    }
     keepTags(*object, record);
     object->close();
   }
-  return std::nullopt;
+  return checkFieldChildren(fields);
 }
 
 void DrawingLoader::readDictionary(KyDbDictionary& dictionary, Record record) {
@@ -64,16 +113,18 @@ void DrawingLoader::readDictionary(KyDbDictionary& dictionary, Record record) {
   }
 }
 
-// A field's children are its 360 groups before its 97 group; those of a 102 group (reactors, an
-// extension dictionary) are not children.
+// A field's children are the 360 groups of its own part, after its AcDbField marker, up to its
+// 97 group: the part the writer writes again. Groups before the marker (reactors, an extension
+// dictionary, however damaged) name no children.
 std::vector<KyDbObjectId> DrawingLoader::childrenOf(Record record) {
   std::vector<KyDbObjectId> children;
-  bool inGroup = false;
+  bool inFieldPart = false;
   for (const Tag& tag : record.tags) {
-    if (tag.code == 97) break;
-    if (tag.code == 102)
-      inGroup = tag.value.starts_with("{");
-    else if (tag.code == 360 && !inGroup)
+    if (tag.code == 100 && !inFieldPart)
+      inFieldPart = trimBlanks(tag.value) == "AcDbField";
+    else if (tag.code == 97 && inFieldPart)
+      break;
+    else if (tag.code == 360 && inFieldPart)
       children.push_back(idOf(tag.value));
   }
   return children;

@@ -107,6 +107,20 @@ TEST(DxfDrawingLinksTest, AHandleInsideAGroupIsNotAChildOfTheField) {
   EXPECT_EQ(groupsOf(writeDxfDrawing(*database)), groupsOf(data));
 }
 
+// Fields whose children lead back to one of them would be copied and erased without end, so
+// such a file is refused, naming the field.
+TEST(DxfDrawingLinksTest, FieldsThatAreTheirOwnChildrenAreRefused) {
+  std::string data = test::readBytes(test::fixturePath("text_field_children.dxf"));
+  const std::string children = " 90\r\n2\r\n360\r\n63\r\n";
+  std::size_t at = data.find(children);
+  ASSERT_NE(at, std::string::npos);
+  data.replace(at + children.size() - 4, 2, "62");
+  DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data);
+  ASSERT_FALSE(database);
+  EXPECT_NE(database.error().text().find("FIELD is its own child through a loop of fields"), std::string::npos)
+      << database.error().text();
+}
+
 // A text field made in a session is saved with its placeholders; its children follow as FIELD
 // objects of their own.
 TEST(DxfDrawingLinksTest, ANewTextFieldSavesWithItsChildrenAtTheirPlaceholders) {
