@@ -44,6 +44,23 @@ bool hasNamedLinetype(const KyDbEntity& entity, const RecordFields& tags, FileNa
   return !named.isNull() && named == entity.linetypeId();
 }
 
+// Adds a record made for the file to its table; null when the table refuses it.
+template <class Table, class Record>
+KyDbObjectId addRecord(KyDbDatabase& database, Record* record) {
+  Table* table = nullptr;
+  KyDbObjectId id;
+  if (database.getSymbolTable(table, KyDb::kForWrite) != Qarn::eOk) {
+    delete record;
+    return id;
+  }
+  if (table->add(id, record) == Qarn::eOk)
+    record->close();
+  else
+    delete record;
+  table->close();
+  return id;
+}
+
 bool attributesFollow(const RecordFields& tags) { return readInteger(tags, Field::AttributesFollow).value_or(0) == 1; }
 
 }  // namespace
@@ -144,9 +161,7 @@ void DrawingLoader::noteIncomplete(const KyDbEntity& entity, const RecordFields&
 // entity stays on it.
 KyDbObjectId DrawingLoader::addMissingLayer(const RecordFields& fields) {
   std::optional<std::string_view> name = readText(fields, Field::Layer);
-  KyDbLayerTable* layers = nullptr;
-  KyDbObjectId id;
-  if (!name || trimBlanks(*name).empty() || m_database->getSymbolTable(layers, KyDb::kForWrite) != Qarn::eOk) return id;
+  if (!name || trimBlanks(*name).empty()) return KyDbObjectId::kNull;
   auto* layer = new KyDbLayerTableRecord();
   layer->setName(textOf(*name).c_str());
   KyCmColor white;
@@ -158,30 +173,17 @@ KyDbObjectId DrawingLoader::addMissingLayer(const RecordFields& fields) {
     if (linetypes->getAt(u"Continuous", continuous) == Qarn::eOk) layer->setLinetypeObjectId(continuous);
     linetypes->close();
   }
-  if (layers->add(id, layer) == Qarn::eOk)
-    layer->close();
-  else
-    delete layer;
-  layers->close();
-  return id;
+  return addRecord<KyDbLayerTable>(*m_database, layer);
 }
 
 // A linetype the table lacks (its record lost in a damaged file) is made without dashes, so that
 // the entity keeps the name it had.
 KyDbObjectId DrawingLoader::addMissingLinetype(const RecordFields& fields) {
   std::optional<std::string_view> name = readText(fields, Field::Linetype);
-  KyDbLinetypeTable* linetypes = nullptr;
-  KyDbObjectId id;
-  if (!name || trimBlanks(*name).empty() || m_database->getSymbolTable(linetypes, KyDb::kForWrite) != Qarn::eOk)
-    return id;
+  if (!name || trimBlanks(*name).empty()) return KyDbObjectId::kNull;
   auto* linetype = new KyDbLinetypeTableRecord();
   linetype->setName(textOf(*name).c_str());
-  if (linetypes->add(id, linetype) == Qarn::eOk)
-    linetype->close();
-  else
-    delete linetype;
-  linetypes->close();
-  return id;
+  return addRecord<KyDbLinetypeTable>(*m_database, linetype);
 }
 
 // Files without a layer, linetype or style table (R12) name records that only completing the

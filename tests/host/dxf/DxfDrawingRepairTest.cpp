@@ -47,6 +47,31 @@ std::vector<std::string> entityTypes(KyDbObjectId blockId) {
   return types;
 }
 
+// Reads a drawing of one entity, saves it, reads that and checks that it saves the same; the
+// name of the record the entity's `recordOf` names after the second reading, empty on failure.
+std::u16string onlyEntitySavedTwice(const std::string& data, KyDbObjectId (KyDbEntity::*recordOf)() const) {
+  std::unique_ptr<KyDbDatabase> database = read(data);
+  if (!database) return u"";
+  std::string saved = writeDxfDrawing(*database);
+  std::unique_ptr<KyDbDatabase> reread = read(saved);
+  if (!reread) return u"";
+  EXPECT_EQ(writeDxfDrawing(*reread), saved);
+  std::vector<KyDbObjectId> ids;
+  KyDbBlockTableRecord* space = nullptr;
+  if (kydbOpenObject(space, reread->modelSpaceId(), KyDb::kForRead) != Qarn::eOk) return u"";
+  ids = space->entityIds();
+  space->close();
+  KyDbEntity* entity = nullptr;
+  if (ids.size() != 1 || kydbOpenObject(entity, ids.front(), KyDb::kForRead) != Qarn::eOk) return u"";
+  KyDbObjectId record = (entity->*recordOf)();
+  entity->close();
+  KyDbSymbolTableRecord* named = nullptr;
+  if (kydbOpenObject(named, record, KyDb::kForRead) != Qarn::eOk) return u"";
+  std::u16string name = named->nameConst();
+  named->close();
+  return name;
+}
+
 TEST(DxfDrawingRepairTest, EntitiesOfTheEntitiesSectionStayInModelSpaceWithTheirVertices) {
   const std::vector<std::string> modelSpace = {"INSERT", "POLYLINE", "VERTEX", "VERTEX", "VERTEX", "SEQEND", "LINE"};
   for (const char* name : {"*MODEL_SPACE", "*U"}) {
@@ -115,20 +140,7 @@ TEST(DxfDrawingRepairTest, AnEntityWithoutALayerIsOnLayerZeroEvenWhenTheTableLac
                                     {2, "ENTITIES"},
                                     {0, "3DLINE"},
                                     {0, "ENDSEC"}});
-  std::unique_ptr<KyDbDatabase> database = read(data);
-  ASSERT_TRUE(database);
-  std::string saved = writeDxfDrawing(*database);
-  std::unique_ptr<KyDbDatabase> reread = read(saved);
-  ASSERT_TRUE(reread);
-  EXPECT_EQ(writeDxfDrawing(*reread), saved);
-  KyDbBlockTableRecord* space = nullptr;
-  ASSERT_EQ(kydbOpenObject(space, database->modelSpaceId(), KyDb::kForRead), Qarn::eOk);
-  ASSERT_EQ(space->entityIds().size(), 1u);
-  KyDbEntity* entity = nullptr;
-  ASSERT_EQ(kydbOpenObject(entity, space->entityIds().front(), KyDb::kForRead), Qarn::eOk);
-  EXPECT_EQ(nameOf<KyDbLayerTableRecord>(entity->layerId()), u"0");
-  entity->close();
-  space->close();
+  EXPECT_EQ(onlyEntitySavedTwice(data, &KyDbEntity::layerId), u"0");
 }
 
 // A linetype whose record a damaged file lost is made again, so that entities keep the name they
@@ -139,20 +151,7 @@ TEST(DxfDrawingRepairTest, AnEntityKeepsALinetypeTheTableLacks) {
                      {2, "CONTINUOUS"}, {70, "0"},     {3, ""},        {72, "65"},      {73, "0"},   {40, "0.0"},
                      {0, "ENDTAB"},     {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "0"},
                      {6, "DASHED"},     {10, "0.0"},   {20, "0.0"},    {11, "1.0"},     {21, "1.0"}, {0, "ENDSEC"}});
-  std::unique_ptr<KyDbDatabase> database = read(data);
-  ASSERT_TRUE(database);
-  std::string saved = writeDxfDrawing(*database);
-  std::unique_ptr<KyDbDatabase> reread = read(saved);
-  ASSERT_TRUE(reread);
-  EXPECT_EQ(writeDxfDrawing(*reread), saved);
-  KyDbBlockTableRecord* space = nullptr;
-  ASSERT_EQ(kydbOpenObject(space, reread->modelSpaceId(), KyDb::kForRead), Qarn::eOk);
-  ASSERT_EQ(space->entityIds().size(), 1u);
-  KyDbEntity* entity = nullptr;
-  ASSERT_EQ(kydbOpenObject(entity, space->entityIds().front(), KyDb::kForRead), Qarn::eOk);
-  EXPECT_EQ(nameOf<KyDbLinetypeTableRecord>(entity->linetypeId()), u"DASHED");
-  entity->close();
-  space->close();
+  EXPECT_EQ(onlyEntitySavedTwice(data, &KyDbEntity::linetypeId), u"DASHED");
 }
 
 TEST(DxfDrawingRepairTest, ABlockDefinedTwiceKeepsItsFirstDefinitionAndSaysSo) {
