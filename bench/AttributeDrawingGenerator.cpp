@@ -145,17 +145,22 @@ void emitTableHead(Emitter& out, const char* name, const char* handle, std::size
   out.group(70, std::to_string(count));
 }
 
+// The groups every table record begins with: its type, handle, table, subclasses, name and flags.
+void emitRecordHead(Emitter& out, const char* type, const char* table, const char* subclass, const std::string& name) {
+  out.group(0, type);
+  out.group(5, out.handle());
+  out.group(330, table);
+  out.group(100, "AcDbSymbolTableRecord");
+  out.group(100, subclass);
+  out.group(2, name);
+  out.group(70, "0");
+}
+
 void emitLinetypeTable(Emitter& out) {
   constexpr const char* kLinetypes[] = {"ByBlock", "ByLayer", "Continuous"};
   emitTableHead(out, "LTYPE", "5", std::size(kLinetypes));
   for (const char* name : kLinetypes) {
-    out.group(0, "LTYPE");
-    out.group(5, out.handle());
-    out.group(330, "5");
-    out.group(100, "AcDbSymbolTableRecord");
-    out.group(100, "AcDbLinetypeTableRecord");
-    out.group(2, name);
-    out.group(70, "0");
+    emitRecordHead(out, "LTYPE", "5", "AcDbLinetypeTableRecord", name);
     out.group(3, "");
     out.group(72, "65");
     out.group(73, "0");
@@ -167,13 +172,7 @@ void emitLinetypeTable(Emitter& out) {
 void emitLayerTable(Emitter& out, std::size_t layers) {
   emitTableHead(out, "LAYER", "2", layers);
   for (std::size_t n = 0; n < layers; ++n) {
-    out.group(0, "LAYER");
-    out.group(5, out.handle());
-    out.group(330, "2");
-    out.group(100, "AcDbSymbolTableRecord");
-    out.group(100, "AcDbLayerTableRecord");
-    out.group(2, layerName(n));
-    out.group(70, "0");
+    emitRecordHead(out, "LAYER", "2", "AcDbLayerTableRecord", layerName(n));
     out.group(62, std::to_string(1 + n % 255));
     out.group(6, "Continuous");
   }
@@ -183,13 +182,7 @@ void emitLayerTable(Emitter& out, std::size_t layers) {
 void emitStyleTable(Emitter& out, std::size_t styles) {
   emitTableHead(out, "STYLE", "3", styles);
   for (std::size_t n = 0; n < styles; ++n) {
-    out.group(0, "STYLE");
-    out.group(5, out.handle());
-    out.group(330, "3");
-    out.group(100, "AcDbSymbolTableRecord");
-    out.group(100, "AcDbTextStyleTableRecord");
-    out.group(2, styleName(n));
-    out.group(70, "0");
+    emitRecordHead(out, "STYLE", "3", "AcDbTextStyleTableRecord", styleName(n));
     out.group(40, "0.0");
     out.group(41, "1.0");
     out.group(50, "0.0");

@@ -68,8 +68,7 @@ std::span<const Tag> DxfFile::headerVariable(std::string_view name) const {
 }
 
 std::uint64_t DxfFile::positionOf(const Tag& tag) const {
-  auto index = static_cast<std::size_t>(&tag - groups.data());
-  return encoding == Encoding::Binary ? offsets[index] : 2 * static_cast<std::uint64_t>(index) + 1;
+  return groupPosition(encoding, offsets, static_cast<std::size_t>(&tag - groups.data()));
 }
 
 TextCodec DxfFile::codec() const { return TextCodec::forFile(version, codePage); }

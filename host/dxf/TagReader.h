@@ -13,6 +13,11 @@ namespace ky::dxf {
 enum class LineEnding { Lf, CrLf };
 enum class Encoding { Ascii, Binary };
 
+// The line (ASCII) or byte (binary) at which the group at `index` of a file's groups begins.
+inline std::uint64_t groupPosition(Encoding encoding, const std::vector<std::uint64_t>& offsets, std::size_t index) {
+  return encoding == Encoding::Binary ? offsets[index] : 2 * static_cast<std::uint64_t>(index) + 1;
+}
+
 // The groups of a file up to its 0/EOF group (which is not included), values still in the
 // file's own code page.
 struct TagSource {
@@ -26,9 +31,7 @@ struct TagSource {
   LineEnding lineEnding = LineEnding::CrLf;
 
   // The line (ASCII) or byte (binary) at which a group begins.
-  std::uint64_t positionOf(std::size_t index) const {
-    return encoding == Encoding::Binary ? offsets[index] : 2 * static_cast<std::uint64_t>(index) + 1;
-  }
+  std::uint64_t positionOf(std::size_t index) const { return groupPosition(encoding, offsets, index); }
 };
 
 // Reads ASCII or binary DXF, whichever the data is. Every group code and every numeric value is

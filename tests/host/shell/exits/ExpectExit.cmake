@@ -24,14 +24,6 @@ endforeach()
 execute_process(COMMAND ${KYHOST} ${arguments} --script ${SCRIPT}
                 WORKING_DIRECTORY ${folder}
                 RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT code STREQUAL expected_exit)
-  message(FATAL_ERROR "${SCRIPT}: exit code ${code}, expected ${expected_exit}\n${output}${errors}")
-endif()
-string(FIND "${errors}" "${expected_error}" found)
-if(found EQUAL -1)
-  message(FATAL_ERROR "${SCRIPT}: the errors lack \"${expected_error}\":\n${errors}")
-endif()
-string(FIND "${output}" "${expected_output}" found)
-if(found EQUAL -1)
-  message(FATAL_ERROR "${SCRIPT}: the output lacks \"${expected_output}\":\n${output}")
-endif()
+include(${folder}/../../../cmake/ExpectRunResult.cmake)
+expect_run_result(${SCRIPT} "${code}" "${output}" "${errors}" "${expected_exit}" "${expected_error}"
+                  "${expected_output}")
