@@ -1,12 +1,10 @@
 #include "host/dxf/CaretEscapes.h"
 #include "host/dxf/GroupCode.h"
+#include "host/dxf/Parallel.h"
 #include "host/dxf/TagReader.h"
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace ky::dxf {
@@ -196,7 +194,6 @@ DxfResult<TagSource> readInOnePiece(std::string_view data) {
 // Files of this size and more are read by several threads when the machine has them.
 constexpr std::size_t kParallelSize = std::size_t{8} << 20;
 constexpr std::size_t kBytesPerThread = std::size_t{4} << 20;
-constexpr unsigned kMostThreads = 8;
 
 }  // namespace
 
@@ -215,32 +212,12 @@ DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t 
   }
   TagList tags(firstSlot.back());
   std::vector<Stretch> stretches(pieces.size());
-  std::vector<std::thread> workers;
-  std::uint64_t firstLine = 1;
-  // What a thread throws (memory running out) is thrown again here, once every thread is done.
-  std::vector<std::exception_ptr> failures(pieces.size());
-  bool started = true;
-  for (std::size_t i = 0; i < pieces.size() && started; ++i) {
-    try {
-      workers.emplace_back([&, i, firstLine] {
-        try {
-          Tag* slot = tags.data() + firstSlot[i];
-          stretches[i] = readStretch(pieces[i], firstLine, [&](Tag&& tag) { *slot++ = std::move(tag); });
-        } catch (...) {
-          failures[i] = std::current_exception();
-        }
-      });
-    } catch (const std::system_error&) {
-      started = false;
-    }
-    firstLine += lines[i];
-  }
-  for (std::thread& worker : workers) worker.join();
-  for (const std::exception_ptr& failure : failures) {
-    if (failure) std::rethrow_exception(failure);
-  }
-  // A machine out of threads reads the file in one piece instead.
-  if (!started) return readInOnePiece(data);
+  std::vector<std::uint64_t> firstLine(pieces.size(), 1);
+  for (std::size_t i = 1; i < pieces.size(); ++i) firstLine[i] = firstLine[i - 1] + lines[i - 1];
+  runInParallel(pieces.size(), [&](std::size_t i) {
+    Tag* slot = tags.data() + firstSlot[i];
+    stretches[i] = readStretch(pieces[i], firstLine[i], [&](Tag&& tag) { *slot++ = std::move(tag); });
+  });
   bool sawCrLf = false;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Stretch& stretch = stretches[i];
@@ -257,9 +234,9 @@ DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t 
 }
 
 DxfResult<TagSource> readAsciiTags(std::string_view data) {
-  unsigned cores = std::min(std::thread::hardware_concurrency(), kMostThreads);
-  if (data.size() < kParallelSize || cores < 2) return readInOnePiece(withoutByteOrderMark(data));
-  return readAsciiTagsInParallel(data, std::min<std::size_t>(cores, data.size() / kBytesPerThread));
+  std::size_t threads = threadsFor(data.size(), kParallelSize, kBytesPerThread);
+  if (threads < 2) return readInOnePiece(withoutByteOrderMark(data));
+  return readAsciiTagsInParallel(data, threads);
 }
 
 DxfResult<TagSource> readTags(std::string_view data) {
