@@ -3,6 +3,7 @@
 // The database's record of one object id: the object, its handle and its open state. Slots
 // never move, so ids stay valid for the database's life.
 
+#include <atomic>
 #include <memory>
 
 #include "host/db/KyDbHandle.h"
@@ -22,9 +23,10 @@ struct ObjectSlot {
   KyDbTransaction* holder = nullptr;
   bool heldForWrite = false;
 
-  // Direct opens: many readers or one writer.
+  // Direct opens: many readers or one writer. Readers are counted atomically, so that a save may
+  // open records for read on several threads while the drawing stands still.
   bool writer = false;
-  int readers = 0;
+  std::atomic<int> readers = 0;
 
   // Changes the host makes on behalf of another write (a dictionary entry for a new field, the
   // attributes of a reference whose layer changes).

@@ -87,6 +87,10 @@ bool takeOver(int fd, const struct stat* existing) {
 }  // namespace
 
 std::optional<DxfError> replaceFileAtomically(const std::string& path, std::string_view data) {
+  return replaceFileAtomically(path, std::span<const std::string_view>(&data, 1));
+}
+
+std::optional<DxfError> replaceFileAtomically(const std::string& path, std::span<const std::string_view> parts) {
   DxfResult<std::string> target = linkTarget(path);
   if (!target) return target.error();
   const std::string& file = target.value();
@@ -98,9 +102,9 @@ std::optional<DxfError> replaceFileAtomically(const std::string& path, std::stri
   removeStaleTemporaries(file);
   SaveTemporary temporary(file);
   if (temporary.fd() < 0) return systemError("cannot create a temporary file beside", file);
-  if (!takeOver(temporary.fd(), exists ? &existing : nullptr) || !writeAll(temporary.fd(), data) ||
-      ::fsync(temporary.fd()) != 0)
-    return systemError("cannot write", file);
+  bool written = takeOver(temporary.fd(), exists ? &existing : nullptr);
+  for (std::string_view part : parts) written = written && writeAll(temporary.fd(), part);
+  if (!written || ::fsync(temporary.fd()) != 0) return systemError("cannot write", file);
   if (!temporary.renameOver(file)) return systemError("cannot replace", file);
   syncFolder(folderOf(file));
   return std::nullopt;

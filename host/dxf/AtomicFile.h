@@ -3,6 +3,7 @@
 #include "host/dxf/DxfError.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ namespace ky::dxf {
 // mode and, where the system allows, its owner; a file without write permission is refused. On
 // failure the old file is untouched and the error says why.
 std::optional<DxfError> replaceFileAtomically(const std::string& path, std::string_view data);
+// The same with the data in parts, written one after the other.
+std::optional<DxfError> replaceFileAtomically(const std::string& path, std::span<const std::string_view> parts);
 
 // The whole file, or an error naming the path and the reason.
 DxfResult<std::string> readWholeFile(const std::string& path);

@@ -10,6 +10,9 @@ namespace ky::dxf {
 
 namespace {
 
+constexpr std::size_t kPartSize = std::size_t{4} << 20;
+constexpr std::size_t kPartSlack = std::size_t{64} << 10;
+
 std::string headerValue(const KyDbDatabase& database, std::string_view name) {
   for (const db::HeaderVariable& variable : database.headerVariables()) {
     if (variable.name == name && !variable.tags.empty()) return std::string(trimBlanks(variable.tags.front().value));
@@ -57,6 +60,16 @@ DrawingWriter::DrawingWriter(const KyDbDatabase& database, Encoding encoding)
       m_codec(TextCodec::forFile(m_version, headerValue(database, "$DWGCODEPAGE"))),
       m_layout(tagLayoutFor(encoding, lineEndingOf(database), m_version)) {}
 
+DrawingWriter::DrawingWriter(const DrawingWriter& whole, Piece)
+    : m_database(whole.m_database),
+      m_version(whole.m_version),
+      m_codec(whole.m_codec),
+      m_layout(whole.m_layout),
+      m_isPiece(true),
+      m_plotStyles(whole.m_plotStyles) {
+  startPart();
+}
+
 // A file that lacked a section the database models gets it back, in its usual place, when the
 // drawing has something for it (from R13 on, always: new objects point into every one).
 std::vector<db::RawSection> DrawingWriter::sectionsToWrite() const {
@@ -91,39 +104,66 @@ bool DrawingWriter::hasContentFor(std::string_view section) const {
   return found;
 }
 
-// Every section is written into the one text of the file, so that none is copied as a whole;
-// the header is written last, when every handle the file uses is known, and put in its place
-// (one header, where the file's last one was).
-DxfResult<std::string> DrawingWriter::write() {
+// The header is written last, when every handle the file uses is known, into the part kept for
+// it (one header, where the file's last one was).
+DxfResult<std::vector<std::string>> DrawingWriter::writeParts() {
   const std::vector<db::RawSection> sections = sectionsToWrite();
   m_plotStyles = plotStyleNames(m_database);
-  std::string out(m_layout.encoding == Encoding::Binary ? kBinarySentinel : std::string_view());
+  startPart();
+  if (m_layout.encoding == Encoding::Binary) m_parts.back() = kBinarySentinel;
   const db::RawSection* header = nullptr;
-  std::size_t headerAt = 0;
+  std::size_t headerPart = 0;
   for (const db::RawSection& section : sections) {
     if (section.name == "HEADER") {
       header = &section;
-      headerAt = out.size();
+      startPart();
+      headerPart = m_parts.size() - 1;
+      startPart();
     } else {
-      appendSection(out, section);
+      writeSection(section);
     }
   }
-  TagWriter(out, m_codec, m_layout).write(0, "EOF");
+  m_writer->write(0, "EOF");
   if (header) {
-    std::string text;
-    appendSection(text, *header);
-    out.insert(headerAt, text);
+    startPart(m_parts[headerPart]);
+    writeSection(*header);
   }
+  takeProblem();
   if (m_problem) return DxfError::general(*m_problem);
-  return out;
+  return std::vector<std::string>(std::make_move_iterator(m_parts.begin()), std::make_move_iterator(m_parts.end()));
 }
 
-void DrawingWriter::appendSection(std::string& out, const db::RawSection& section) {
-  TagWriter writer(out, m_codec, m_layout);
-  m_writer = &writer;
-  writeSection(section);
-  m_writer = nullptr;
-  if (!m_problem) m_problem = writer.problem();
+DxfResult<std::string> DrawingWriter::write() {
+  DxfResult<std::vector<std::string>> parts = writeParts();
+  if (!parts) return parts.error();
+  std::size_t size = 0;
+  for (const std::string& part : parts.value()) size += part.size();
+  std::string text;
+  text.reserve(size);
+  for (const std::string& part : parts.value()) text += part;
+  return text;
+}
+
+// Parts are taken in steps of a few megabytes, reserved up front, so that a long section never
+// holds twice its size while its text grows.
+void DrawingWriter::startPart() {
+  std::string& part = m_parts.emplace_back();
+  part.reserve(kPartSize + kPartSlack);
+  startPart(part);
+}
+
+void DrawingWriter::startPartWhenFull() {
+  if (m_parts.back().size() >= kPartSize) startPart();
+}
+
+void DrawingWriter::startPart(std::string& part) {
+  takeProblem();
+  m_tags.emplace(part, m_codec, m_layout);
+  m_writer = &*m_tags;
+}
+
+void DrawingWriter::takeProblem() {
+  if (m_tags && !m_problem) m_problem = m_tags->problem();
 }
 
 void DrawingWriter::writeSection(const db::RawSection& section) {
@@ -169,6 +209,10 @@ std::string DrawingWriter::handleOf(KyDbObjectId id) {
 }
 
 std::string DrawingWriter::newHandle() {
+  if (m_isPiece) {
+    m_pieceNeedsNewHandle = true;
+    return "0";
+  }
   m_nextHandle = std::max<std::uint64_t>(m_nextHandle, m_database.handseed().value());
   return formatHandle(m_nextHandle++);
 }

@@ -6,6 +6,7 @@
 #include "host/dxf/RecordFields.h"
 #include "host/dxf/TagWriter.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -20,11 +21,23 @@ class DrawingWriter {
  public:
   DrawingWriter(const KyDbDatabase& database, Encoding encoding);
   DxfResult<std::string> write();
+  // The file's text in parts, to be written one after the other, so that no part is copied.
+  DxfResult<std::vector<std::string>> writeParts();
+  // Long entity lists are written in this many pieces at once (one by default, and on a machine
+  // without the threads for more, a piece to every few thousand entities).
+  void writeEntityListsInPieces(std::size_t pieces) { m_entityPieces = pieces; }
 
  private:
+  // A writer of one piece of an entity list, on a thread of its own.
+  struct Piece {};
+  DrawingWriter(const DrawingWriter& whole, Piece);
+
   std::vector<db::RawSection> sectionsToWrite() const;
   bool hasContentFor(std::string_view section) const;
-  void appendSection(std::string& out, const db::RawSection& section);
+  void startPart();
+  void startPart(std::string& part);
+  void startPartWhenFull();
+  void takeProblem();
   void writeSection(const db::RawSection& section);
   void writeRaw(const db::RawTags& tags);
   void writeHeader();
@@ -35,6 +48,9 @@ class DrawingWriter {
   void writeBlock(KyDbObjectId blockId);
   void writeEntitiesSection();
   void writeEntities(const std::vector<KyDbObjectId>& ids);
+  void writeEntityRange(std::span<const KyDbObjectId> ids);
+  std::size_t entityPiecesFor(std::size_t entities) const;
+  void writeEntitiesInPieces(const std::vector<KyDbObjectId>& ids, std::size_t pieces);
   void writeEntity(KyDbObjectId id);
   void writeSequenceEnd(const KyDbBlockReference& reference);
   void writeObjects();
@@ -63,8 +79,15 @@ class DrawingWriter {
   std::string m_version;
   TextCodec m_codec;
   TagLayout m_layout;
+  // The part being written is the last; pieces of entity lists are parts of their own.
+  std::deque<std::string> m_parts;
+  std::optional<TagWriter> m_tags;
   TagWriter* m_writer = nullptr;
   std::optional<std::string> m_problem;
+  std::optional<std::size_t> m_entityPieces;
+  // A piece cannot number new records: only the whole writer knows how many came before.
+  bool m_isPiece = false;
+  bool m_pieceNeedsNewHandle = false;
   std::unordered_map<const void*, std::string> m_handles;
   RecordNames m_names;
   std::uint64_t m_nextHandle = 0;

@@ -1,11 +1,19 @@
 #include "host/dxf/DrawingWriter.h"
 
+#include "host/db/FaultInjection.h"
 #include "host/dxf/AnnotativeData.h"
 #include "host/dxf/GroupCode.h"
+#include "host/dxf/Parallel.h"
+
+#include <memory>
 
 namespace ky::dxf {
 
 namespace {
+
+// Entity lists of this length and more are written by several threads when the machine has them.
+constexpr std::size_t kParallelEntities = 8192;
+constexpr std::size_t kEntitiesPerThread = 4096;
 
 // Opens an object for read for the length of a scope; nothing when it cannot be opened.
 template <class T>
@@ -89,7 +97,54 @@ void DrawingWriter::writeEntitiesSection() {
 }
 
 void DrawingWriter::writeEntities(const std::vector<KyDbObjectId>& ids) {
-  for (KyDbObjectId id : ids) writeEntity(id);
+  if (std::size_t pieces = entityPiecesFor(ids.size()); pieces > 1) {
+    writeEntitiesInPieces(ids, pieces);
+    return;
+  }
+  writeEntityRange(ids);
+}
+
+// A piece stops at the first entity it cannot write.
+void DrawingWriter::writeEntityRange(std::span<const KyDbObjectId> ids) {
+  for (KyDbObjectId id : ids) {
+    writeEntity(id);
+    if (m_pieceNeedsNewHandle) return;
+    startPartWhenFull();
+  }
+}
+
+// Planned host-call faults are taken in call order, which only one thread keeps.
+std::size_t DrawingWriter::entityPiecesFor(std::size_t entities) const {
+  if (m_isPiece || ky::db::plannedFaultCount() > 0) return 1;
+  std::size_t pieces = m_entityPieces ? *m_entityPieces : threadsFor(entities, kParallelEntities, kEntitiesPerThread);
+  return std::min(pieces, entities);
+}
+
+// Each piece is written on a thread of its own into a part of its own. A piece with an entity
+// that needs a new handle is written again here, in order, so that new handles come out as they
+// would from one thread.
+void DrawingWriter::writeEntitiesInPieces(const std::vector<KyDbObjectId>& ids, std::size_t pieces) {
+  std::vector<std::unique_ptr<DrawingWriter>> writers;
+  for (std::size_t i = 0; i < pieces; ++i)
+    writers.push_back(std::unique_ptr<DrawingWriter>(new DrawingWriter(*this, Piece{})));
+  auto rangeOf = [&](std::size_t i) {
+    return std::span(ids).subspan(ids.size() * i / pieces, ids.size() * (i + 1) / pieces - ids.size() * i / pieces);
+  };
+  runInParallel(pieces, [&](std::size_t i) {
+    writers[i]->writeEntityRange(rangeOf(i));
+    writers[i]->takeProblem();
+  });
+  for (std::size_t i = 0; i < pieces; ++i) {
+    DrawingWriter& piece = *writers[i];
+    if (piece.m_pieceNeedsNewHandle) {
+      writeEntityRange(rangeOf(i));
+      continue;
+    }
+    takeProblem();
+    if (!m_problem) m_problem = piece.m_problem;
+    std::move(piece.m_parts.begin(), piece.m_parts.end(), std::back_inserter(m_parts));
+    startPart();
+  }
 }
 
 void DrawingWriter::writeEntity(KyDbObjectId id) {

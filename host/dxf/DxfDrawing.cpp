@@ -54,13 +54,14 @@ std::string writeDxfDrawing(const KyDbDatabase& database) {
 }
 
 std::optional<DxfError> saveDxfDrawing(const KyDbDatabase& database, const std::string& path, SaveEncoding encoding) {
-  DxfResult<std::string> data = encodeDxfDrawing(database, encoding);
-  if (!data) {
-    DxfError error = data.error();
+  DxfResult<std::vector<std::string>> parts = DrawingWriter(database, encodingFor(database, encoding)).writeParts();
+  if (!parts) {
+    DxfError error = parts.error();
     error.message = "cannot save " + path + ": " + error.message;
     return error;
   }
-  return replaceFileAtomically(path, data.value());
+  std::vector<std::string_view> views(parts.value().begin(), parts.value().end());
+  return replaceFileAtomically(path, views);
 }
 
 }  // namespace ky::dxf

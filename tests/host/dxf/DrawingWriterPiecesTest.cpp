@@ -1,0 +1,84 @@
+#include "host/dxf/DrawingWriter.h"
+
+#include "host/dxf/DxfDrawing.h"
+#include "tests/host/dxf/DxfTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace ky::dxf {
+namespace {
+
+// What a write gave, in one text: the file, or the error.
+std::string written(const KyDbDatabase& database, Encoding encoding, std::size_t pieces) {
+  DrawingWriter writer(database, encoding);
+  writer.writeEntityListsInPieces(pieces);
+  DxfResult<std::string> text = writer.write();
+  return text ? text.value() : "error " + text.error().text();
+}
+
+void expectPiecesWriteAsOne(const KyDbDatabase& database, const std::string& name) {
+  for (Encoding encoding : {Encoding::Ascii, Encoding::Binary}) {
+    std::string whole = written(database, encoding, 1);
+    for (std::size_t pieces : {2, 3, 7})
+      ASSERT_EQ(written(database, encoding, pieces), whole) << name << ", " << pieces << " pieces";
+  }
+}
+
+std::vector<std::string> drawingFiles() {
+  std::vector<std::string> paths = test::corpusFiles();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(test::fixturePath("")))
+    if (entry.path().extension() == ".dxf") paths.push_back(entry.path().string());
+  return paths;
+}
+
+// Split among threads, every drawing writes exactly as one writer writes it, in both encodings,
+// including the value that binary cannot hold.
+TEST(DrawingWriterPiecesTest, EntityListsWrittenInPiecesGiveWhatOneWriterGives) {
+  for (const std::string& path : drawingFiles()) {
+    DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(test::readBytes(path));
+    if (database) expectPiecesWriteAsOne(*database.value(), path);
+  }
+}
+
+KyDbObjectId appendToModelSpace(KyDbDatabase& database, KyDbEntity* entity) {
+  KyDbBlockTableRecord* space = nullptr;
+  EXPECT_EQ(kydbOpenObject(space, database.modelSpaceId(), KyDb::kForWrite), Qarn::eOk);
+  KyDbObjectId id;
+  EXPECT_EQ(space->appendKyDbEntity(id, entity), Qarn::eOk);
+  space->close();
+  return id;
+}
+
+// New references end their attributes with a new SEQEND, whose handle only the whole writer can
+// number: the pieces holding them are written again in order, between pieces that are not.
+TEST(DrawingWriterPiecesTest, NewHandlesComeOutInTheOrderOfOneWriter) {
+  DxfResult<std::unique_ptr<KyDbDatabase>> read = readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
+  ASSERT_TRUE(read) << read.error().text();
+  KyDbDatabase& database = *read.value();
+  for (int i = 0; i < 24; ++i) {
+    if (i % 6 != 0) {
+      auto* line = new KyDbLine();
+      line->setEndPoint({double(i), 1, 0});
+      appendToModelSpace(database, line);
+      line->close();
+      continue;
+    }
+    auto* reference = new KyDbBlockReference({double(i), 0, 0}, KyDbObjectId::kNull);
+    appendToModelSpace(database, reference);
+    auto* attribute = new KyDbAttribute();
+    attribute->setTag(u"TAG");
+    attribute->setTextString(u"value");
+    KyDbObjectId attributeId;
+    EXPECT_EQ(reference->appendAttribute(attributeId, attribute), Qarn::eOk);
+    attribute->close();
+    reference->close();
+  }
+  std::string whole = written(database, Encoding::Ascii, 1);
+  EXPECT_NE(whole.find("SEQEND"), std::string::npos);
+  expectPiecesWriteAsOne(database, "new references");
+}
+
+}  // namespace
+}  // namespace ky::dxf
