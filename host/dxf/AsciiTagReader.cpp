@@ -205,11 +205,9 @@ DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t 
   std::vector<std::string_view> pieces = splitIntoStretches(data, std::max<std::size_t>(threads, 1));
   if (pieces.size() < 2) return readInOnePiece(data);
   std::vector<std::size_t> lines(pieces.size());
+  runInParallel(pieces.size(), [&](std::size_t i) { lines[i] = countLines(pieces[i]); });
   std::vector<std::size_t> firstSlot(pieces.size() + 1, 0);
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    lines[i] = countLines(pieces[i]);
-    firstSlot[i + 1] = firstSlot[i] + (lines[i] + 1) / 2;
-  }
+  for (std::size_t i = 0; i < pieces.size(); ++i) firstSlot[i + 1] = firstSlot[i] + (lines[i] + 1) / 2;
   TagList tags(firstSlot.back());
   std::vector<Stretch> stretches(pieces.size());
   std::vector<std::uint64_t> firstLine(pieces.size(), 1);

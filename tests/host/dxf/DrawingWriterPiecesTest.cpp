@@ -54,7 +54,8 @@ KyDbObjectId appendToModelSpace(KyDbDatabase& database, KyDbEntity* entity) {
 // New references end their attributes with a new SEQEND, whose handle only the whole writer can
 // number: the pieces holding them are written again in order, between pieces that are not.
 TEST(DrawingWriterPiecesTest, NewHandlesComeOutInTheOrderOfOneWriter) {
-  DxfResult<std::unique_ptr<KyDbDatabase>> read = readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
+  DxfResult<std::unique_ptr<KyDbDatabase>> read =
+      readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
   ASSERT_TRUE(read) << read.error().text();
   KyDbDatabase& database = *read.value();
   for (int i = 0; i < 24; ++i) {
