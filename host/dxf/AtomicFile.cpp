@@ -84,13 +84,75 @@ bool takeOver(int fd, const struct stat* existing) {
   return ::fchmod(fd, existing->st_mode & 07777) == 0;
 }
 
+// Writeback of what is written starts every few megabytes, so that the flush at the end of a big
+// save finds most of the file on disk already.
+class TemporarySink : public FileSink {
+ public:
+  explicit TemporarySink(int fd) : m_fd(fd) {}
+
+  bool write(std::string_view data) override {
+    if (m_failed) return false;
+    if (!writeAll(m_fd, data)) return fail();
+    m_written += static_cast<off_t>(data.size());
+    if (m_written - m_flushedTo >= kFlushStep) {
+      ::sync_file_range(m_fd, m_flushedTo, m_written - m_flushedTo, SYNC_FILE_RANGE_WRITE);
+      m_flushedTo = m_written;
+    }
+    return true;
+  }
+
+  bool writeAt(std::uint64_t offset, std::string_view data) override {
+    if (m_failed) return false;
+    while (!data.empty()) {
+      ssize_t written = ::pwrite(m_fd, data.data(), data.size(), static_cast<off_t>(offset));
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return fail();
+      data.remove_prefix(static_cast<std::size_t>(written));
+      offset += static_cast<std::uint64_t>(written);
+    }
+    return true;
+  }
+
+  bool restart() override {
+    if (m_failed) return false;
+    if (::ftruncate(m_fd, 0) != 0 || ::lseek(m_fd, 0, SEEK_SET) != 0) return fail();
+    m_written = m_flushedTo = 0;
+    return true;
+  }
+
+  // Whether every write went through, kept errno of the first that did not.
+  bool succeeded() {
+    if (m_failed) errno = m_errno;
+    return !m_failed;
+  }
+
+ private:
+  static constexpr off_t kFlushStep = off_t{16} << 20;
+
+  bool fail() {
+    m_failed = true;
+    m_errno = errno;
+    return false;
+  }
+
+  int m_fd;
+  off_t m_written = 0;
+  off_t m_flushedTo = 0;
+  bool m_failed = false;
+  int m_errno = 0;
+};
+
 }  // namespace
 
 std::optional<DxfError> replaceFileAtomically(const std::string& path, std::string_view data) {
-  return replaceFileAtomically(path, std::span<const std::string_view>(&data, 1));
+  return replaceFileAtomically(path, [data](FileSink& sink) -> std::optional<DxfError> {
+    sink.write(data);
+    return std::nullopt;
+  });
 }
 
-std::optional<DxfError> replaceFileAtomically(const std::string& path, std::span<const std::string_view> parts) {
+std::optional<DxfError> replaceFileAtomically(const std::string& path,
+                                              const std::function<std::optional<DxfError>(FileSink&)>& produce) {
   DxfResult<std::string> target = linkTarget(path);
   if (!target) return target.error();
   const std::string& file = target.value();
@@ -102,9 +164,10 @@ std::optional<DxfError> replaceFileAtomically(const std::string& path, std::span
   removeStaleTemporaries(file);
   SaveTemporary temporary(file);
   if (temporary.fd() < 0) return systemError("cannot create a temporary file beside", file);
-  bool written = takeOver(temporary.fd(), exists ? &existing : nullptr);
-  for (std::string_view part : parts) written = written && writeAll(temporary.fd(), part);
-  if (!written || ::fsync(temporary.fd()) != 0) return systemError("cannot write", file);
+  if (!takeOver(temporary.fd(), exists ? &existing : nullptr)) return systemError("cannot write", file);
+  TemporarySink sink(temporary.fd());
+  if (std::optional<DxfError> error = produce(sink)) return error;
+  if (!sink.succeeded() || ::fsync(temporary.fd()) != 0) return systemError("cannot write", file);
   if (!temporary.renameOver(file)) return systemError("cannot replace", file);
   syncFolder(folderOf(file));
   return std::nullopt;

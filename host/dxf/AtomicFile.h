@@ -2,8 +2,9 @@
 
 #include "host/dxf/DxfError.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,23 @@ namespace ky::dxf {
 // mode and, where the system allows, its owner; a file without write permission is refused. On
 // failure the old file is untouched and the error says why.
 std::optional<DxfError> replaceFileAtomically(const std::string& path, std::string_view data);
-// The same with the data in parts, written one after the other.
-std::optional<DxfError> replaceFileAtomically(const std::string& path, std::span<const std::string_view> parts);
+
+// Where data goes while it is made: the temporary file of a replacement.
+class FileSink {
+ public:
+  virtual ~FileSink() = default;
+  // False when the data could not be written (errno says why); what follows is then dropped.
+  virtual bool write(std::string_view data) = 0;
+  // Writes over what was written at `offset`, without moving where the next write goes.
+  virtual bool writeAt(std::uint64_t offset, std::string_view data) = 0;
+  // Drops what was written, to write the file again from its beginning.
+  virtual bool restart() = 0;
+};
+
+// The same with the data written as it is made, so that writing it overlaps making it: `produce`
+// writes the whole file into the sink, or answers an error, which leaves the old file untouched.
+std::optional<DxfError> replaceFileAtomically(const std::string& path,
+                                              const std::function<std::optional<DxfError>(FileSink&)>& produce);
 
 // The whole file, or an error naming the path and the reason.
 DxfResult<std::string> readWholeFile(const std::string& path);

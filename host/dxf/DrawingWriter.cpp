@@ -104,31 +104,54 @@ bool DrawingWriter::hasContentFor(std::string_view section) const {
   return found;
 }
 
-// The header is written last, when every handle the file uses is known, into the part kept for
-// it (one header, where the file's last one was).
-DxfResult<std::vector<std::string>> DrawingWriter::writeParts() {
+// The header goes where the file's last one was, written with the handle seed known then; once
+// everything else is written, it is written again with the seed every new handle left, in its
+// place. The answer is whether that worked: a header of another length cannot go over a written
+// one.
+bool DrawingWriter::writeSections() {
   const std::vector<db::RawSection> sections = sectionsToWrite();
   m_plotStyles = plotStyleNames(m_database);
   startPart();
   if (m_layout.encoding == Encoding::Binary) m_parts.back() = kBinarySentinel;
   const db::RawSection* header = nullptr;
   std::size_t headerPart = 0;
+  std::uint64_t headerOffset = 0;
+  std::string headerText;
   for (const db::RawSection& section : sections) {
-    if (section.name == "HEADER") {
-      header = &section;
-      startPart();
-      headerPart = m_parts.size() - 1;
-      startPart();
-    } else {
+    if (section.name != "HEADER") {
       writeSection(section);
+      continue;
     }
+    header = &section;
+    startPart();
+    headerPart = m_parts.size() - 1;
+    headerOffset = m_handedOn;
+    writeSection(section);
+    headerText = m_parts.back();
+    startPart();
   }
   m_writer->write(0, "EOF");
-  if (header) {
-    startPart(m_parts[headerPart]);
-    writeSection(*header);
-  }
   takeProblem();
+  if (m_sink) {
+    while (!m_parts.empty()) handOn();
+  }
+  if (!header) return true;
+  std::string again;
+  startPart(again);
+  writeSection(*header);
+  takeProblem();
+  m_tags.reset();
+  m_writer = nullptr;
+  if (again == headerText) return true;
+  if (!m_sink) {
+    m_parts[headerPart] = std::move(again);
+    return true;
+  }
+  return again.size() == headerText.size() && m_sink->writeAt(headerOffset, again);
+}
+
+DxfResult<std::vector<std::string>> DrawingWriter::writeParts() {
+  writeSections();
   if (m_problem) return DxfError::general(*m_problem);
   return std::vector<std::string>(std::make_move_iterator(m_parts.begin()), std::make_move_iterator(m_parts.end()));
 }
@@ -144,12 +167,29 @@ DxfResult<std::string> DrawingWriter::write() {
   return text;
 }
 
+DxfResult<bool> DrawingWriter::writeTo(FileSink& sink) {
+  m_sink = &sink;
+  bool same = writeSections();
+  m_sink = nullptr;
+  if (m_problem) return DxfError::general(*m_problem);
+  return same;
+}
+
+void DrawingWriter::handOn() {
+  m_sink->write(m_parts.front());
+  m_handedOn += m_parts.front().size();
+  m_parts.pop_front();
+}
+
 // Parts are taken in steps of a few megabytes, reserved up front, so that a long section never
 // holds twice its size while its text grows.
 void DrawingWriter::startPart() {
   std::string& part = m_parts.emplace_back();
   part.reserve(kPartSize + kPartSlack);
   startPart(part);
+  if (m_sink) {
+    while (m_parts.size() > 1) handOn();
+  }
 }
 
 void DrawingWriter::startPartWhenFull() {

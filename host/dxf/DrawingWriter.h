@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/db/KyDbAll.h"
+#include "host/dxf/AtomicFile.h"
 #include "host/dxf/FileNames.h"
 #include "host/dxf/PlotStyleNames.h"
 #include "host/dxf/RecordFields.h"
@@ -23,8 +24,12 @@ class DrawingWriter {
   DxfResult<std::string> write();
   // The file's text in parts, to be written one after the other, so that no part is copied.
   DxfResult<std::vector<std::string>> writeParts();
-  // Long entity lists are written in this many pieces at once (one by default, and on a machine
-  // without the threads for more, a piece to every few thousand entities).
+  // Writes each part into `sink`, in order, as soon as it is made. The header goes out before new
+  // records are numbered and is written over once they are; false when it then no longer fits
+  // (its handle seed took another digit), and the file must be written again whole.
+  DxfResult<bool> writeTo(FileSink& sink);
+  // Long entity lists are written in this many pieces, each on a thread of its own (by default a
+  // piece to every few thousand entities, on as many threads as the machine has to spare).
   void writeEntityListsInPieces(std::size_t pieces) { m_entityPieces = pieces; }
 
  private:
@@ -34,6 +39,8 @@ class DrawingWriter {
 
   std::vector<db::RawSection> sectionsToWrite() const;
   bool hasContentFor(std::string_view section) const;
+  bool writeSections();
+  void handOn();
   void startPart();
   void startPart(std::string& part);
   void startPartWhenFull();
@@ -49,8 +56,8 @@ class DrawingWriter {
   void writeEntitiesSection();
   void writeEntities(const std::vector<KyDbObjectId>& ids);
   void writeEntityRange(std::span<const KyDbObjectId> ids);
-  std::size_t entityPiecesFor(std::size_t entities) const;
-  void writeEntitiesInPieces(const std::vector<KyDbObjectId>& ids, std::size_t pieces);
+  bool writesInPieces(std::size_t entities) const;
+  void writeEntitiesInPieces(const std::vector<KyDbObjectId>& ids);
   void writeEntity(KyDbObjectId id);
   void writeSequenceEnd(const KyDbBlockReference& reference);
   void writeObjects();
@@ -79,8 +86,11 @@ class DrawingWriter {
   std::string m_version;
   TextCodec m_codec;
   TagLayout m_layout;
-  // The part being written is the last; pieces of entity lists are parts of their own.
+  // The part being written is the last; pieces of entity lists are parts of their own. With a
+  // sink, parts before the last have been handed on.
   std::deque<std::string> m_parts;
+  FileSink* m_sink = nullptr;
+  std::uint64_t m_handedOn = 0;
   std::optional<TagWriter> m_tags;
   TagWriter* m_writer = nullptr;
   std::optional<std::string> m_problem;

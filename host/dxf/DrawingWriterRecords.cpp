@@ -14,6 +14,7 @@ namespace {
 // Entity lists of this length and more are written by several threads when the machine has them.
 constexpr std::size_t kParallelEntities = 8192;
 constexpr std::size_t kEntitiesPerThread = 4096;
+constexpr std::size_t kEntitiesPerPiece = 2048;
 
 // Opens an object for read for the length of a scope; nothing when it cannot be opened.
 template <class T>
@@ -97,8 +98,8 @@ void DrawingWriter::writeEntitiesSection() {
 }
 
 void DrawingWriter::writeEntities(const std::vector<KyDbObjectId>& ids) {
-  if (std::size_t pieces = entityPiecesFor(ids.size()); pieces > 1) {
-    writeEntitiesInPieces(ids, pieces);
+  if (writesInPieces(ids.size())) {
+    writeEntitiesInPieces(ids);
     return;
   }
   writeEntityRange(ids);
@@ -114,37 +115,42 @@ void DrawingWriter::writeEntityRange(std::span<const KyDbObjectId> ids) {
 }
 
 // Planned host-call faults are taken in call order, which only one thread keeps.
-std::size_t DrawingWriter::entityPiecesFor(std::size_t entities) const {
-  if (m_isPiece || ky::db::plannedFaultCount() > 0) return 1;
-  std::size_t pieces = m_entityPieces ? *m_entityPieces : threadsFor(entities, kParallelEntities, kEntitiesPerThread);
-  return std::min(pieces, entities);
+bool DrawingWriter::writesInPieces(std::size_t entities) const {
+  if (m_isPiece || ky::db::plannedFaultCount() > 0 || entities < 2) return false;
+  return m_entityPieces ? *m_entityPieces > 1 : threadsFor(entities, kParallelEntities, kEntitiesPerThread) > 1;
 }
 
-// Each piece is written on a thread of its own into a part of its own. A piece with an entity
-// that needs a new handle is written again here, in order, so that new handles come out as they
+// Threads write the pieces, in order, into parts of their own, which are taken over in order as
+// they are done, so that a save writes the file while the rest is still being made. A piece with
+// an entity that needs a new handle is written again here, so that new handles come out as they
 // would from one thread.
-void DrawingWriter::writeEntitiesInPieces(const std::vector<KyDbObjectId>& ids, std::size_t pieces) {
-  std::vector<std::unique_ptr<DrawingWriter>> writers;
-  for (std::size_t i = 0; i < pieces; ++i)
-    writers.push_back(std::unique_ptr<DrawingWriter>(new DrawingWriter(*this, Piece{})));
+void DrawingWriter::writeEntitiesInPieces(const std::vector<KyDbObjectId>& ids) {
+  std::size_t pieces = m_entityPieces.value_or((ids.size() + kEntitiesPerPiece - 1) / kEntitiesPerPiece);
+  pieces = std::min(pieces, ids.size());
+  std::size_t threads = m_entityPieces.value_or(threadsFor(ids.size(), kParallelEntities, kEntitiesPerThread));
   auto rangeOf = [&](std::size_t i) {
-    return std::span(ids).subspan(ids.size() * i / pieces, ids.size() * (i + 1) / pieces - ids.size() * i / pieces);
+    std::size_t begin = ids.size() * i / pieces;
+    return std::span(ids).subspan(begin, ids.size() * (i + 1) / pieces - begin);
   };
-  runInParallel(pieces, [&](std::size_t i) {
-    writers[i]->writeEntityRange(rangeOf(i));
-    writers[i]->takeProblem();
-  });
-  for (std::size_t i = 0; i < pieces; ++i) {
-    DrawingWriter& piece = *writers[i];
-    if (piece.m_pieceNeedsNewHandle) {
-      writeEntityRange(rangeOf(i));
-      continue;
-    }
-    takeProblem();
-    if (!m_problem) m_problem = piece.m_problem;
-    std::move(piece.m_parts.begin(), piece.m_parts.end(), std::back_inserter(m_parts));
-    startPart();
-  }
+  std::vector<std::unique_ptr<DrawingWriter>> writers(pieces);
+  runInOrder(
+      pieces, threads, 2 * threads,
+      [&](std::size_t i) {
+        writers[i] = std::unique_ptr<DrawingWriter>(new DrawingWriter(*this, Piece{}));
+        writers[i]->writeEntityRange(rangeOf(i));
+        writers[i]->takeProblem();
+      },
+      [&](std::size_t i) {
+        std::unique_ptr<DrawingWriter> piece = std::move(writers[i]);
+        if (piece->m_pieceNeedsNewHandle) {
+          writeEntityRange(rangeOf(i));
+          return;
+        }
+        takeProblem();
+        if (!m_problem) m_problem = piece->m_problem;
+        std::move(piece->m_parts.begin(), piece->m_parts.end(), std::back_inserter(m_parts));
+        startPart();
+      });
 }
 
 void DrawingWriter::writeEntity(KyDbObjectId id) {

@@ -53,15 +53,22 @@ std::string writeDxfDrawing(const KyDbDatabase& database) {
   return std::move(DrawingWriter(database, Encoding::Ascii).write().value());
 }
 
+// The file is written while it is made; only when its header no longer fits is it made again whole.
 std::optional<DxfError> saveDxfDrawing(const KyDbDatabase& database, const std::string& path, SaveEncoding encoding) {
-  DxfResult<std::vector<std::string>> parts = DrawingWriter(database, encodingFor(database, encoding)).writeParts();
-  if (!parts) {
-    DxfError error = parts.error();
-    error.message = "cannot save " + path + ": " + error.message;
-    return error;
-  }
-  std::vector<std::string_view> views(parts.value().begin(), parts.value().end());
-  return replaceFileAtomically(path, views);
+  Encoding chosen = encodingFor(database, encoding);
+  return replaceFileAtomically(path, [&](FileSink& sink) -> std::optional<DxfError> {
+    DxfResult<bool> streamed = DrawingWriter(database, chosen).writeTo(sink);
+    DxfResult<std::string> whole = std::string();
+    if (streamed && !streamed.value()) {
+      whole = DrawingWriter(database, chosen).write();
+      if (whole && sink.restart()) sink.write(whole.value());
+    }
+    const DxfError* error = !streamed ? &streamed.error() : !whole ? &whole.error() : nullptr;
+    if (!error) return std::nullopt;
+    DxfError failure = *error;
+    failure.message = "cannot save " + path + ": " + failure.message;
+    return failure;
+  });
 }
 
 }  // namespace ky::dxf

@@ -1,7 +1,10 @@
 #include "host/dxf/Parallel.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -20,29 +23,74 @@ std::size_t threadsFor(std::size_t size, std::size_t parallelFrom, std::size_t p
   return std::clamp<std::size_t>(size / std::max<std::size_t>(perThread, 1), 1, cores);
 }
 
-void runInParallel(std::size_t pieces, const std::function<void(std::size_t)>& work) {
+void runInOrder(std::size_t pieces, std::size_t threads, std::size_t ahead,
+                const std::function<void(std::size_t)>& work, const std::function<void(std::size_t)>& done) {
+  std::atomic<std::size_t> next = 0;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<char> isFinished(pieces, 0);
   std::vector<std::exception_ptr> failures(pieces);
-  auto run = [&](std::size_t i) {
-    try {
-      work(i);
-    } catch (...) {
-      failures[i] = std::current_exception();
+  std::size_t handedOn = 0;
+  bool stopped = false;
+  auto takePieces = [&](bool waits) {
+    for (std::size_t i = next++; i < pieces; i = next++) {
+      if (waits) {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return stopped || i < handedOn + std::max<std::size_t>(ahead, 1); });
+        if (stopped) return;
+      }
+      try {
+        work(i);
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        isFinished[i] = 1;
+      }
+      changed.notify_all();
     }
   };
   std::vector<std::thread> workers;
-  std::size_t started = 0;
-  for (; started + 1 < pieces; ++started) {
+  for (std::size_t i = 0; i < std::min(threads, pieces); ++i) {
     try {
-      workers.emplace_back(run, started);
+      workers.emplace_back(takePieces, true);
     } catch (const std::system_error&) {
       break;
     }
   }
-  for (std::size_t i = started; i < pieces; ++i) run(i);
-  for (std::thread& worker : workers) worker.join();
-  for (const std::exception_ptr& failure : failures) {
-    if (failure) std::rethrow_exception(failure);
+  if (workers.empty()) takePieces(false);
+  std::exception_ptr failure;
+  for (std::size_t i = 0; i < pieces && !failure; ++i) {
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      changed.wait(lock, [&] { return isFinished[i] != 0; });
+    }
+    failure = failures[i];
+    if (failure) break;
+    try {
+      done(i);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      handedOn = i + 1;
+    }
+    changed.notify_all();
   }
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    stopped = true;
+  }
+  changed.notify_all();
+  next = pieces;
+  for (std::thread& worker : workers) worker.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void runInParallel(std::size_t pieces, const std::function<void(std::size_t)>& work) {
+  runInOrder(pieces, pieces, pieces, work, [](std::size_t) {});
 }
 
 }  // namespace ky::dxf

@@ -9,9 +9,16 @@ namespace ky::dxf {
 // the machine's cores and eight; one when the job is smaller than `parallelFrom`.
 std::size_t threadsFor(std::size_t size, std::size_t parallelFrom, std::size_t perThread);
 
-// Runs work(i) for every piece i, each on a thread of its own. A piece the machine has no thread
-// for runs on the calling thread, so every piece always runs. What a piece throws (memory running
-// out) is thrown again here, once every piece is done.
+// Runs work(i) for every piece i on up to `threads` threads, which take the pieces in order, and
+// hands each piece to done(i) on the calling thread, in order, as soon as it and every piece
+// before it are finished. No piece is begun more than `ahead` pieces after the next one to be
+// handed on, which bounds what finished pieces hold while they wait. When the machine has no
+// thread to spare, the calling thread does the work itself. What a piece or `done` throws (memory
+// running out) is thrown again here once every thread has finished; no later piece is handed on.
+void runInOrder(std::size_t pieces, std::size_t threads, std::size_t ahead,
+                const std::function<void(std::size_t)>& work, const std::function<void(std::size_t)>& done);
+
+// Every piece on a thread of its own.
 void runInParallel(std::size_t pieces, const std::function<void(std::size_t)>& work);
 
 }  // namespace ky::dxf

@@ -76,9 +76,17 @@ TEST(DrawingWriterPiecesTest, NewHandlesComeOutInTheOrderOfOneWriter) {
     attribute->close();
     reference->close();
   }
-  std::string whole = written(database, Encoding::Ascii, 1);
-  EXPECT_NE(whole.find("SEQEND"), std::string::npos);
-  expectPiecesWriteAsOne(database, "new references");
+  // A save writes the header before the new handles are numbered and writes it over once they
+  // are; a seed that takes another digit on the way (FFFE to 10002) makes it write the file again.
+  for (std::uint64_t seed : {0x40, 0xFFFE}) {
+    database.setHandseed(KyDbHandle(seed));
+    std::string whole = written(database, Encoding::Ascii, 1);
+    EXPECT_NE(whole.find("SEQEND"), std::string::npos);
+    expectPiecesWriteAsOne(database, "new references");
+    std::string saved = test::scratchDir() + "/saved.dxf";
+    ASSERT_FALSE(saveDxfDrawing(database, saved));
+    EXPECT_EQ(test::readBytes(saved), whole) << std::hex << seed;
+  }
 }
 
 }  // namespace
