@@ -224,7 +224,9 @@ DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t 
     if (stretch.error) return readInOnePiece(data);
     if (stretch.complete || last) {
       tags.resize(firstSlot[i] + stretch.groups);
-      return sourceOf(std::move(tags), stretch.complete, sawCrLf);
+      TagSource source = sourceOf(std::move(tags), stretch.complete, sawCrLf);
+      source.piecesRead = i + 1;
+      return source;
     }
     if (!stretch.readToEnd || stretch.groups != firstSlot[i + 1] - firstSlot[i]) return readInOnePiece(data);
   }

@@ -31,6 +31,8 @@ class DrawingWriter {
   // Long entity lists are written in this many pieces, each on a thread of its own (by default a
   // piece to every few thousand entities, on as many threads as the machine has to spare).
   void writeEntityListsInPieces(std::size_t pieces) { m_entityPieces = pieces; }
+  // How many pieces threads wrote (those written again in order apart).
+  std::size_t piecesWritten() const { return m_piecesWritten; }
 
  private:
   // A writer of one piece of an entity list, on a thread of its own.
@@ -95,6 +97,7 @@ class DrawingWriter {
   TagWriter* m_writer = nullptr;
   std::optional<std::string> m_problem;
   std::optional<std::size_t> m_entityPieces;
+  std::size_t m_piecesWritten = 0;
   // A piece cannot number new records: only the whole writer knows how many came before.
   bool m_isPiece = false;
   bool m_pieceNeedsNewHandle = false;

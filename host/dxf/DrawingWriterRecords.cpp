@@ -150,6 +150,7 @@ void DrawingWriter::writeEntitiesInPieces(const std::vector<KyDbObjectId>& ids) 
         if (!m_problem) m_problem = piece->m_problem;
         std::move(piece->m_parts.begin(), piece->m_parts.end(), std::back_inserter(m_parts));
         startPart();
+        ++m_piecesWritten;
       });
 }
 

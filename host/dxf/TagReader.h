@@ -29,6 +29,8 @@ struct TagSource {
   bool complete = false;
   Encoding encoding = Encoding::Ascii;
   LineEnding lineEnding = LineEnding::CrLf;
+  // How many stretches of the file were read side by side (one when it was read in one piece).
+  std::size_t piecesRead = 1;
 
   // The line (ASCII) or byte (binary) at which a group begins.
   std::uint64_t positionOf(std::size_t index) const { return groupPosition(encoding, offsets, index); }

@@ -106,6 +106,9 @@ TEST(AsciiTagReaderTest, ReadingInPiecesGivesWhatReadingInOneGives) {
       for (std::size_t threads : {2, 3, 7})
         ASSERT_EQ(outcome(readAsciiTagsInParallel(data, threads)), whole) << threads << " threads";
     }
+    DxfResult<TagSource> split = readAsciiTagsInParallel(drawing, 3);
+    ASSERT_TRUE(split);
+    EXPECT_GT(split.value().piecesRead, 1u) << "a whole drawing reads in pieces";
   }
 }
 

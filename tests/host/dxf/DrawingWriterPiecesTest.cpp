@@ -10,20 +10,25 @@
 namespace ky::dxf {
 namespace {
 
-// What a write gave, in one text: the file, or the error.
-std::string written(const KyDbDatabase& database, Encoding encoding, std::size_t pieces) {
+// What a write gave, in one text: the file, or the error; and how many pieces threads wrote.
+std::string written(const KyDbDatabase& database, Encoding encoding, std::size_t pieces,
+                    std::size_t* piecesWritten = nullptr) {
   DrawingWriter writer(database, encoding);
   writer.writeEntityListsInPieces(pieces);
   DxfResult<std::string> text = writer.write();
+  if (piecesWritten) *piecesWritten += writer.piecesWritten();
   return text ? text.value() : "error " + text.error().text();
 }
 
-void expectPiecesWriteAsOne(const KyDbDatabase& database, const std::string& name) {
+// Answers how many pieces threads wrote.
+std::size_t expectPiecesWriteAsOne(const KyDbDatabase& database, const std::string& name) {
+  std::size_t piecesWritten = 0;
   for (Encoding encoding : {Encoding::Ascii, Encoding::Binary}) {
     std::string whole = written(database, encoding, 1);
     for (std::size_t pieces : {2, 3, 7})
-      ASSERT_EQ(written(database, encoding, pieces), whole) << name << ", " << pieces << " pieces";
+      EXPECT_EQ(written(database, encoding, pieces, &piecesWritten), whole) << name << ", " << pieces << " pieces";
   }
+  return piecesWritten;
 }
 
 std::vector<std::string> drawingFiles() {
@@ -36,10 +41,12 @@ std::vector<std::string> drawingFiles() {
 // Split among threads, every drawing writes exactly as one writer writes it, in both encodings,
 // including the value that binary cannot hold.
 TEST(DrawingWriterPiecesTest, EntityListsWrittenInPiecesGiveWhatOneWriterGives) {
+  std::size_t piecesWritten = 0;
   for (const std::string& path : drawingFiles()) {
     DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(test::readBytes(path));
-    if (database) expectPiecesWriteAsOne(*database.value(), path);
+    if (database) piecesWritten += expectPiecesWriteAsOne(*database.value(), path);
   }
+  EXPECT_GT(piecesWritten, 0u);
 }
 
 KyDbObjectId appendToModelSpace(KyDbDatabase& database, KyDbEntity* entity) {
@@ -82,7 +89,7 @@ TEST(DrawingWriterPiecesTest, NewHandlesComeOutInTheOrderOfOneWriter) {
     database.setHandseed(KyDbHandle(seed));
     std::string whole = written(database, Encoding::Ascii, 1);
     EXPECT_NE(whole.find("SEQEND"), std::string::npos);
-    expectPiecesWriteAsOne(database, "new references");
+    EXPECT_GT(expectPiecesWriteAsOne(database, "new references"), 0u);
     std::string saved = test::scratchDir() + "/saved.dxf";
     ASSERT_FALSE(saveDxfDrawing(database, saved));
     EXPECT_EQ(test::readBytes(saved), whole) << std::hex << seed;
