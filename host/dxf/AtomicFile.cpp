@@ -6,6 +6,7 @@
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -173,15 +174,24 @@ std::optional<DxfError> replaceFileAtomically(const std::string& path,
   return std::nullopt;
 }
 
-DxfResult<std::string> readWholeFile(const std::string& path) {
+// The bytes are read straight into a buffer of the file's size, which is left unfilled until then;
+// a file that grows while it is read is read to its end.
+DxfResult<FileBytes> readWholeFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) return systemError("cannot open", path);
-  std::string data;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) data.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[1 << 16];
+  std::size_t capacity = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  capacity = std::max<std::size_t>(capacity + 1, std::size_t{1} << 16);
+  std::unique_ptr<char[]> bytes(new char[capacity]);
+  std::size_t size = 0;
   for (;;) {
-    ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (size == capacity) {
+      std::unique_ptr<char[]> bigger(new char[2 * capacity]);
+      std::memcpy(bigger.get(), bytes.get(), size);
+      bytes = std::move(bigger);
+      capacity *= 2;
+    }
+    ssize_t count = ::read(fd, bytes.get() + size, std::min<std::size_t>(capacity - size, std::size_t{1} << 20));
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
       DxfError error = systemError("cannot read", path);
@@ -189,10 +199,10 @@ DxfResult<std::string> readWholeFile(const std::string& path) {
       return error;
     }
     if (count == 0) break;
-    data.append(buffer, static_cast<std::size_t>(count));
+    size += static_cast<std::size_t>(count);
   }
   ::close(fd);
-  return data;
+  return FileBytes(std::move(bytes), size);
 }
 
 }  // namespace ky::dxf

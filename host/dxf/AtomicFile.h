@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,19 @@ class FileSink {
 std::optional<DxfError> replaceFileAtomically(const std::string& path,
                                               const std::function<std::optional<DxfError>(FileSink&)>& produce);
 
+// A file's bytes, read in one go.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  FileBytes(std::unique_ptr<char[]> bytes, std::size_t size) : m_bytes(std::move(bytes)), m_size(size) {}
+  std::string_view view() const { return {m_bytes.get(), m_size}; }
+
+ private:
+  std::unique_ptr<char[]> m_bytes;
+  std::size_t m_size = 0;
+};
+
 // The whole file, or an error naming the path and the reason.
-DxfResult<std::string> readWholeFile(const std::string& path);
+DxfResult<FileBytes> readWholeFile(const std::string& path);
 
 }  // namespace ky::dxf

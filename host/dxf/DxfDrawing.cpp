@@ -23,9 +23,9 @@ Encoding encodingFor(const KyDbDatabase& database, SaveEncoding encoding) {
 // The groups hold copies of the file's values, so its bytes are freed before the database is
 // built: they would otherwise stay beside both for the whole load.
 DxfResult<DxfFile> readDxfFileAt(const std::string& path) {
-  DxfResult<std::string> data = readWholeFile(path);
+  DxfResult<FileBytes> data = readWholeFile(path);
   if (!data) return data.error();
-  return readDxfFile(data.value());
+  return readDxfFile(data.value().view());
 }
 
 }  // namespace
