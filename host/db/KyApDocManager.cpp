@@ -29,9 +29,11 @@ Qarn::ErrorStatus KyApDocManager::closeDocument(KyApDocument* document) {
   return Qarn::eOk;
 }
 
+// Never destroyed: at exit the system takes back the memory of the open drawings at once, where
+// deleting a big drawing's million objects one by one takes half a second.
 KyApDocManager* kyDocManagerPtr() {
-  static KyApDocManager manager;
-  return &manager;
+  static KyApDocManager* manager = new KyApDocManager();
+  return manager;
 }
 
 KyDbHostApplicationServices* kydbHostApplicationServices() {
