@@ -58,10 +58,12 @@ std::optional<DxfError> saveDxfDrawing(const KyDbDatabase& database, const std::
   Encoding chosen = encodingFor(database, encoding);
   return replaceFileAtomically(path, [&](FileSink& sink) -> std::optional<DxfError> {
     DxfResult<bool> streamed = DrawingWriter(database, chosen).writeTo(sink);
-    DxfResult<std::string> whole = std::string();
+    DxfResult<std::vector<std::string>> whole = std::vector<std::string>();
     if (streamed && !streamed.value()) {
-      whole = DrawingWriter(database, chosen).write();
-      if (whole && sink.restart()) sink.write(whole.value());
+      whole = DrawingWriter(database, chosen).writeParts();
+      if (whole && sink.restart()) {
+        for (const std::string& part : whole.value()) sink.write(part);
+      }
     }
     const DxfError* error = !streamed ? &streamed.error() : !whole ? &whole.error() : nullptr;
     if (!error) return std::nullopt;
