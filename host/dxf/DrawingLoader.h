@@ -69,7 +69,7 @@ class DrawingLoader {
     std::u16string blockName;
     bool attributesFollow = false;
   };
-  // The records of one batch, read ahead on `names.size()` threads.
+  // Records read ahead, from `begin` on.
   struct PreparedBatch {
     std::size_t begin = 0;
     std::vector<PreparedEntity> entities;
@@ -78,8 +78,10 @@ class DrawingLoader {
   };
   EntityPieces entityPieces(const DxfSection& section) const;
   std::optional<DxfError> loadEntities(std::span<const Record> records, KyDbObjectId block, EntityPieces pieces = {});
-  void prepareBatch(std::span<const Record> records, PreparedBatch& batch, std::size_t perPiece, bool topLevel,
-                    const std::vector<FileNames*>& names) const;
+  static std::vector<std::size_t> splitBatch(std::span<const Record> records, std::size_t begin, std::size_t threads,
+                                             std::size_t perPiece, PreparedBatch& batch);
+  std::optional<DxfError> enterBatch(std::span<const Record> records, PreparedBatch& batch, KyDbObjectId block,
+                                     KyDbObjectId& previous);
   void preparePiece(std::span<const Record> records, std::size_t begin, std::size_t end, bool topLevel,
                     FileNames& names, PreparedBatch& batch) const;
   PreparedEntity prepareEntity(Record record, bool asAttribute, bool topLevel, FileNames& names) const;

@@ -72,8 +72,9 @@ EntityPieces DrawingLoader::entityPieces(const DxfSection& section) const {
   return {threadsFor(section.tags.size(), kParallelGroups, kGroupsPerThread)};
 }
 
-// The records are read in batches, ahead of their place in the database, then enter it here in
-// file order: ids, handles, owners and the first error are as reading them one by one gives.
+// The records are read in batches ahead of their place in the database: while one batch enters
+// it here, in file order, the threads read the next. Ids, handles, owners and the first error
+// are as reading the records one by one gives, since nothing that entering changes is read.
 std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> records, KyDbObjectId block,
                                                     EntityPieces pieces) {
   std::mutex lookUps;
@@ -84,24 +85,45 @@ std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> reco
     names.clear();
     for (std::size_t i = 0; i < pieces.threads; ++i) names.push_back(&ownNames.emplace_back(*m_database, &lookUps));
   }
-  PreparedBatch batch;
+  PreparedBatch entering;
+  PreparedBatch reading;
   KyDbObjectId previous;
-  for (std::size_t begin = 0; begin < records.size(); begin = batch.end()) {
-    batch.begin = begin;
-    prepareBatch(records, batch, pieces.records, block.isNull(), names);
-    for (std::size_t next = begin; next < batch.end();) {
-      // An entity whose type is empty is read one way from a binary file and another from the
-      // ASCII file saved from it.
-      if (trimBlanks(records[next].type()).empty()) {
-        const Tag& start = records[next].tags.front();
-        return m_file.errorAt(start, "an entity without a type (an empty group 0)");
-      }
-      KyDbObjectId target = block;
-      if (target.isNull())
-        target = isSubEntity(records[next].type()) && !previous.isNull() ? previous : spaceOfTopLevel(batch.at(next));
-      previous = target;
-      if (std::optional<DxfError> error = loadEntity(records, batch, next, target)) return error;
+  do {
+    std::vector<std::size_t> bounds = splitBatch(records, entering.end(), names.size(), pieces.records, reading);
+    std::size_t readers = bounds.size() - 1;
+    std::optional<DxfError> error;
+    auto work = [&](std::size_t piece) {
+      if (piece == readers)
+        error = enterBatch(records, entering, block, previous);
+      else
+        preparePiece(records, bounds[piece], bounds[piece + 1], block.isNull(), *names[piece], reading);
+    };
+    if (pieces.threads > 1) {
+      runInParallel(readers + 1, work);
+    } else {
+      work(readers);
+      for (std::size_t piece = 0; piece < readers; ++piece) work(piece);
     }
+    if (error) return error;
+    std::swap(entering, reading);
+  } while (!entering.entities.empty());
+  return std::nullopt;
+}
+
+std::optional<DxfError> DrawingLoader::enterBatch(std::span<const Record> records, PreparedBatch& batch,
+                                                  KyDbObjectId block, KyDbObjectId& previous) {
+  for (std::size_t next = batch.begin; next < batch.end();) {
+    // An entity whose type is empty is read one way from a binary file and another from the
+    // ASCII file saved from it.
+    if (trimBlanks(records[next].type()).empty()) {
+      const Tag& start = records[next].tags.front();
+      return m_file.errorAt(start, "an entity without a type (an empty group 0)");
+    }
+    KyDbObjectId target = block;
+    if (target.isNull())
+      target = isSubEntity(records[next].type()) && !previous.isNull() ? previous : spaceOfTopLevel(batch.at(next));
+    previous = target;
+    if (std::optional<DxfError> error = loadEntity(records, batch, next, target)) return error;
   }
   return std::nullopt;
 }

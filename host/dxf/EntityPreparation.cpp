@@ -49,21 +49,19 @@ KyDbEntity* newEntity(std::string_view type, const RecordFields& fields) {
   return new KyDbUnknownEntity(std::string(type));
 }
 
-// The batch runs from its beginning through as many pieces as there are threads; each thread
-// reads its piece with names of its own. The database only is read meanwhile.
-void DrawingLoader::prepareBatch(std::span<const Record> records, PreparedBatch& batch, std::size_t perPiece,
-                                 bool topLevel, const std::vector<FileNames*>& names) const {
-  std::vector<std::size_t> bounds{batch.begin};
-  while (bounds.size() <= names.size() && bounds.back() < records.size()) {
+// A batch holds a piece for each thread; each ends where an entity begins.
+std::vector<std::size_t> DrawingLoader::splitBatch(std::span<const Record> records, std::size_t begin,
+                                                   std::size_t threads, std::size_t perPiece, PreparedBatch& batch) {
+  std::vector<std::size_t> bounds{begin};
+  while (bounds.size() <= threads && bounds.back() < records.size()) {
     std::size_t end = std::min(records.size(), bounds.back() + std::max<std::size_t>(perPiece, 1));
     while (end < records.size() && !beginsEntity(records[end])) ++end;
     bounds.push_back(end);
   }
+  batch.begin = begin;
   batch.entities.clear();
-  batch.entities.resize(bounds.back() - batch.begin);
-  runInParallel(bounds.size() - 1, [&](std::size_t piece) {
-    preparePiece(records, bounds[piece], bounds[piece + 1], topLevel, *names[piece], batch);
-  });
+  batch.entities.resize(bounds.back() - begin);
+  return bounds;
 }
 
 // The records are walked as loadEntities walks them, so that each is read as what it becomes
