@@ -17,7 +17,7 @@ namespace ky::dxf {
 // own; then they enter the database on the calling thread, in file order.
 struct EntityPieces {
   std::size_t threads = 1;
-  std::size_t records = 8192;
+  std::size_t records = 2048;
 };
 
 // A handle as a file writes it, blanks around it allowed.
