@@ -81,17 +81,17 @@ void DrawingLoader::preparePiece(std::span<const Record> records, std::size_t be
   }
 }
 
-// The entity gets the defaults the database would give it first, as an entity added before
-// its properties are read does. The header is applied once the entities are in, so adding it
-// later gives no text a current style in place of the one its file names.
+// The entity gets the defaults the database gives an entity it adds, for what its groups leave
+// unset: what an entity added before its properties are read ends with. The header is applied
+// once the entities are in, so there is no current text style yet to give a text without one.
 DrawingLoader::PreparedEntity DrawingLoader::prepareEntity(Record record, bool asAttribute, bool topLevel,
                                                            FileNames& names) const {
   PreparedEntity prepared;
   RecordFields fields(record.tags);
   prepared.entity.reset(asAttribute ? new KyDbAttribute() : newEntity(record.type(), fields));
   KyDbEntity& entity = *prepared.entity;
-  entity.applyDatabaseDefaults(*m_database);
   readEntityProperties(entity, fields, names);
+  entity.applyDatabaseDefaults(*m_database);
   prepared.incomplete = isIncomplete(entity, fields, names);
   if (KyDbBlockReference::cast(&entity)) {
     prepared.blockName = textOf(readText(fields, Field::BlockName).value_or(""));
