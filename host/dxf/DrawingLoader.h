@@ -149,7 +149,7 @@ void keepRecordTags(KyDbObject& object, std::span<Tag> record, std::size_t xdata
 // model); not yet in the database.
 KyDbEntity* newEntity(std::string_view type, const RecordFields& fields);
 // An entity's properties from its groups; the entity is open for write, in the database or not
-// yet (then with the defaults the database would give it).
+// yet in one.
 void readEntityProperties(KyDbEntity& entity, const RecordFields& fields, FileNames& names);
 // The geometry of lines, arcs, circles, polylines and block references.
 void readShapeProperties(KyDbEntity& entity, const RecordFields& fields);

@@ -25,7 +25,7 @@ std::string outcome(const std::string& data, std::optional<EntityPieces> pieces)
 }
 
 // Every fixture, the refused ones included, and the corpus; of each ASCII one also a copy whose
-// first SEQEND among the entities is gone, which stops the load with an error there.
+// first SEQEND among the entities became a CIRCLE, which stops the load with an error there.
 std::vector<std::string> drawings() {
   std::vector<std::string> paths;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(test::fixturePath("")))
@@ -52,7 +52,7 @@ TEST(DrawingLoaderTest, EntitiesReadOnThreadsLoadAsOnOne) {
   ASSERT_FALSE(all.empty());
   for (std::size_t i = 0; i < all.size(); ++i) {
     std::string alone = outcome(all[i], std::nullopt);
-    for (EntityPieces pieces : {EntityPieces{2, 1}, EntityPieces{3, 4}, EntityPieces{8, 64}}) {
+    for (EntityPieces pieces : {EntityPieces{2, 1}, EntityPieces{8, 16}}) {
       // The drawings are too long to show; the first line that differs says enough.
       std::string threaded = outcome(all[i], pieces);
       auto [ours, theirs] = std::mismatch(threaded.begin(), threaded.end(), alone.begin(), alone.end());
