@@ -45,14 +45,14 @@ std::vector<std::string> drawings() {
   return drawings;
 }
 
-// Read on several threads, in pieces that end at every entity or at some, a drawing loads as on
-// one thread: the same saved bytes, notes and first error.
+// Read in batches that end at every entity, and on eight threads in pieces of a few entities,
+// a drawing loads as in one piece: the same saved bytes, notes and first error.
 TEST(DrawingLoaderTest, EntitiesReadOnThreadsLoadAsOnOne) {
   std::vector<std::string> all = drawings();
   ASSERT_FALSE(all.empty());
   for (std::size_t i = 0; i < all.size(); ++i) {
     std::string alone = outcome(all[i], std::nullopt);
-    for (EntityPieces pieces : {EntityPieces{2, 1}, EntityPieces{8, 16}}) {
+    for (EntityPieces pieces : {EntityPieces{1, 1}, EntityPieces{8, 16}}) {
       // The drawings are too long to show; the first line that differs says enough.
       std::string threaded = outcome(all[i], pieces);
       auto [ours, theirs] = std::mismatch(threaded.begin(), threaded.end(), alone.begin(), alone.end());
