@@ -29,10 +29,13 @@ class FileNames {
   KyDbObjectId find(Table table, std::string_view name);
 
  private:
+  // The name lies in `m_spellings`: each reader keeps every name of the drawing's tables, in
+  // entries kept small.
   struct Entry {
     std::uint64_t hash = 0;
     KyDbObjectId id;
-    std::string name;
+    std::uint32_t begin = 0;
+    std::uint32_t size = 0;
     bool isFree() const { return id.isNull(); }
   };
 
@@ -48,6 +51,7 @@ class FileNames {
   const KyDbDatabase& m_database;
   std::mutex* m_lookUps;
   std::array<OpenTable<Entry>, 3> m_ids;
+  std::string m_spellings;
   std::array<Recent, 3> m_recent;
 };
 
