@@ -1,6 +1,7 @@
 // Reading and writing a drawing of 200,000 block references with four attributes each; the
 // figures are bytes of DXF per second.
 #include "bench/AttributeDrawingGenerator.h"
+#include "host/dxf/DrawingLoader.h"
 #include "host/dxf/DxfDrawing.h"
 #include "host/dxf/DxfFile.h"
 
@@ -65,11 +66,37 @@ void BM_SaveDrawing(benchmark::State& state) {
                  [](const std::unique_ptr<KyDbDatabase>& database) { return ky::dxf::writeDxfDrawing(*database); });
 }
 
+// The database built from the file's groups alone, its entities read on this many threads (the
+// load takes as many as the machine has, up to eight, for a drawing this big).
+void BM_BuildDatabase(benchmark::State& state) {
+  ky::dxf::EntityPieces pieces{static_cast<std::size_t>(state.range(0))};
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto file = readOrAbort(readSections);
+    state.ResumeTiming();
+    auto database = ky::dxf::DrawingLoader(file.value(), nullptr, pieces).load();
+    if (!database) std::abort();
+    state.PauseTiming();
+    database.value().reset();
+    file.value() = ky::dxf::DxfFile();
+    state.ResumeTiming();
+  }
+  setThroughput(state, drawing().size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadSections)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteSections)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SaveDrawing)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_BuildDatabase)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8);
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 
 namespace ky::dxf {
 
+// The record's type stays in the file: the load still tells records apart by it, and it is short.
 db::RawTags takeRawTags(std::span<Tag> tags) {
   std::size_t bytes = 0;
   for (const Tag& tag : tags) bytes += db::RawTags::packedSize(tag.value);
@@ -15,13 +16,43 @@ db::RawTags takeRawTags(std::span<Tag> tags) {
   raw.reserve(bytes);
   for (Tag& tag : tags) {
     raw.push_back(db::RawTag{tag.code, tag.value});
-    tag.value = TagValue();
+    if (tag.code != 0) tag.value = TagValue();
   }
   return raw;
 }
 
-DrawingLoader::DrawingLoader(DxfFile& file, DxfNotes* notes)
-    : m_file(file), m_notes(notes), m_database(std::make_unique<KyDbDatabase>(false)), m_names(*m_database) {}
+std::optional<KyDbHandle> handleIn(std::string_view text) { return KyDbHandle::fromText(trimBlanks(text)); }
+
+ExtensionLink extensionLinkOf(std::span<const Tag> record) {
+  ExtensionLink link{record.size(), std::nullopt};
+  bool inDictionaryGroup = false;
+  for (std::size_t i = 1; i < record.size(); ++i) {
+    const Tag& tag = record[i];
+    if (tag.code == 1001 && link.xdataBegin == record.size()) link.xdataBegin = i;
+    if (tag.code == 102) {
+      inDictionaryGroup = trimBlanks(tag.value) == "{ACAD_XDICTIONARY";
+    } else if (tag.code == 360 && inDictionaryGroup && !link.dictionary) {
+      link.dictionary = tag.value.view();
+    }
+  }
+  return link;
+}
+
+void keepRecordTags(KyDbObject& object, std::span<Tag> record, std::size_t xdataBegin) {
+  object.setXData(takeRawTags(record.subspan(xdataBegin)));
+  if (annotativeIn(object.xData()).value_or(false)) {
+    if (auto* entity = KyDbEntity::cast(&object)) entity->setAnnotativeFlag(true);
+    if (auto* style = KyDbTextStyleTableRecord::cast(&object)) style->setAnnotative(true);
+  }
+  object.setRawTags(takeRawTags(record.first(xdataBegin)));
+}
+
+DrawingLoader::DrawingLoader(DxfFile& file, DxfNotes* notes, std::optional<EntityPieces> pieces)
+    : m_file(file),
+      m_notes(notes),
+      m_pieces(pieces),
+      m_database(std::make_unique<KyDbDatabase>(false)),
+      m_names(*m_database) {}
 
 DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
   m_database->setFileLayout({m_file.encoding == Encoding::Binary ? db::FileEncoding::Binary : db::FileEncoding::Text,
@@ -37,7 +68,7 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
     else if (section.name == "BLOCKS")
       error = loadBlocks(section);
     else if (section.name == "ENTITIES")
-      error = loadEntities(recordsOf(section), KyDbObjectId::kNull);
+      error = loadEntities(recordsOf(section), KyDbObjectId::kNull, entityPieces(section));
     else if (section.name == "OBJECTS")
       error = loadObjects(section);
     if (error) return *error;
@@ -70,26 +101,27 @@ std::vector<DrawingLoader::Record> DrawingLoader::recordsOf(const DxfSection& se
   return records;
 }
 
-KyDbObjectId DrawingLoader::idOf(std::string_view handleText) {
-  std::optional<KyDbHandle> handle = KyDbHandle::fromText(trimBlanks(handleText));
+KyDbObjectId DrawingLoader::idOf(std::optional<KyDbHandle> handle) {
   KyDbObjectId id;
   if (handle && !handle->isNull()) m_database->getKyDbObjectId(id, true, *handle);
   return id;
 }
 
-std::optional<KyDbHandle> DrawingLoader::handleOf(Record record) const {
+std::optional<KyDbHandle> DrawingLoader::handleOf(Record record) {
   int code = record.type() == "DIMSTYLE" ? 105 : 5;
   for (std::size_t i = 1; i < record.tags.size() && record.tags[i].code != 100; ++i) {
-    if (record.tags[i].code == code) return KyDbHandle::fromText(trimBlanks(record.tags[i].value));
+    if (record.tags[i].code == code) return handleIn(record.tags[i].value);
   }
   return std::nullopt;
 }
 
-KyDbObjectId DrawingLoader::ownerOf(Record record) {
-  RecordLayout layout(record.tags);
+std::optional<KyDbHandle> ownerHandleOf(std::span<const Tag> record) {
+  RecordLayout layout(record);
   std::optional<std::size_t> owner = layout.find("", 330);
-  return owner ? idOf(record.tags[*owner].value) : KyDbObjectId::kNull;
+  return owner ? handleIn(record[*owner].value) : std::nullopt;
 }
+
+KyDbObjectId DrawingLoader::ownerOf(Record record) { return idOf(ownerHandleOf(record.tags)); }
 
 Qarn::ErrorStatus DrawingLoader::add(KyDbObject* object, Record record, KyDbObjectId& id) {
   return m_database->addKyDbObject(id, object, handleOf(record).value_or(KyDbHandle()));
@@ -98,30 +130,9 @@ Qarn::ErrorStatus DrawingLoader::add(KyDbObject* object, Record record, KyDbObje
 // The groups the database keeps for the object: all of them, extension data apart. Taken last,
 // since they are moved out of the file.
 void DrawingLoader::keepTags(KyDbObject& object, Record record) {
-  std::size_t xdata = linkExtensionDictionary(object, record);
-  object.setXData(takeRawTags(record.tags.subspan(xdata)));
-  if (annotativeIn(object.xData()).value_or(false)) {
-    if (auto* entity = KyDbEntity::cast(&object)) entity->setAnnotativeFlag(true);
-    if (auto* style = KyDbTextStyleTableRecord::cast(&object)) style->setAnnotative(true);
-  }
-  object.setRawTags(takeRawTags(record.tags.first(xdata)));
-}
-
-std::size_t DrawingLoader::linkExtensionDictionary(KyDbObject& object, Record record) {
-  bool inDictionaryGroup = false;
-  bool linked = false;
-  std::size_t xdata = record.tags.size();
-  for (std::size_t i = 1; i < record.tags.size(); ++i) {
-    const Tag& tag = record.tags[i];
-    if (tag.code == 1001 && xdata == record.tags.size()) xdata = i;
-    if (tag.code == 102) {
-      inDictionaryGroup = trimBlanks(tag.value) == "{ACAD_XDICTIONARY";
-    } else if (tag.code == 360 && inDictionaryGroup && !linked) {
-      object.setExtensionDictionary(idOf(tag.value));
-      linked = true;
-    }
-  }
-  return xdata;
+  ExtensionLink link = extensionLinkOf(record.tags);
+  if (link.dictionary) object.setExtensionDictionary(idOf(*link.dictionary));
+  keepRecordTags(object, record.tags, link.xdataBegin);
 }
 
 DxfError DrawingLoader::errorAt(Record record, const std::string& message) const {

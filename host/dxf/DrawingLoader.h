@@ -12,12 +12,24 @@
 
 namespace ky::dxf {
 
+// How the entities of the ENTITIES section are read: in pieces of at least `records` records (a
+// piece ends where a new entity begins), `threads` pieces at a time, each on a thread of its
+// own; then they enter the database on the calling thread, in file order.
+struct EntityPieces {
+  std::size_t threads = 1;
+  std::size_t records = 2048;
+};
+
+// A handle as a file writes it, blanks around it allowed.
+std::optional<KyDbHandle> handleIn(std::string_view text);
+
 // Builds a database from a checked file: what the editor edits becomes database objects with
 // their properties, everything keeps its groups as raw tags (extension data apart), and handles
 // and owners stay as the file has them. What it settles in a damaged file goes to the notes.
 class DrawingLoader {
  public:
-  DrawingLoader(DxfFile& file, DxfNotes* notes);
+  // By default the pieces are as the size of the section calls for: one thread for a small one.
+  DrawingLoader(DxfFile& file, DxfNotes* notes, std::optional<EntityPieces> pieces = std::nullopt);
   DxfResult<std::unique_ptr<KyDbDatabase>> load();
 
   // One record of a section, its groups movable into the database.
@@ -40,13 +52,44 @@ class DrawingLoader {
   std::optional<DxfError> loadBlocks(const DxfSection& section);
   KyDbObjectId blockRecordFor(Record begin);
   bool isDefined(KyDbObjectId blockId);
-  std::optional<DxfError> loadEntities(std::span<const Record> records, KyDbObjectId block);
-  std::optional<DxfError> loadEntity(std::span<const Record> records, std::size_t& next, KyDbObjectId block);
+  // An entity read before it enters the database: everything its record gives that needs no
+  // id of the database, so that records are read on several threads.
+  struct PreparedEntity {
+    // Null for the SEQEND that ends a reference's attributes, whose groups are `sequenceEnd`.
+    std::unique_ptr<KyDbEntity> entity;
+    db::RawTags sequenceEnd;
+    std::optional<KyDbHandle> handle;
+    // The owner group and group 67 of an entity outside a block definition.
+    std::optional<KyDbHandle> owner;
+    bool onPaperSpace = false;
+    std::optional<KyDbHandle> extensionDictionary;
+    // What only completing the drawing can settle (see completeEntities).
+    bool incomplete = false;
+    // A block reference's block name, and whether its attributes follow.
+    std::u16string blockName;
+    bool attributesFollow = false;
+  };
+  // Records read ahead, from `begin` on.
+  struct PreparedBatch {
+    std::size_t begin = 0;
+    std::vector<PreparedEntity> entities;
+    std::size_t end() const { return begin + entities.size(); }
+    PreparedEntity& at(std::size_t record) { return entities[record - begin]; }
+  };
+  EntityPieces entityPieces(const DxfSection& section) const;
+  std::optional<DxfError> loadEntities(std::span<const Record> records, KyDbObjectId block, EntityPieces pieces = {});
+  static std::vector<std::size_t> splitBatch(std::span<const Record> records, std::size_t begin, std::size_t threads,
+                                             std::size_t perPiece, PreparedBatch& batch);
+  std::optional<DxfError> enterBatch(std::span<const Record> records, PreparedBatch& batch, KyDbObjectId block,
+                                     KyDbObjectId& previous);
+  void preparePiece(std::span<const Record> records, std::size_t begin, std::size_t end, bool topLevel,
+                    FileNames& names, PreparedBatch& batch) const;
+  PreparedEntity prepareEntity(Record record, bool asAttribute, bool topLevel, FileNames& names) const;
+  std::optional<DxfError> loadEntity(std::span<const Record> records, PreparedBatch& batch, std::size_t& next,
+                                     KyDbObjectId block);
   std::optional<DxfError> loadAttributes(KyDbBlockReference& reference, Record owner, std::span<const Record> records,
-                                         std::size_t& next);
-  KyDbObjectId spaceOfTopLevel(Record record);
-  void noteIncomplete(const KyDbEntity& entity, const RecordFields& fields);
-  KyDbEntity* newEntity(Record record, const RecordFields& fields);
+                                         PreparedBatch& batch, std::size_t& next);
+  KyDbObjectId spaceOfTopLevel(const PreparedEntity& prepared);
 
   std::optional<DxfError> loadObjects(const DxfSection& section);
   KyDbObject* newObject(Record record);
@@ -68,18 +111,18 @@ class DrawingLoader {
   KyDbObjectId spaceBlock(const KyChar* name);
 
   // Handles of the file, as ids (made on first mention).
-  KyDbObjectId idOf(std::string_view handleText);
+  KyDbObjectId idOf(std::optional<KyDbHandle> handle);
+  KyDbObjectId idOf(std::string_view handleText) { return idOf(handleIn(handleText)); }
   KyDbObjectId ownerOf(Record record);
-  std::optional<KyDbHandle> handleOf(Record record) const;
+  static std::optional<KyDbHandle> handleOf(Record record);
   Qarn::ErrorStatus add(KyDbObject* object, Record record, KyDbObjectId& id);
   void keepTags(KyDbObject& object, Record record);
-  // Links the dictionary a record names; answers where its extension data begins.
-  std::size_t linkExtensionDictionary(KyDbObject& object, Record record);
   DxfError errorAt(Record record, const std::string& message) const;
   void note(Record record, const std::string& message);
 
   DxfFile& m_file;
   DxfNotes* m_notes;
+  std::optional<EntityPieces> m_pieces;
   std::unique_ptr<KyDbDatabase> m_database;
   std::unordered_map<std::u16string, KyDbObjectId> m_blocksByName;
   FileNames m_names;
@@ -88,12 +131,33 @@ class DrawingLoader {
   int m_unnamedRecords = 0;
 };
 
-// An entity's properties from its groups; the entity is in the database and open for write.
+// The handle a record's owner group (330 outside any subclass) names.
+std::optional<KyDbHandle> ownerHandleOf(std::span<const Tag> record);
+
+// Where a record's extension data begins, and the handle of the extension dictionary its
+// {ACAD_XDICTIONARY group names.
+struct ExtensionLink {
+  std::size_t xdataBegin = 0;
+  std::optional<std::string_view> dictionary;
+};
+ExtensionLink extensionLinkOf(std::span<const Tag> record);
+// The groups an object keeps, moved out of the record: the extension data apart, the rest as
+// raw tags; an annotative entity or text style is marked so.
+void keepRecordTags(KyDbObject& object, std::span<Tag> record, std::size_t xdataBegin);
+
+// The entity a record of this type becomes (an unknown one for a type the database does not
+// model); not yet in the database.
+KyDbEntity* newEntity(std::string_view type, const RecordFields& fields);
+// An entity's properties from its groups; the entity is open for write, in the database or not
+// yet in one.
 void readEntityProperties(KyDbEntity& entity, const RecordFields& fields, FileNames& names);
 // The geometry of lines, arcs, circles, polylines and block references.
 void readShapeProperties(KyDbEntity& entity, const RecordFields& fields);
 // Layer and linetype only, for entities read before their table records existed.
 void readLayerAndLinetype(KyDbEntity& entity, const RecordFields& fields, FileNames& names);
+// Whether the entity is on the layer its groups name, and has the linetype they name.
+bool isOnNamedLayer(const KyDbEntity& entity, const RecordFields& fields, FileNames& names);
+bool hasNamedLinetype(const KyDbEntity& entity, const RecordFields& fields, FileNames& names);
 
 // The style of a text without a style group: for a multi-line attribute the style of the text it
 // embeds, which is what shows; else the format's default, "Standard".

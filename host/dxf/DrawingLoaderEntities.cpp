@@ -1,30 +1,40 @@
+#include "host/db/FaultInjection.h"
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/DrawingWriter.h"
 #include "host/dxf/GroupCode.h"
+#include "host/dxf/Parallel.h"
 #include "host/dxf/PlotStyleNames.h"
+
+#include <mutex>
 
 namespace ky::dxf {
 
 namespace {
 
-KyDbEntity* newModelledEntity(std::string_view type, const RecordFields& tags) {
-  if (type == "TEXT") return new KyDbText();
-  if (type == "ATTDEF") return new KyDbAttributeDefinition();
-  if (type == "MTEXT") return new KyDbMText();
-  if (type == "LINE") return new KyDbLine();
-  if (type == "CIRCLE") return new KyDbCircle();
-  if (type == "ARC") return new KyDbArc();
-  if (type == "LWPOLYLINE") return new KyDbPolyline();
-  if (type == "INSERT") {
-    bool isArray = readInteger(tags, Field::Columns).value_or(1) > 1 || readInteger(tags, Field::Rows).value_or(1) > 1;
-    for (const Tag& tag : tags.tags())
-      isArray = isArray || (tag.code == 100 && trimBlanks(tag.value) == "AcDbMInsertBlock");
-    return isArray ? new KyDbMInsertBlock() : new KyDbBlockReference();
-  }
-  return nullptr;
-}
+// Big sections are read on several threads: from this many groups, a thread for each so many.
+constexpr std::size_t kParallelGroups = std::size_t{1} << 19;
+constexpr std::size_t kGroupsPerThread = std::size_t{1} << 18;
 
 bool isSubEntity(std::string_view type) { return type == "VERTEX" || type == "SEQEND"; }
+
+// Adds a record made for the file to its table; null when the table refuses it.
+template <class Table, class Record>
+KyDbObjectId addRecord(KyDbDatabase& database, Record* record) {
+  Table* table = nullptr;
+  KyDbObjectId id;
+  if (database.getSymbolTable(table, KyDb::kForWrite) != Qarn::eOk) {
+    delete record;
+    return id;
+  }
+  if (table->add(id, record) == Qarn::eOk)
+    record->close();
+  else
+    delete record;
+  table->close();
+  return id;
+}
+
+}  // namespace
 
 // Whether the entity is on the layer its group names; a layer the table lacks leaves it on 0.
 bool isOnNamedLayer(const KyDbEntity& entity, const RecordFields& tags, FileNames& names) {
@@ -44,46 +54,65 @@ bool hasNamedLinetype(const KyDbEntity& entity, const RecordFields& tags, FileNa
   return !named.isNull() && named == entity.linetypeId();
 }
 
-// Adds a record made for the file to its table; null when the table refuses it.
-template <class Table, class Record>
-KyDbObjectId addRecord(KyDbDatabase& database, Record* record) {
-  Table* table = nullptr;
-  KyDbObjectId id;
-  if (database.getSymbolTable(table, KyDb::kForWrite) != Qarn::eOk) {
-    delete record;
-    return id;
-  }
-  if (table->add(id, record) == Qarn::eOk)
-    record->close();
-  else
-    delete record;
-  table->close();
-  return id;
-}
-
-bool attributesFollow(const RecordFields& tags) { return readInteger(tags, Field::AttributesFollow).value_or(0) == 1; }
-
-}  // namespace
-
-KyDbEntity* DrawingLoader::newEntity(Record record, const RecordFields& fields) {
-  if (KyDbEntity* entity = newModelledEntity(record.type(), fields)) return entity;
-  return new KyDbUnknownEntity(std::string(record.type()));
-}
-
 // Entities of the ENTITIES section live in model space or paper space: the one their owner group
 // names, else the one group 67 names, never another block. A polyline's vertices and end go
 // where it goes.
-KyDbObjectId DrawingLoader::spaceOfTopLevel(Record record) {
+KyDbObjectId DrawingLoader::spaceOfTopLevel(const PreparedEntity& prepared) {
   KyDbObjectId model = spaceBlock(KYDB_MODEL_SPACE);
   KyDbObjectId paper = spaceBlock(KYDB_PAPER_SPACE);
-  KyDbObjectId owner = ownerOf(record);
+  KyDbObjectId owner = idOf(prepared.owner);
   if (owner == model || owner == paper) return owner;
-  return readInteger(record.tags, Field::PaperSpace).value_or(0) == 1 ? paper : model;
+  return prepared.onPaperSpace ? paper : model;
 }
 
-std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> records, KyDbObjectId block) {
+// A planned fault must fail the same call as it does on one thread.
+EntityPieces DrawingLoader::entityPieces(const DxfSection& section) const {
+  if (m_pieces) return *m_pieces;
+  if (db::plannedFaultCount() > 0) return {};
+  return {threadsFor(section.tags.size(), kParallelGroups, kGroupsPerThread)};
+}
+
+// The records are read in batches ahead of their place in the database: while one batch enters
+// it here, in file order, the threads read the next. Ids, handles, owners and the first error
+// are as reading the records one by one gives, since nothing that entering changes is read.
+std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> records, KyDbObjectId block,
+                                                    EntityPieces pieces) {
+  std::mutex lookUps;
+  std::vector<FileNames> ownNames;
+  std::vector<FileNames*> names{&m_names};
+  if (pieces.threads > 1) {
+    ownNames.reserve(pieces.threads);
+    names.clear();
+    for (std::size_t i = 0; i < pieces.threads; ++i) names.push_back(&ownNames.emplace_back(*m_database, &lookUps));
+  }
+  PreparedBatch entering;
+  PreparedBatch reading;
   KyDbObjectId previous;
-  for (std::size_t next = 0; next < records.size();) {
+  do {
+    std::vector<std::size_t> bounds = splitBatch(records, entering.end(), names.size(), pieces.records, reading);
+    std::size_t readers = bounds.size() - 1;
+    std::optional<DxfError> error;
+    auto work = [&](std::size_t piece) {
+      if (piece == readers)
+        error = enterBatch(records, entering, block, previous);
+      else
+        preparePiece(records, bounds[piece], bounds[piece + 1], block.isNull(), *names[piece], reading);
+    };
+    if (pieces.threads > 1) {
+      runInParallel(readers + 1, work);
+    } else {
+      work(readers);
+      for (std::size_t piece = 0; piece < readers; ++piece) work(piece);
+    }
+    if (error) return error;
+    std::swap(entering, reading);
+  } while (!entering.entities.empty());
+  return std::nullopt;
+}
+
+std::optional<DxfError> DrawingLoader::enterBatch(std::span<const Record> records, PreparedBatch& batch,
+                                                  KyDbObjectId block, KyDbObjectId& previous) {
+  for (std::size_t next = batch.begin; next < batch.end();) {
     // An entity whose type is empty is read one way from a binary file and another from the
     // ASCII file saved from it.
     if (trimBlanks(records[next].type()).empty()) {
@@ -92,69 +121,57 @@ std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> reco
     }
     KyDbObjectId target = block;
     if (target.isNull())
-      target = isSubEntity(records[next].type()) && !previous.isNull() ? previous : spaceOfTopLevel(records[next]);
+      target = isSubEntity(records[next].type()) && !previous.isNull() ? previous : spaceOfTopLevel(batch.at(next));
     previous = target;
-    if (std::optional<DxfError> error = loadEntity(records, next, target)) return error;
+    if (std::optional<DxfError> error = loadEntity(records, batch, next, target)) return error;
   }
   return std::nullopt;
 }
 
-std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> records, std::size_t& next,
-                                                  KyDbObjectId blockId) {
-  Record record = records[next++];
+std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> records, PreparedBatch& batch,
+                                                  std::size_t& next, KyDbObjectId blockId) {
+  Record record = records[next];
+  PreparedEntity& prepared = batch.at(next++);
   KyDbBlockTableRecord* block = nullptr;
   if (Qarn::ErrorStatus status = kydbOpenObject(block, blockId, KyDb::kForWrite); status != Qarn::eOk)
     return errorAt(record, "has no block to live in: " + toUtf8(qarnErrorStatusText(status)));
-  RecordFields fields(record.tags);
-  KyDbEntity* entity = newEntity(record, fields);
+  KyDbEntity* entity = prepared.entity.get();
   KyDbObjectId id;
-  Qarn::ErrorStatus status = block->appendKyDbEntity(id, entity, handleOf(record).value_or(KyDbHandle()));
+  Qarn::ErrorStatus status = block->appendKyDbEntity(id, entity, prepared.handle.value_or(KyDbHandle()));
   block->close();
-  if (status != Qarn::eOk) {
-    delete entity;
+  if (status != Qarn::eOk)
     return errorAt(record, "cannot be added to its block: " + toUtf8(qarnErrorStatusText(status)));
-  }
-  readEntityProperties(*entity, fields, m_names);
-  noteIncomplete(*entity, fields);
+  prepared.entity.release();
+  if (prepared.incomplete) m_entitiesToComplete.push_back(id);
   std::optional<DxfError> error;
   if (auto* reference = KyDbBlockReference::cast(entity)) {
-    m_referencesToResolve.emplace_back(id, textOf(readText(fields, Field::BlockName).value_or("")));
-    if (attributesFollow(fields)) error = loadAttributes(*reference, record, records, next);
+    m_referencesToResolve.emplace_back(id, std::move(prepared.blockName));
+    if (prepared.attributesFollow) error = loadAttributes(*reference, record, records, batch, next);
   }
-  keepTags(*entity, record);
+  if (prepared.extensionDictionary) entity->setExtensionDictionary(idOf(prepared.extensionDictionary));
   entity->close();
   return error;
 }
 
 std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& reference, Record owner,
-                                                      std::span<const Record> records, std::size_t& next) {
+                                                      std::span<const Record> records, PreparedBatch& batch,
+                                                      std::size_t& next) {
   for (; next < records.size() && records[next].type() == "ATTRIB"; ++next) {
-    Record record = records[next];
-    auto* attribute = new KyDbAttribute();
+    PreparedEntity& prepared = batch.at(next);
+    auto* attribute = KyDbAttribute::cast(prepared.entity.get());
     KyDbObjectId id;
-    Qarn::ErrorStatus status = reference.appendAttribute(id, attribute, handleOf(record).value_or(KyDbHandle()));
-    if (status != Qarn::eOk) {
-      delete attribute;
-      return errorAt(record, "cannot be added to its block reference: " + toUtf8(qarnErrorStatusText(status)));
-    }
-    RecordFields fields(record.tags);
-    readEntityProperties(*attribute, fields, m_names);
-    noteIncomplete(*attribute, fields);
-    keepTags(*attribute, record);
+    Qarn::ErrorStatus status = reference.appendAttribute(id, attribute, prepared.handle.value_or(KyDbHandle()));
+    if (status != Qarn::eOk)
+      return errorAt(records[next], "cannot be added to its block reference: " + toUtf8(qarnErrorStatusText(status)));
+    prepared.entity.release();
+    if (prepared.incomplete) m_entitiesToComplete.push_back(id);
+    if (prepared.extensionDictionary) attribute->setExtensionDictionary(idOf(prepared.extensionDictionary));
     attribute->close();
   }
   if (next >= records.size() || records[next].type() != "SEQEND")
     return errorAt(owner, "has attributes that do not end with SEQEND");
-  reference.setSequenceEndTags(takeRawTags(records[next++].tags));
+  reference.setSequenceEndTags(std::move(batch.at(next++).sequenceEnd));
   return std::nullopt;
-}
-
-void DrawingLoader::noteIncomplete(const KyDbEntity& entity, const RecordFields& fields) {
-  const auto* text = KyDbText::cast(&entity);
-  if (entity.layerId().isNull() || !isOnNamedLayer(entity, fields, m_names) ||
-      !hasNamedLinetype(entity, fields, m_names) || readText(fields, Field::PlotStyle) ||
-      (text && text->textStyle().isNull()))
-    m_entitiesToComplete.push_back(entity.objectId());
 }
 
 // A layer the layer table lacks is made as the hosts make it, white and continuous, so that the

@@ -14,16 +14,22 @@ KyDbObjectId FileNames::find(Table table, std::string_view name) {
   if (!recent.id.isNull() && recent.name == name) return recent.id;
   std::uint64_t hash = std::hash<std::string_view>()(name);
   OpenTable<Entry>& ids = m_ids[static_cast<std::size_t>(table)];
-  Entry& entry = ids.find(hash, [&](const Entry& kept) { return kept.name == name; });
+  Entry& entry = ids.find(
+      hash, [&](const Entry& kept) { return std::string_view(m_spellings).substr(kept.begin, kept.size) == name; });
   KyDbObjectId id = entry.isFree() ? lookUp(table, name) : entry.id;
   if (id.isNull()) return id;
-  if (entry.isFree()) ids.add(entry, {hash, id, std::string(name)});
+  if (entry.isFree() && m_spellings.size() + name.size() <= UINT32_MAX) {
+    ids.add(entry, {hash, id, static_cast<std::uint32_t>(m_spellings.size()), static_cast<std::uint32_t>(name.size())});
+    m_spellings.append(name);
+  }
   recent.name.assign(name);
   recent.id = id;
   return id;
 }
 
 KyDbObjectId FileNames::lookUp(Table table, std::string_view name) const {
+  std::unique_lock<std::mutex> turn;
+  if (m_lookUps) turn = std::unique_lock(*m_lookUps);
   KyDbObjectId tableId;
   switch (table) {
     case Table::Layer:

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -19,16 +20,22 @@ class FileNames {
  public:
   enum class Table { Layer, Linetype, TextStyle };
 
-  explicit FileNames(const KyDbDatabase& database) : m_database(database) {}
+  // Readers on several threads each have their own names and share `lookUps`: a name none of
+  // them knows yet is looked up in the database under it, since opening a table counts readers.
+  explicit FileNames(const KyDbDatabase& database, std::mutex* lookUps = nullptr)
+      : m_database(database), m_lookUps(lookUps) {}
 
   // The record of that name (the file's text, escapes and all), or null.
   KyDbObjectId find(Table table, std::string_view name);
 
  private:
+  // The name lies in `m_spellings`: each reader keeps every name of the drawing's tables, in
+  // entries kept small.
   struct Entry {
     std::uint64_t hash = 0;
     KyDbObjectId id;
-    std::string name;
+    std::uint32_t begin = 0;
+    std::uint32_t size = 0;
     bool isFree() const { return id.isNull(); }
   };
 
@@ -42,7 +49,9 @@ class FileNames {
   KyDbObjectId lookUp(Table table, std::string_view name) const;
 
   const KyDbDatabase& m_database;
+  std::mutex* m_lookUps;
   std::array<OpenTable<Entry>, 3> m_ids;
+  std::string m_spellings;
   std::array<Recent, 3> m_recent;
 };
 
