@@ -89,8 +89,31 @@ void runInOrder(std::size_t pieces, std::size_t threads, std::size_t ahead,
   if (failure) std::rethrow_exception(failure);
 }
 
+// The last piece runs on the calling thread: what it allocates then stays with the caller's memory,
+// where a thread of its own would leave it in an area of that thread's.
 void runInParallel(std::size_t pieces, const std::function<void(std::size_t)>& work) {
-  runInOrder(pieces, pieces, pieces, work, [](std::size_t) {});
+  std::vector<std::exception_ptr> failures(pieces);
+  auto run = [&](std::size_t i) {
+    try {
+      work(i);
+    } catch (...) {
+      failures[i] = std::current_exception();
+    }
+  };
+  std::vector<std::thread> workers;
+  std::size_t started = 0;
+  for (; started + 1 < pieces; ++started) {
+    try {
+      workers.emplace_back(run, started);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  for (std::size_t i = started; i < pieces; ++i) run(i);
+  for (std::thread& worker : workers) worker.join();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
 }
 
 }  // namespace ky::dxf

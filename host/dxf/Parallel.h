@@ -18,7 +18,9 @@ std::size_t threadsFor(std::size_t size, std::size_t parallelFrom, std::size_t p
 void runInOrder(std::size_t pieces, std::size_t threads, std::size_t ahead,
                 const std::function<void(std::size_t)>& work, const std::function<void(std::size_t)>& done);
 
-// Every piece on a thread of its own.
+// Runs work(i) for every piece i, each on a thread of its own but the last, which runs on the
+// calling thread (as do pieces the machine has no thread for). What a piece throws is thrown again
+// here once every piece is done.
 void runInParallel(std::size_t pieces, const std::function<void(std::size_t)>& work);
 
 }  // namespace ky::dxf
