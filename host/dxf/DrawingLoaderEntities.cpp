@@ -2,6 +2,7 @@
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/DrawingWriter.h"
 #include "host/dxf/GroupCode.h"
+#include "host/dxf/PageRelease.h"
 #include "host/dxf/Parallel.h"
 #include "host/dxf/PlotStyleNames.h"
 
@@ -88,6 +89,9 @@ std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> reco
   PreparedBatch entering;
   PreparedBatch reading;
   KyDbObjectId previous;
+  // The groups of the ENTITIES section are given back as its entities enter the database, each
+  // with its own copy of them by then: in a big drawing they are a quarter of a load's memory.
+  const void* released = records.empty() ? nullptr : records.front().tags.data();
   do {
     std::vector<std::size_t> bounds = splitBatch(records, entering.end(), names.size(), pieces.records, reading);
     std::size_t readers = bounds.size() - 1;
@@ -105,6 +109,10 @@ std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> reco
       for (std::size_t piece = 0; piece < readers; ++piece) work(piece);
     }
     if (error) return error;
+    if (block.isNull() && !entering.entities.empty()) {
+      std::span<const Tag> last = records[entering.end() - 1].tags;
+      released = releaseWholePages(released, last.data() + last.size());
+    }
     std::swap(entering, reading);
   } while (!entering.entities.empty());
   return std::nullopt;
