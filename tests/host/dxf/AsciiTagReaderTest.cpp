@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace ky::dxf {
 namespace {
 
@@ -75,12 +73,8 @@ std::string outcome(DxfResult<TagSource> source) {
 }
 
 std::vector<std::string> asciiDrawings() {
-  std::vector<std::string> paths;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(test::fixturePath("")))
-    if (entry.path().extension() == ".dxf") paths.push_back(entry.path().string());
-  for (const std::string& path : test::corpusFiles()) paths.push_back(path);
   std::vector<std::string> drawings;
-  for (const std::string& path : paths) {
+  for (const std::string& path : test::drawingFiles()) {
     std::string data = test::readBytes(path);
     if (!isBinaryDxf(data)) drawings.push_back(std::move(data));
   }

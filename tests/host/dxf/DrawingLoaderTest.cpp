@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace ky::dxf {
 namespace {
@@ -27,12 +26,8 @@ std::string outcome(const std::string& data, std::optional<EntityPieces> pieces)
 // Every fixture, the refused ones included, and the corpus; of each ASCII one also a copy whose
 // first SEQEND among the entities became a CIRCLE, which stops the load with an error there.
 std::vector<std::string> drawings() {
-  std::vector<std::string> paths;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(test::fixturePath("")))
-    if (entry.path().extension() == ".dxf") paths.push_back(entry.path().string());
-  for (const std::string& path : test::corpusFiles()) paths.push_back(path);
   std::vector<std::string> drawings;
-  for (const std::string& path : paths) {
+  for (const std::string& path : test::drawingFiles()) {
     std::string data = test::readBytes(path);
     std::size_t entities = data.find("ENTITIES");
     std::size_t seqend = data.find("SEQEND", entities == std::string::npos ? data.size() : entities);

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace ky::dxf {
 namespace {
 
@@ -31,18 +29,11 @@ std::size_t expectPiecesWriteAsOne(const KyDbDatabase& database, const std::stri
   return piecesWritten;
 }
 
-std::vector<std::string> drawingFiles() {
-  std::vector<std::string> paths = test::corpusFiles();
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(test::fixturePath("")))
-    if (entry.path().extension() == ".dxf") paths.push_back(entry.path().string());
-  return paths;
-}
-
 // Split among threads, every drawing writes exactly as one writer writes it, in both encodings,
 // including the value that binary cannot hold.
 TEST(DrawingWriterPiecesTest, EntityListsWrittenInPiecesGiveWhatOneWriterGives) {
   std::size_t piecesWritten = 0;
-  for (const std::string& path : drawingFiles()) {
+  for (const std::string& path : test::drawingFiles()) {
     DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(test::readBytes(path));
     if (database) piecesWritten += expectPiecesWriteAsOne(*database.value(), path);
   }

@@ -72,6 +72,15 @@ std::vector<std::string> corpusFiles() {
   return files;
 }
 
+std::vector<std::string> drawingFiles() {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(fixturePath("")))
+    if (entry.path().extension() == ".dxf") files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  for (const std::string& path : corpusFiles()) files.push_back(path);
+  return files;
+}
+
 // Each folder is new (a process id of an earlier run may come again) and goes when the test
 // program ends.
 std::string scratchDir() {

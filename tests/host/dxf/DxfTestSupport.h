@@ -18,6 +18,8 @@ std::optional<std::string> corpusDir();
 // Where the corpus is looked for, for a message when it is absent.
 std::string corpusDirWanted();
 std::vector<std::string> corpusFiles();
+// Every DXF fixture, those the fuzzers found included, then the corpus.
+std::vector<std::string> drawingFiles();
 // A fresh folder for files a test writes.
 std::string scratchDir();
 
