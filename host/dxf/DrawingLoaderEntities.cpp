@@ -2,7 +2,7 @@
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/DrawingWriter.h"
 #include "host/dxf/GroupCode.h"
-#include "host/dxf/PageRelease.h"
+#include "host/dxf/GroupRelease.h"
 #include "host/dxf/Parallel.h"
 #include "host/dxf/PlotStyleNames.h"
 
@@ -91,7 +91,7 @@ std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> reco
   KyDbObjectId previous;
   // The groups of the ENTITIES section are given back as its entities enter the database, each
   // with its own copy of them by then: in a big drawing they are a quarter of a load's memory.
-  const void* released = records.empty() ? nullptr : records.front().tags.data();
+  Tag* released = records.empty() ? nullptr : records.front().tags.data();
   do {
     std::vector<std::size_t> bounds = splitBatch(records, entering.end(), names.size(), pieces.records, reading);
     std::size_t readers = bounds.size() - 1;
@@ -110,8 +110,8 @@ std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> reco
     }
     if (error) return error;
     if (block.isNull() && !entering.entities.empty()) {
-      std::span<const Tag> last = records[entering.end() - 1].tags;
-      released = releaseWholePages(released, last.data() + last.size());
+      std::span<Tag> last = records[entering.end() - 1].tags;
+      released = releaseGroups(released, last.data() + last.size());
     }
     std::swap(entering, reading);
   } while (!entering.entities.empty());

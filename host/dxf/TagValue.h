@@ -54,7 +54,7 @@ class TagValue {
 
   // Inline: the bytes, then their count in the last byte. On the heap: the pointer and the size,
   // and kHeapMark in the last byte. All-zero bytes are the empty value, so that groups already
-  // copied out of a file's list can be given back to the system (see releaseWholePages).
+  // copied out of a file's list can be given back to the system (see releaseGroups).
   char m_bytes[kInlineCapacity + 1];
 };
 

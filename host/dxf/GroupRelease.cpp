@@ -1,0 +1,25 @@
+#include "host/dxf/GroupRelease.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace ky::dxf {
+
+Tag* releaseGroups(Tag* begin, Tag* end) {
+  static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto at = reinterpret_cast<std::uintptr_t>(begin);
+  // Groups lie on page boundaries only when their list does.
+  if (at % sizeof(Tag) != 0 || page % sizeof(Tag) != 0) return begin;
+  const std::uintptr_t firstPage = (at + page - 1) / page * page;
+  const std::uintptr_t lastPage = reinterpret_cast<std::uintptr_t>(end) / page * page;
+  if (lastPage <= firstPage) return begin;
+  Tag* first = begin + (firstPage - at) / sizeof(Tag);
+  Tag* last = begin + (lastPage - at) / sizeof(Tag);
+  for (Tag* tag = first; tag < last; ++tag) *tag = Tag();
+  ::madvise(first, static_cast<std::size_t>(last - first) * sizeof(Tag), MADV_DONTNEED);
+  return last;
+}
+
+}  // namespace ky::dxf
