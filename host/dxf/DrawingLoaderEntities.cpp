@@ -89,29 +89,34 @@ std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> reco
   PreparedBatch entering;
   PreparedBatch reading;
   KyDbObjectId previous;
-  // The groups of the ENTITIES section are given back as its entities enter the database, each
-  // with its own copy of them by then: in a big drawing they are a quarter of a load's memory.
-  Tag* released = records.empty() ? nullptr : records.front().tags.data();
+  // The groups of the ENTITIES section are given back once their entities are in the database,
+  // each with its own copy of them by then: in a big drawing they are a quarter of a load's
+  // memory. That is done beside entering the next batch, which reads none of them.
+  const bool releases = block.isNull() && !records.empty();
+  Tag* released = releases ? records.front().tags.data() : nullptr;
+  Tag* entered = released;
   do {
     std::vector<std::size_t> bounds = splitBatch(records, entering.end(), names.size(), pieces.records, reading);
     std::size_t readers = bounds.size() - 1;
     std::optional<DxfError> error;
     auto work = [&](std::size_t piece) {
-      if (piece == readers)
+      if (piece == readers + 1)
         error = enterBatch(records, entering, block, previous);
+      else if (piece == readers)
+        released = releases ? releaseGroups(released, entered) : released;
       else
         preparePiece(records, bounds[piece], bounds[piece + 1], block.isNull(), *names[piece], reading);
     };
     if (pieces.threads > 1) {
-      runInParallel(readers + 1, work);
+      runInParallel(readers + 2, work);
     } else {
-      work(readers);
-      for (std::size_t piece = 0; piece < readers; ++piece) work(piece);
+      work(readers + 1);
+      for (std::size_t piece = 0; piece <= readers; ++piece) work(piece);
     }
     if (error) return error;
-    if (block.isNull() && !entering.entities.empty()) {
+    if (releases && !entering.entities.empty()) {
       std::span<Tag> last = records[entering.end() - 1].tags;
-      released = releaseGroups(released, last.data() + last.size());
+      entered = last.data() + last.size();
     }
     std::swap(entering, reading);
   } while (!entering.entities.empty());
