@@ -6,8 +6,6 @@
 #include "host/dxf/Parallel.h"
 #include "host/dxf/PlotStyleNames.h"
 
-#include <mutex>
-
 namespace ky::dxf {
 
 namespace {
@@ -78,13 +76,12 @@ EntityPieces DrawingLoader::entityPieces(const DxfSection& section) const {
 // are as reading the records one by one gives, since nothing that entering changes is read.
 std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> records, KyDbObjectId block,
                                                     EntityPieces pieces) {
-  std::mutex lookUps;
   std::vector<FileNames> ownNames;
   std::vector<FileNames*> names{&m_names};
   if (pieces.threads > 1) {
     ownNames.reserve(pieces.threads);
     names.clear();
-    for (std::size_t i = 0; i < pieces.threads; ++i) names.push_back(&ownNames.emplace_back(*m_database, &lookUps));
+    for (std::size_t i = 0; i < pieces.threads; ++i) names.push_back(&ownNames.emplace_back(*m_database));
   }
   PreparedBatch entering;
   PreparedBatch reading;

@@ -130,7 +130,7 @@ bool DrawingWriter::writeSections() {
     headerText = m_parts.back();
     startPart();
   }
-  m_writer->write(0, "EOF");
+  m_tags->write(0, "EOF");
   takeProblem();
   if (m_sink) {
     while (!m_parts.empty()) handOn();
@@ -141,7 +141,6 @@ bool DrawingWriter::writeSections() {
   writeSection(*header);
   takeProblem();
   m_tags.reset();
-  m_writer = nullptr;
   if (again == headerText) return true;
   if (!m_sink) {
     m_parts[headerPart] = std::move(again);
@@ -199,7 +198,6 @@ void DrawingWriter::startPartWhenFull() {
 void DrawingWriter::startPart(std::string& part) {
   takeProblem();
   m_tags.emplace(part, m_codec, m_layout);
-  m_writer = &*m_tags;
 }
 
 void DrawingWriter::takeProblem() {
@@ -211,8 +209,8 @@ void DrawingWriter::writeSection(const db::RawSection& section) {
     writeRaw(section.tags);
     return;
   }
-  m_writer->write(0, "SECTION");
-  m_writer->write(2, section.name);
+  m_tags->write(0, "SECTION");
+  m_tags->write(2, section.name);
   if (section.name == "HEADER")
     writeHeader();
   else if (section.name == "TABLES")
@@ -225,11 +223,11 @@ void DrawingWriter::writeSection(const db::RawSection& section) {
     writeObjects();
   else
     writeRaw(section.tags);
-  m_writer->write(0, "ENDSEC");
+  m_tags->write(0, "ENDSEC");
 }
 
 void DrawingWriter::writeRaw(const db::RawTags& tags) {
-  for (db::RawTag tag : tags) m_writer->write(tag.code, tag.value);
+  for (db::RawTag tag : tags) m_tags->write(tag.code, tag.value);
 }
 
 // Objects read from a file keep the handle the file gave them, so that what refers to them in

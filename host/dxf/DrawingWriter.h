@@ -93,8 +93,8 @@ class DrawingWriter {
   std::deque<std::string> m_parts;
   FileSink* m_sink = nullptr;
   std::uint64_t m_handedOn = 0;
+  // Writes into the part being written.
   std::optional<TagWriter> m_tags;
-  TagWriter* m_writer = nullptr;
   std::optional<std::string> m_problem;
   std::optional<std::size_t> m_entityPieces;
   std::size_t m_piecesWritten = 0;

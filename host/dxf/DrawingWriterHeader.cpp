@@ -13,34 +13,34 @@ void DrawingWriter::writeHeader() {
     return;
   }
   for (const db::HeaderVariable& variable : variables) {
-    if (!variable.name.empty()) m_writer->write(9, variable.name);
+    if (!variable.name.empty()) m_tags->write(9, variable.name);
     // Values the database models are written over those of the expected group only.
     int code = variable.tags.size() == 1 ? variable.tags.front().code : -1;
     if (variable.name == "$HANDSEED" && code == 5)
-      m_writer->write(variable.tags.front().code, nextHandleText());
+      m_tags->write(variable.tags.front().code, nextHandleText());
     else if (variable.name == "$TEXTSTYLE" && code == 7 && !m_database.textstyle().isNull())
-      m_writer->write(variable.tags.front().code, keptOrNewName(variable.tags.front().value, m_database.textstyle()));
+      m_tags->write(variable.tags.front().code, keptOrNewName(variable.tags.front().value, m_database.textstyle()));
     else if (variable.name == "$CLAYER" && code == 8 && !m_database.clayer().isNull())
-      m_writer->write(variable.tags.front().code, keptOrNewName(variable.tags.front().value, m_database.clayer()));
+      m_tags->write(variable.tags.front().code, keptOrNewName(variable.tags.front().value, m_database.clayer()));
     else
       writeRaw(variable.tags);
   }
 }
 
 void DrawingWriter::writeNewHeader() {
-  m_writer->write(9, "$ACADVER");
-  m_writer->write(1, m_version);
-  m_writer->write(9, "$DWGCODEPAGE");
-  m_writer->write(3, "ANSI_1252");
-  m_writer->write(9, "$HANDSEED");
-  m_writer->write(5, nextHandleText());
+  m_tags->write(9, "$ACADVER");
+  m_tags->write(1, m_version);
+  m_tags->write(9, "$DWGCODEPAGE");
+  m_tags->write(3, "ANSI_1252");
+  m_tags->write(9, "$HANDSEED");
+  m_tags->write(5, nextHandleText());
   if (!m_database.textstyle().isNull()) {
-    m_writer->write(9, "$TEXTSTYLE");
-    m_writer->write(7, nameOf(m_database.textstyle()));
+    m_tags->write(9, "$TEXTSTYLE");
+    m_tags->write(7, nameOf(m_database.textstyle()));
   }
   if (!m_database.clayer().isNull()) {
-    m_writer->write(9, "$CLAYER");
-    m_writer->write(8, nameOf(m_database.clayer()));
+    m_tags->write(9, "$CLAYER");
+    m_tags->write(8, nameOf(m_database.clayer()));
   }
 }
 

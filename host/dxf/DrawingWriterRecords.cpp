@@ -58,7 +58,7 @@ void DrawingWriter::writeTable(KyDbObjectId tableId) {
     TagList tags = recordTags(*record.get());
     writeRecord(*record.get(), tags);
   }
-  m_writer->write(0, "ENDTAB");
+  m_tags->write(0, "ENDTAB");
 }
 
 void DrawingWriter::writeBlocks() {
@@ -83,11 +83,11 @@ void DrawingWriter::writeBlock(KyDbObjectId blockId) {
   if (isNew || readInteger(begin, Field::BlockFlags).value_or(0) != flags)
     writeInteger(begin, Field::BlockFlags, flags);
   if (isNew) writePoint(begin, Field::Position, {block->origin().x, block->origin().y, block->origin().z});
-  m_writer->write(begin);
+  m_tags->write(begin);
   if (!isSpace) writeEntities(block->entityIds());
   TagList end = block->blockEndTags().empty() ? newRecord(*block.get(), "ENDBLK", {"AcDbEntity", "AcDbBlockEnd"})
                                               : tagsOf(block->blockEndTags());
-  m_writer->write(end);
+  m_tags->write(end);
 }
 
 void DrawingWriter::writeEntitiesSection() {
@@ -180,7 +180,7 @@ void DrawingWriter::writeSequenceEnd(const KyDbBlockReference& reference) {
     tags.push_back({100, "AcDbEntity"});
   }
   tags.push_back({8, nameOf(reference.layerId())});
-  m_writer->write(tags);
+  m_tags->write(tags);
 }
 
 void DrawingWriter::writeObjects() {
@@ -198,7 +198,7 @@ void DrawingWriter::writeObject(KyDbObjectId id) {
 
 void DrawingWriter::writeRecord(const KyDbObject& object, TagList& tags) {
   linkExtensionDictionary(object, tags);
-  m_writer->write(tags);
+  m_tags->write(tags);
   std::optional<bool> annotative;
   if (auto* entity = KyDbEntity::cast(&object)) annotative = entity->annotativeFlag();
   if (auto* style = KyDbTextStyleTableRecord::cast(&object)) annotative = style->annotative();

@@ -56,20 +56,20 @@ std::string writeDxfDrawing(const KyDbDatabase& database) {
 // The file is written while it is made; only when its header no longer fits is it made again whole.
 std::optional<DxfError> saveDxfDrawing(const KyDbDatabase& database, const std::string& path, SaveEncoding encoding) {
   Encoding chosen = encodingFor(database, encoding);
+  auto failed = [&](DxfError error) -> std::optional<DxfError> {
+    error.message = "cannot save " + path + ": " + error.message;
+    return error;
+  };
   return replaceFileAtomically(path, [&](FileSink& sink) -> std::optional<DxfError> {
     DxfResult<bool> streamed = DrawingWriter(database, chosen).writeTo(sink);
-    DxfResult<std::vector<std::string>> whole = std::vector<std::string>();
-    if (streamed && !streamed.value()) {
-      whole = DrawingWriter(database, chosen).writeParts();
-      if (whole && sink.restart()) {
-        for (const std::string& part : whole.value()) sink.write(part);
-      }
+    if (!streamed) return failed(streamed.error());
+    if (streamed.value()) return std::nullopt;
+    DxfResult<std::vector<std::string>> whole = DrawingWriter(database, chosen).writeParts();
+    if (!whole) return failed(whole.error());
+    if (sink.restart()) {
+      for (const std::string& part : whole.value()) sink.write(part);
     }
-    const DxfError* error = !streamed ? &streamed.error() : !whole ? &whole.error() : nullptr;
-    if (!error) return std::nullopt;
-    DxfError failure = *error;
-    failure.message = "cannot save " + path + ": " + failure.message;
-    return failure;
+    return std::nullopt;
   });
 }
 

@@ -28,8 +28,6 @@ KyDbObjectId FileNames::find(Table table, std::string_view name) {
 }
 
 KyDbObjectId FileNames::lookUp(Table table, std::string_view name) const {
-  std::unique_lock<std::mutex> turn;
-  if (m_lookUps) turn = std::unique_lock(*m_lookUps);
   KyDbObjectId tableId;
   switch (table) {
     case Table::Layer:

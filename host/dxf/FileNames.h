@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -20,10 +19,9 @@ class FileNames {
  public:
   enum class Table { Layer, Linetype, TextStyle };
 
-  // Readers on several threads each have their own names and share `lookUps`: a name none of
-  // them knows yet is looked up in the database under it, since opening a table counts readers.
-  explicit FileNames(const KyDbDatabase& database, std::mutex* lookUps = nullptr)
-      : m_database(database), m_lookUps(lookUps) {}
+  // Readers on several threads each have their own names; the tables they look names up in do
+  // not change while they read.
+  explicit FileNames(const KyDbDatabase& database) : m_database(database) {}
 
   // The record of that name (the file's text, escapes and all), or null.
   KyDbObjectId find(Table table, std::string_view name);
@@ -49,7 +47,6 @@ class FileNames {
   KyDbObjectId lookUp(Table table, std::string_view name) const;
 
   const KyDbDatabase& m_database;
-  std::mutex* m_lookUps;
   std::array<OpenTable<Entry>, 3> m_ids;
   std::string m_spellings;
   std::array<Recent, 3> m_recent;

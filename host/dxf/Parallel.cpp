@@ -15,6 +15,19 @@ namespace {
 
 constexpr std::size_t kMostThreads = 8;
 
+// Up to `count` threads running body(i), as many as the machine gives.
+std::vector<std::thread> startThreads(std::size_t count, const std::function<void(std::size_t)>& body) {
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < count; ++i) {
+    try {
+      threads.emplace_back(body, i);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  return threads;
+}
+
 }  // namespace
 
 std::size_t threadsFor(std::size_t size, std::size_t parallelFrom, std::size_t perThread) {
@@ -51,14 +64,7 @@ void runInOrder(std::size_t pieces, std::size_t threads, std::size_t ahead,
       changed.notify_all();
     }
   };
-  std::vector<std::thread> workers;
-  for (std::size_t i = 0; i < std::min(threads, pieces); ++i) {
-    try {
-      workers.emplace_back(takePieces, true);
-    } catch (const std::system_error&) {
-      break;
-    }
-  }
+  std::vector<std::thread> workers = startThreads(std::min(threads, pieces), [&](std::size_t) { takePieces(true); });
   if (workers.empty()) takePieces(false);
   std::exception_ptr failure;
   for (std::size_t i = 0; i < pieces && !failure; ++i) {
@@ -100,16 +106,8 @@ void runInParallel(std::size_t pieces, const std::function<void(std::size_t)>& w
       failures[i] = std::current_exception();
     }
   };
-  std::vector<std::thread> workers;
-  std::size_t started = 0;
-  for (; started + 1 < pieces; ++started) {
-    try {
-      workers.emplace_back(run, started);
-    } catch (const std::system_error&) {
-      break;
-    }
-  }
-  for (std::size_t i = started; i < pieces; ++i) run(i);
+  std::vector<std::thread> workers = startThreads(pieces > 0 ? pieces - 1 : 0, run);
+  for (std::size_t i = workers.size(); i < pieces; ++i) run(i);
   for (std::thread& worker : workers) worker.join();
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);
