@@ -2,9 +2,11 @@
 
 #include "host/dxf/AnnotativeData.h"
 #include "host/dxf/GroupCode.h"
+#include "host/dxf/Parallel.h"
 #include "host/dxf/RecordLayout.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace ky::dxf {
 
@@ -58,8 +60,6 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
   m_database->setFileLayout({m_file.encoding == Encoding::Binary ? db::FileEncoding::Binary : db::FileEncoding::Text,
                              m_file.lineEnding == LineEnding::Lf ? db::FileLineEnding::Lf : db::FileLineEnding::CrLf});
   reserveFileHandles();
-  m_database->reserveObjects(static_cast<std::size_t>(
-      std::count_if(m_file.groups.begin(), m_file.groups.end(), [](const Tag& tag) { return tag.code == 0; })));
   keepSections();
   for (const DxfSection& section : m_file.sections) {
     std::optional<DxfError> error;
@@ -83,14 +83,23 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
   return std::move(m_database);
 }
 
-// Objects the database numbers itself must not take a handle the file still uses.
+// Objects the database numbers itself must not take a handle the file still uses; and nearly
+// every record becomes an object. Threads read stretches of the groups for both.
 void DrawingLoader::reserveFileHandles() {
-  std::uint64_t highest = 0;
-  for (const Tag& tag : m_file.groups) {
-    ValueType type = valueTypeOf(tag.code);
-    if (type == ValueType::Handle && tag.code != 1005) highest = std::max(highest, parseHandle(tag.value).value_or(0));
-  }
-  m_database->setHandseed(KyDbHandle(highest + 1));
+  const TagList& groups = m_file.groups;
+  std::size_t threads = threadsFor(groups.size(), kParallelGroups, kGroupsPerThread);
+  std::vector<std::uint64_t> highest(threads, 0);
+  std::vector<std::size_t> records(threads, 0);
+  runOverStretches(groups.size(), threads, [&](std::size_t piece, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const Tag& tag = groups[i];
+      if (tag.code == 0) ++records[piece];
+      if (valueTypeOf(tag.code) == ValueType::Handle && tag.code != 1005)
+        highest[piece] = std::max(highest[piece], parseHandle(tag.value).value_or(0));
+    }
+  });
+  m_database->setHandseed(KyDbHandle(*std::max_element(highest.begin(), highest.end()) + 1));
+  m_database->reserveObjects(std::accumulate(records.begin(), records.end(), std::size_t{0}));
 }
 
 std::vector<DrawingLoader::Record> DrawingLoader::recordsOf(const DxfSection& section) {

@@ -10,10 +10,6 @@ namespace ky::dxf {
 
 namespace {
 
-// Big sections are read on several threads: from this many groups, a thread for each so many.
-constexpr std::size_t kParallelGroups = std::size_t{1} << 19;
-constexpr std::size_t kGroupsPerThread = std::size_t{1} << 18;
-
 bool isSubEntity(std::string_view type) { return type == "VERTEX" || type == "SEQEND"; }
 
 // Adds a record made for the file to its table; null when the table refuses it.

@@ -114,4 +114,10 @@ void runInParallel(std::size_t pieces, const std::function<void(std::size_t)>& w
   }
 }
 
+void runOverStretches(std::size_t size, std::size_t pieces,
+                      const std::function<void(std::size_t, std::size_t, std::size_t)>& work) {
+  pieces = std::max<std::size_t>(pieces, 1);
+  runInParallel(pieces, [&](std::size_t piece) { work(piece, size * piece / pieces, size * (piece + 1) / pieces); });
+}
+
 }  // namespace ky::dxf

@@ -5,6 +5,11 @@
 
 namespace ky::dxf {
 
+// A pass over a drawing's groups runs on several threads from this many groups, a thread for each
+// so many.
+constexpr std::size_t kParallelGroups = std::size_t{1} << 19;
+constexpr std::size_t kGroupsPerThread = std::size_t{1} << 18;
+
 // How many threads a job over `size` bytes (or items) gets: one for each `perThread`, at most
 // the machine's cores and eight; one when the job is smaller than `parallelFrom`.
 std::size_t threadsFor(std::size_t size, std::size_t parallelFrom, std::size_t perThread);
@@ -22,5 +27,10 @@ void runInOrder(std::size_t pieces, std::size_t threads, std::size_t ahead,
 // calling thread (as do pieces the machine has no thread for). What a piece throws is thrown again
 // here once every piece is done.
 void runInParallel(std::size_t pieces, const std::function<void(std::size_t)>& work);
+
+// Cuts [0, size) into `pieces` stretches of nearly the same length and runs work(piece, begin,
+// end) for each as runInParallel does.
+void runOverStretches(std::size_t size, std::size_t pieces,
+                      const std::function<void(std::size_t, std::size_t, std::size_t)>& work);
 
 }  // namespace ky::dxf

@@ -1,5 +1,6 @@
 #include "host/dxf/DxfStructureCheck.h"
 
+#include "host/dxf/TagReader.h"
 #include "tests/host/dxf/DxfTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,15 @@ namespace {
 
 using test::dxfFile;
 using test::dxfText;
+
+// The file as read, before its structure is checked.
+DxfFile unchecked(std::string_view data) {
+  DxfResult<TagSource> source = readTags(data);
+  EXPECT_TRUE(source);
+  DxfResult<DxfFile> file = buildDxfFile(std::move(source.value()));
+  EXPECT_TRUE(file);
+  return std::move(file.value());
+}
 
 std::string entities(std::initializer_list<std::pair<int, std::string_view>> groups) {
   return dxfText({{0, "SECTION"}, {2, "ENTITIES"}}) + dxfText(groups) + dxfFile({{0, "ENDSEC"}});
@@ -50,6 +60,52 @@ TEST(DxfStructureCheckTest, RejectsBrokenHandlesAndOwners) {
     DxfResult<DxfFile> file = readDxfFile(c.data);
     ASSERT_FALSE(file) << c.name;
     EXPECT_NE(file.error().text().find(c.expected), std::string::npos) << c.name << ": " << file.error().text();
+    // Threads that read stretches of a record or two each find the same first fault.
+    for (std::size_t threads : {2, 3, 7}) {
+      std::optional<DxfError> error = checkStructure(unchecked(c.data), threads);
+      ASSERT_TRUE(error) << c.name << " on " << threads << " threads";
+      EXPECT_EQ(error->text(), file.error().text()) << c.name << " on " << threads << " threads";
+    }
+  }
+}
+
+// Faults in several stretches: the first in the file is told, whichever thread finds it.
+TEST(DxfStructureCheckTest, TellsTheFirstFaultOfTheFileOnAnyNumberOfThreads) {
+  const std::string data = entities({{0, "LINE"},
+                                     {5, "A"},
+                                     {0, "LINE"},
+                                     {5, "B"},
+                                     {0, "LINE"},
+                                     {5, "C"},
+                                     {0, "LINE"},
+                                     {5, "A"},
+                                     {0, "LINE"},
+                                     {5, "XYZ"},
+                                     {0, "LINE"},
+                                     {5, "B"}});
+  for (std::size_t threads : {1, 2, 3, 5, 12}) {
+    std::optional<DxfError> error = checkStructure(unchecked(data), threads);
+    ASSERT_TRUE(error) << threads;
+    EXPECT_EQ(error->text(), "line 19: handle A is already used at line 5") << threads;
+  }
+}
+
+// Every fixture, the refused ones included, and the corpus: the same verdict on several threads.
+TEST(DxfStructureCheckTest, JudgesEveryDrawingFileAlikeOnSeveralThreads) {
+  for (const std::string& path : test::drawingFiles()) {
+    std::string data = test::readBytes(path);
+    DxfResult<TagSource> source = readTags(data);
+    if (!source) continue;
+    DxfResult<DxfFile> file = buildDxfFile(std::move(source.value()));
+    if (!file) continue;
+    std::optional<DxfError> once = checkStructure(file.value(), 1);
+    for (std::size_t threads : {2, 5}) {
+      std::optional<DxfError> error = checkStructure(file.value(), threads);
+      EXPECT_EQ(error.has_value(), once.has_value()) << path << " on " << threads << " threads";
+      if (error && once) {
+        EXPECT_EQ(error->text(), once->text()) << path << " on " << threads << " threads";
+      }
+    }
   }
 }
 
