@@ -1,5 +1,6 @@
 #include "host/dxf/AtomicFile.h"
 
+#include "host/dxf/Parallel.h"
 #include "host/dxf/SaveTemporary.h"
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace ky::dxf {
 
@@ -176,14 +178,69 @@ std::optional<DxfError> replaceFileAtomically(const std::string& path,
 
 // The bytes are read straight into a buffer of the file's size, which is left unfilled until then;
 // a file that grows while it is read is read to its end.
+namespace {
+
+constexpr std::size_t kParallelRead = std::size_t{16} << 20;
+constexpr std::size_t kBytesPerReader = std::size_t{8} << 20;
+
+// Reads bytes [begin, end) of the file to the same place in `into`: the count read, short only
+// where the file ends, or -1 with errno set.
+ssize_t readStretch(int fd, char* into, std::size_t begin, std::size_t end) {
+  std::size_t done = 0;
+  while (begin + done < end) {
+    std::size_t at = begin + done;
+    ssize_t count =
+        ::pread(fd, into + at, std::min<std::size_t>(end - at, std::size_t{1} << 20), static_cast<off_t>(at));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return -1;
+    if (count == 0) break;
+    done += static_cast<std::size_t>(count);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+// A big regular file is read on several threads, each a stretch of it: the copying and the first
+// touch of the buffer's pages go side by side. Answers the bytes read, or -1 with errno set; a
+// file that shrank meanwhile reads as none, to be read again from its start.
+ssize_t readInStretches(int fd, char* into, std::size_t size) {
+  std::size_t threads = threadsFor(size, kParallelRead, kBytesPerReader);
+  if (threads < 2) return 0;
+  std::vector<int> failures(threads, 0);
+  std::vector<char> shortened(threads, 0);
+  runOverStretches(size, threads, [&](std::size_t piece, std::size_t begin, std::size_t end) {
+    ssize_t count = readStretch(fd, into, begin, end);
+    if (count < 0) failures[piece] = errno;
+    if (count >= 0 && static_cast<std::size_t>(count) != end - begin) shortened[piece] = 1;
+  });
+  for (int failure : failures) {
+    if (failure != 0) {
+      errno = failure;
+      return -1;
+    }
+  }
+  if (std::find(shortened.begin(), shortened.end(), 1) != shortened.end()) return 0;
+  return ::lseek(fd, static_cast<off_t>(size), SEEK_SET) < 0 ? -1 : static_cast<ssize_t>(size);
+}
+
+}  // namespace
+
 DxfResult<FileBytes> readWholeFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) return systemError("cannot open", path);
+  auto failed = [&](const char* what) {
+    DxfError error = systemError(what, path);
+    ::close(fd);
+    return error;
+  };
   struct stat info {};
-  std::size_t capacity = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-  capacity = std::max<std::size_t>(capacity + 1, std::size_t{1} << 16);
+  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+  std::size_t expected = regular ? static_cast<std::size_t>(info.st_size) : 0;
+  std::size_t capacity = std::max<std::size_t>(expected + 1, std::size_t{1} << 16);
   std::unique_ptr<char[]> bytes(new char[capacity]);
-  std::size_t size = 0;
+  ssize_t stretches = readInStretches(fd, bytes.get(), expected);
+  if (stretches < 0) return failed("cannot read");
+  std::size_t size = static_cast<std::size_t>(stretches);
+  // What the file gained since it was measured, or all of it when it was not read in stretches.
   for (;;) {
     if (size == capacity) {
       std::unique_ptr<char[]> bigger(new char[2 * capacity]);
@@ -193,11 +250,7 @@ DxfResult<FileBytes> readWholeFile(const std::string& path) {
     }
     ssize_t count = ::read(fd, bytes.get() + size, std::min<std::size_t>(capacity - size, std::size_t{1} << 20));
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) {
-      DxfError error = systemError("cannot read", path);
-      ::close(fd);
-      return error;
-    }
+    if (count < 0) return failed("cannot read");
     if (count == 0) break;
     size += static_cast<std::size_t>(count);
   }

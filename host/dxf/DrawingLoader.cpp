@@ -2,6 +2,7 @@
 
 #include "host/dxf/AnnotativeData.h"
 #include "host/dxf/GroupCode.h"
+#include "host/dxf/GroupRelease.h"
 #include "host/dxf/Parallel.h"
 #include "host/dxf/RecordLayout.h"
 
@@ -80,6 +81,7 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
   applyHeader();
   if (std::optional<DxfError> error = loadHeader()) return *error;
   m_database->forgetGraphicsModified();
+  clearGroups(m_file.groups);
   return std::move(m_database);
 }
 

@@ -25,7 +25,8 @@ std::optional<KyDbHandle> handleIn(std::string_view text);
 
 // Builds a database from a checked file: what the editor edits becomes database objects with
 // their properties, everything keeps its groups as raw tags (extension data apart), and handles
-// and owners stay as the file has them. What it settles in a damaged file goes to the notes.
+// and owners stay as the file has them. What it settles in a damaged file goes to the notes. The
+// load takes the file's groups: a loaded file's groups are all empty.
 class DrawingLoader {
  public:
   // By default the pieces are as the size of the section calls for: one thread for a small one.

@@ -1,5 +1,7 @@
 #include "host/dxf/GroupRelease.h"
 
+#include "host/dxf/Parallel.h"
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -20,6 +22,16 @@ Tag* releaseGroups(Tag* begin, Tag* end) {
   for (Tag* tag = first; tag < last; ++tag) *tag = Tag();
   ::madvise(first, static_cast<std::size_t>(last - first) * sizeof(Tag), MADV_DONTNEED);
   return last;
+}
+
+void clearGroups(TagList& groups) {
+  runOverStretches(groups.size(), threadsFor(groups.size(), kParallelGroups, kGroupsPerThread),
+                   [&](std::size_t, std::size_t begin, std::size_t end) {
+                     for (std::size_t i = begin; i < end; ++i) {
+                       // Given-back pages read as empty groups and stay given back unless written.
+                       if (groups[i].code != 0 || !groups[i].value.empty()) groups[i] = Tag();
+                     }
+                   });
 }
 
 }  // namespace ky::dxf

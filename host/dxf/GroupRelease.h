@@ -10,4 +10,9 @@ namespace ky::dxf {
 // begin: the first group of the page that was kept.
 Tag* releaseGroups(Tag* begin, Tag* end);
 
+// Empties every group of the list, on several threads for a long one, so that what the groups
+// hold on the heap is freed side by side, and freeing the list is then a pass over empty groups.
+// Groups already empty are only read: released pages stay released.
+void clearGroups(TagList& groups);
+
 }  // namespace ky::dxf

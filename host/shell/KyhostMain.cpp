@@ -2,6 +2,7 @@
 // pipe or from a person at the terminal. Exit codes: 0 passed, 1 an assertion failed, 2 a script
 // error, 3 the host aborted (kyrx_abort ends the process itself).
 
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -119,6 +120,9 @@ int main(int argc, char** argv) {
   // Past a file size limit a write then fails with EFBIG, which a save reports, instead of the
   // signal ending the program halfway.
   signal(SIGXFSZ, SIG_IGN);
+  // A drawing is read on several threads, and each time one of them grows its heap, the system
+  // holds up the others' page faults: heaps grow in big steps instead. Untouched, they cost nothing.
+  mallopt(M_TOP_PAD, 32 << 20);
   ConsoleEcho echo(std::cout);
   ky::ed::editorTranscript().setEcho(&echo);
   HostBinding host(besideProgram(kModuleFile));

@@ -31,6 +31,36 @@ mode_t modeOf(const std::string& path) {
   return info.st_mode & 07777;
 }
 
+// Small files are read in one piece, big ones in stretches on threads, a pipe until it ends: the
+// bytes come back alike, none lost at the seams.
+TEST(AtomicFileTest, ReadsFilesOfEverySizeWhole) {
+  std::string folder = test::scratchDir();
+  for (std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{70000}, (std::size_t{40} << 20) + 3}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919) >> 5);
+    std::string path = folder + "/" + std::to_string(size) + ".dxf";
+    test::writeBytes(path, bytes);
+    DxfResult<FileBytes> read = readWholeFile(path);
+    ASSERT_TRUE(read) << size;
+    EXPECT_TRUE(read.value().view() == bytes) << size;
+  }
+  std::string fifo = folder + "/pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  pid_t writer = ::fork();
+  if (writer == 0) {
+    int fd = ::open(fifo.c_str(), O_WRONLY);
+    const char text[] = "0\nEOF\n";
+    ssize_t written = ::write(fd, text, sizeof text - 1);
+    ::_exit(written == sizeof text - 1 ? 0 : 1);
+  }
+  DxfResult<FileBytes> piped = readWholeFile(fifo);
+  int status = 0;
+  ::waitpid(writer, &status, 0);
+  ASSERT_TRUE(piped) << piped.error().text();
+  EXPECT_EQ(piped.value().view(), "0\nEOF\n");
+  EXPECT_FALSE(readWholeFile(folder + "/missing.dxf"));
+}
+
 TEST(AtomicFileTest, AReadOnlyFileIsRefusedAndKept) {
   std::string target = test::scratchDir() + "/drawing.dxf";
   test::writeBytes(target, "old");

@@ -1,6 +1,10 @@
 #include "host/dxf/GroupRelease.h"
 
+#include "host/dxf/Parallel.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 
@@ -32,6 +36,15 @@ TEST(GroupReleaseTest, WholePagesOfGroupsGoAndTheRestStays) {
   }
   EXPECT_GE(released, 2000u);
   EXPECT_EQ(releaseGroups(next, next + 10), next) << "less than a page is kept";
+}
+
+// A list long enough to be cleared on threads: every group ends empty, and the values it held on
+// the heap are freed (the sanitizer build reports them otherwise).
+TEST(GroupReleaseTest, ClearingEmptiesEveryGroup) {
+  const std::string longValue(40, 'x');
+  TagList tags(kParallelGroups + 1000, Tag(1, TagValue(longValue)));
+  clearGroups(tags);
+  EXPECT_TRUE(std::all_of(tags.begin(), tags.end(), [](const Tag& tag) { return tag.code == 0 && tag.value == ""; }));
 }
 
 }  // namespace
