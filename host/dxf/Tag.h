@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/dxf/GroupStorage.h"
 #include "host/dxf/TagValue.h"
 
 #include <cstdint>
@@ -21,6 +22,6 @@ struct Tag {
   TagValue value;
 };
 
-using TagList = std::vector<Tag>;
+using TagList = std::vector<Tag, GroupListAllocator<Tag>>;
 
 }  // namespace ky::dxf
