@@ -38,11 +38,14 @@ TEST(GroupReleaseTest, WholePagesOfGroupsGoAndTheRestStays) {
   EXPECT_EQ(releaseGroups(next, next + 10), next) << "less than a page is kept";
 }
 
-// A list long enough to be cleared on threads: every group ends empty, and the values it held on
-// the heap are freed (the sanitizer build reports them otherwise).
+// A list long enough to be built in storage touched on threads and cleared on threads: every
+// group ends empty, and the values it held on the heap are freed (the sanitizer build reports
+// them otherwise).
 TEST(GroupReleaseTest, ClearingEmptiesEveryGroup) {
   const std::string longValue(40, 'x');
-  TagList tags(kParallelGroups + 1000, Tag(1, TagValue(longValue)));
+  TagList tags((std::size_t{40} << 20) / sizeof(Tag), Tag(1, TagValue("LINE")));
+  ASSERT_GT(tags.size(), kParallelGroups);
+  for (std::size_t i = 0; i < tags.size(); i += 97) tags[i].value = longValue;
   clearGroups(tags);
   EXPECT_TRUE(std::all_of(tags.begin(), tags.end(), [](const Tag& tag) { return tag.code == 0 && tag.value == ""; }));
 }
