@@ -121,8 +121,9 @@ int main(int argc, char** argv) {
   // signal ending the program halfway.
   signal(SIGXFSZ, SIG_IGN);
   // A drawing is read on several threads, and each time one of them grows its heap, the system
-  // holds up the others' page faults: heaps grow in big steps instead. Untouched, they cost nothing.
-  mallopt(M_TOP_PAD, 32 << 20);
+  // holds up the others' page faults: heaps grow in big steps instead, a thread's heap (64 MB at
+  // most) at once. What is not touched costs no memory.
+  mallopt(M_TOP_PAD, 64 << 20);
   ConsoleEcho echo(std::cout);
   ky::ed::editorTranscript().setEcho(&echo);
   HostBinding host(besideProgram(kModuleFile));
