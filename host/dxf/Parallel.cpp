@@ -31,7 +31,7 @@ std::vector<std::thread> startThreads(std::size_t count, const std::function<voi
 }  // namespace
 
 std::size_t threadsFor(std::size_t size, std::size_t parallelFrom, std::size_t perThread) {
-  std::size_t cores = std::min<std::size_t>(std::thread::hardware_concurrency(), kMostThreads);
+  static const std::size_t cores = std::min<std::size_t>(std::thread::hardware_concurrency(), kMostThreads);
   if (size < parallelFrom || cores < 2) return 1;
   return std::clamp<std::size_t>(size / std::max<std::size_t>(perThread, 1), 1, cores);
 }
