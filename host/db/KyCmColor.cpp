@@ -1,7 +1,12 @@
 #include "host/db/KyCmColor.h"
 
+#include "host/db/Interned.h"
+
+// Every entity holds a color.
+static_assert(sizeof(KyCmColor) <= 16);
+
 std::int16_t KyCmColor::colorIndex() const {
-  switch (m_method) {
+  switch (colorMethod()) {
     case KyCm::kByLayer:
       return 256;
     case KyCm::kByBlock:
@@ -17,7 +22,7 @@ std::int16_t KyCmColor::colorIndex() const {
 
 bool KyCmColor::setColorIndex(int index) {
   if (index < 0 || index > 256) return false;
-  m_names.reset();
+  m_names = nullptr;
   if (index == 256) {
     m_method = KyCm::kByLayer;
   } else if (index == 0) {
@@ -43,9 +48,9 @@ std::uint32_t KyCmColor::rgb() const {
 
 void KyCmColor::setNames(std::u16string colorName, std::u16string bookName) {
   if (colorName.empty() && bookName.empty())
-    m_names.reset();
+    m_names = nullptr;
   else
-    m_names = std::make_shared<const Names>(Names{std::move(colorName), std::move(bookName)});
+    m_names = ky::db::interned(Names{std::move(colorName), std::move(bookName)});
 }
 
 namespace {
@@ -63,5 +68,5 @@ const std::u16string& KyCmColor::bookName() const { return m_names ? m_names->bo
 
 bool KyCmColor::operator==(const KyCmColor& other) const {
   return m_method == other.m_method && m_index == other.m_index && m_red == other.m_red && m_green == other.m_green &&
-         m_blue == other.m_blue && colorName() == other.colorName() && bookName() == other.bookName();
+         m_blue == other.m_blue && m_names == other.m_names;
 }

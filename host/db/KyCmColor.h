@@ -3,7 +3,6 @@
 // A color: ByLayer (index 256), ByBlock (index 0), an index color 1 to 255, or a true color.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace KyCm {
@@ -14,11 +13,11 @@ class KyCmColor {
  public:
   KyCmColor() = default;  // ByLayer
 
-  KyCm::ColorMethod colorMethod() const { return m_method; }
-  bool isByLayer() const { return m_method == KyCm::kByLayer; }
-  bool isByBlock() const { return m_method == KyCm::kByBlock; }
-  bool isByColor() const { return m_method == KyCm::kByColor; }
-  bool isByACI() const { return m_method == KyCm::kByACI; }
+  KyCm::ColorMethod colorMethod() const { return static_cast<KyCm::ColorMethod>(m_method); }
+  bool isByLayer() const { return colorMethod() == KyCm::kByLayer; }
+  bool isByBlock() const { return colorMethod() == KyCm::kByBlock; }
+  bool isByColor() const { return colorMethod() == KyCm::kByColor; }
+  bool isByACI() const { return colorMethod() == KyCm::kByACI; }
 
   // 256 for ByLayer, 0 for ByBlock, 1 to 255 for an index color; for a true color the nearest
   // index the host keeps with it (7 unless set).
@@ -44,16 +43,17 @@ class KyCmColor {
   bool operator==(const KyCmColor& other) const;
 
  private:
-  KyCm::ColorMethod m_method = KyCm::kByLayer;
-  std::int16_t m_index = 256;
-  std::uint8_t m_red = 0;
-  std::uint8_t m_green = 0;
-  std::uint8_t m_blue = 0;
-  // Every entity holds a color and nearly none is named, so the names are shared, null when
-  // there are none.
   struct Names {
     std::u16string color;
     std::u16string book;
+    auto operator<=>(const Names&) const = default;
   };
-  std::shared_ptr<const Names> m_names;
+  // Every entity holds a color, in 16 bytes: the method's code fits a byte, and as nearly no color
+  // is named, the names are held once for all colors that have them, null when there are none.
+  std::uint8_t m_method = KyCm::kByLayer;
+  std::uint8_t m_red = 0;
+  std::uint8_t m_green = 0;
+  std::uint8_t m_blue = 0;
+  std::int16_t m_index = 256;
+  const Names* m_names = nullptr;
 };

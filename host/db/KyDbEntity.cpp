@@ -1,6 +1,7 @@
 #include "host/db/KyDbEntity.h"
 
 #include "host/db/Internal.h"
+#include "host/db/Interned.h"
 #include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbHostApplicationServices.h"
 #include "host/db/KyDbSymbolTables.h"
@@ -106,11 +107,17 @@ Qarn::ErrorStatus KyDbEntity::setLinetypeScale(double scale, bool doSubents) {
   return changeProperties(doSubents, [&](Properties& p) { p.linetypeScale = scale; });
 }
 
-KyChar* KyDbEntity::plotStyleName() const { return kyutNewString(m_entity.plotStyleName); }
+const std::u16string* KyDbEntity::byLayerPlotStyle() {
+  static const std::u16string* const byLayer = ky::db::interned(std::u16string(u"ByLayer"));
+  return byLayer;
+}
+
+KyChar* KyDbEntity::plotStyleName() const { return kyutNewString(*m_entity.plotStyleName); }
 
 Qarn::ErrorStatus KyDbEntity::setPlotStyleName(const KyChar* name, bool doSubents) {
   if (name == nullptr || *name == 0) return Qarn::eInvalidInput;
-  return changeProperties(doSubents, [&](Properties& p) { p.plotStyleName = name; });
+  const std::u16string* kept = ky::db::interned(std::u16string(name));
+  return changeProperties(doSubents, [&](Properties& p) { p.plotStyleName = kept; });
 }
 
 Qarn::ErrorStatus KyDbEntity::setLineWeight(KyDb::LineWeight weight, bool doSubents) {

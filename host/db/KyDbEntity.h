@@ -68,11 +68,13 @@ class KyDbEntity : public KyDbObject {
     KyDbObjectId layerId;
     KyDbObjectId linetypeId;
     double linetypeScale = 1.0;
-    std::u16string plotStyleName = u"ByLayer";
+    // Nearly every entity's is "ByLayer": the names are held once (see Interned.h).
+    const std::u16string* plotStyleName = byLayerPlotStyle();
     KyDb::LineWeight lineWeight = KyDb::kLnWtByLayer;
     KyDb::Visibility visibility = KyDb::kVisible;
     bool annotative = false;
   };
+  static const std::u16string* byLayerPlotStyle();
   template <class Change>
   Qarn::ErrorStatus changeProperties(bool doSubents, Change change);
 
