@@ -3,14 +3,140 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
+#include <vector>
 
 namespace ky::db {
 
 namespace {
 
-// A length below this takes one byte; longer ones take the marker and four bytes.
+// A value most records repeat takes this marker and its place in kCommonValues; any other value
+// its length, in one byte below the marker, else kLongLength and four bytes, then its bytes.
+constexpr unsigned char kCommonValue = 0xFE;
 constexpr unsigned char kLongLength = 0xFF;
+
+// Record types, subclass markers and the names of defaults: each record repeats a few of them, and
+// a drawing holds millions of records.
+constexpr std::string_view kCommonValues[] = {"LINE",
+                                              "CIRCLE",
+                                              "TEXT",
+                                              "MTEXT",
+                                              "INSERT",
+                                              "ATTRIB",
+                                              "ATTDEF",
+                                              "SEQEND",
+                                              "VERTEX",
+                                              "POLYLINE",
+                                              "LWPOLYLINE",
+                                              "HATCH",
+                                              "DIMENSION",
+                                              "SPLINE",
+                                              "ELLIPSE",
+                                              "POINT",
+                                              "SOLID",
+                                              "LEADER",
+                                              "VIEWPORT",
+                                              "DICTIONARY",
+                                              "XRECORD",
+                                              "LAYOUT",
+                                              "FIELD",
+                                              "LAYER",
+                                              "LTYPE",
+                                              "STYLE",
+                                              "BLOCK_RECORD",
+                                              "DIMSTYLE",
+                                              "VPORT",
+                                              "VIEW",
+                                              "APPID",
+                                              "BLOCK",
+                                              "ENDBLK",
+                                              "TABLE",
+                                              "ENDTAB",
+                                              "AcDbEntity",
+                                              "AcDbText",
+                                              "AcDbAttribute",
+                                              "AcDbAttributeDefinition",
+                                              "AcDbBlockReference",
+                                              "AcDbMText",
+                                              "AcDbLine",
+                                              "AcDbCircle",
+                                              "AcDbArc",
+                                              "AcDbPolyline",
+                                              "AcDb2dPolyline",
+                                              "AcDb3dPolyline",
+                                              "AcDbVertex",
+                                              "AcDb2dVertex",
+                                              "AcDb3dPolylineVertex",
+                                              "AcDbHatch",
+                                              "AcDbDimension",
+                                              "AcDbAlignedDimension",
+                                              "AcDbRotatedDimension",
+                                              "AcDbSpline",
+                                              "AcDbEllipse",
+                                              "AcDbPoint",
+                                              "AcDbTrace",
+                                              "AcDbFace",
+                                              "AcDbViewport",
+                                              "AcDbDictionary",
+                                              "AcDbXrecord",
+                                              "AcDbSymbolTable",
+                                              "AcDbSymbolTableRecord",
+                                              "AcDbLayerTableRecord",
+                                              "AcDbTextStyleTableRecord",
+                                              "AcDbLinetypeTableRecord",
+                                              "AcDbBlockTableRecord",
+                                              "AcDbBlockBegin",
+                                              "AcDbBlockEnd",
+                                              "AcDbField",
+                                              "AcDbLeader",
+                                              "Standard",
+                                              "STANDARD",
+                                              "ByLayer",
+                                              "BYLAYER",
+                                              "ByBlock",
+                                              "BYBLOCK",
+                                              "Continuous",
+                                              "CONTINUOUS",
+                                              "{ACAD_REACTORS",
+                                              "{ACAD_XDICTIONARY"};
+static_assert(std::size(kCommonValues) <= 256, "a common value's place takes one byte");
+
+constexpr std::size_t kShortestCommon = 4;
+constexpr std::size_t kLongestCommon = 32;
+
+// Where `value` stands among the common values, or -1. Numbers and short values, most of a
+// drawing's groups, are turned away at their first byte or their length.
+int commonValueIndex(std::string_view value) {
+  if (value.size() < kShortestCommon || value.size() > kLongestCommon) return -1;
+  char first = value.front();
+  if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first == '{')) return -1;
+  static const auto byLength = [] {
+    std::vector<std::vector<int>> lists(kLongestCommon + 1);
+    for (std::size_t i = 0; i < std::size(kCommonValues); ++i)
+      lists[kCommonValues[i].size()].push_back(static_cast<int>(i));
+    return lists;
+  }();
+  for (int index : byLength[value.size()]) {
+    if (kCommonValues[index] == value) return index;
+  }
+  return -1;
+}
+
+std::size_t packedSizeOf(std::string_view value, int common) {
+  if (common >= 0) return sizeof(std::int16_t) + 2;
+  return sizeof(std::int16_t) + (value.size() < kCommonValue ? 1 : 1 + sizeof(std::uint32_t)) + value.size();
+}
+
+// The bytes of the group at `at` after its code: its length and value, or a common value's place.
+std::size_t packedValueSize(const char* at) {
+  auto marker = static_cast<unsigned char>(*at);
+  if (marker == kCommonValue) return 2;
+  if (marker != kLongLength) return 1 + marker;
+  std::uint32_t length = 0;
+  std::memcpy(&length, at + 1, sizeof length);
+  return 1 + sizeof length + length;
+}
 
 }  // namespace
 
@@ -18,7 +144,9 @@ RawTag RawTags::const_iterator::operator*() const {
   std::int16_t code = 0;
   std::memcpy(&code, m_at, sizeof code);
   const char* at = m_at + sizeof code;
-  std::uint32_t length = static_cast<unsigned char>(*at++);
+  auto marker = static_cast<unsigned char>(*at++);
+  if (marker == kCommonValue) return RawTag{code, kCommonValues[static_cast<unsigned char>(*at)]};
+  std::uint32_t length = marker;
   if (length == kLongLength) {
     std::memcpy(&length, at, sizeof length);
     at += sizeof length;
@@ -27,8 +155,7 @@ RawTag RawTags::const_iterator::operator*() const {
 }
 
 RawTags::const_iterator& RawTags::const_iterator::operator++() {
-  RawTag tag = **this;
-  m_at = tag.value.data() + tag.value.size();
+  m_at += sizeof(std::int16_t) + packedValueSize(m_at + sizeof(std::int16_t));
   return *this;
 }
 
@@ -51,9 +178,7 @@ RawTags::~RawTags() { std::free(m_buffer); }
 
 bool RawTags::operator==(const RawTags& other) const { return size() == other.size() && packed() == other.packed(); }
 
-std::size_t RawTags::packedSize(std::string_view value) {
-  return sizeof(std::int16_t) + (value.size() < kLongLength ? 1 : 1 + sizeof(std::uint32_t)) + value.size();
-}
+std::size_t RawTags::packedSize(std::string_view value) { return packedSizeOf(value, commonValueIndex(value)); }
 
 void RawTags::reserve(std::size_t bytes) {
   std::size_t size = m_buffer ? header().size : 0;
@@ -71,21 +196,25 @@ void RawTags::reserve(std::size_t bytes) {
 void RawTags::push_back(const RawTag& tag) {
   std::size_t size = m_buffer ? header().size : 0;
   std::size_t capacity = m_buffer ? header().capacity : 0;
-  std::size_t needed = packedSize(tag.value);
+  const int common = commonValueIndex(tag.value);
+  std::size_t needed = packedSizeOf(tag.value, common);
   if (size + needed > capacity) reserve(std::max(size + needed, capacity * 2));
   char* at = m_buffer + sizeof(Header) + size;
   auto code = static_cast<std::int16_t>(tag.code);
   std::memcpy(at, &code, sizeof code);
   at += sizeof code;
-  if (tag.value.size() < kLongLength) {
+  if (common >= 0) {
+    *at++ = static_cast<char>(kCommonValue);
+    *at = static_cast<char>(common);
+  } else if (tag.value.size() < kCommonValue) {
     *at++ = static_cast<char>(tag.value.size());
+    if (!tag.value.empty()) std::memcpy(at, tag.value.data(), tag.value.size());
   } else {
     auto length = static_cast<std::uint32_t>(tag.value.size());
     *at++ = static_cast<char>(kLongLength);
     std::memcpy(at, &length, sizeof length);
-    at += sizeof length;
+    std::memcpy(at + sizeof length, tag.value.data(), tag.value.size());
   }
-  if (!tag.value.empty()) std::memcpy(at, tag.value.data(), tag.value.size());
   header().size = static_cast<std::uint32_t>(size + needed);
   ++header().count;
 }

@@ -22,9 +22,10 @@ struct RawTag {
   bool operator==(const RawTag&) const = default;
 };
 
-// The groups packed into one buffer, each as its code, its length and its bytes: a drawing keeps
-// tens of millions of short groups, which as strings of their own would cost several times the
-// file. Every object keeps two lists, mostly one of them empty, so an empty list is one null
+// The groups packed into one buffer, each as its code, its length and its bytes, or for a value
+// most records repeat (a record type, a subclass marker) its place in a list of them: a drawing
+// keeps tens of millions of short groups, which as strings of their own would cost several times
+// the file. Every object keeps two lists, mostly one of them empty, so an empty list is one null
 // pointer.
 class RawTags {
  public:

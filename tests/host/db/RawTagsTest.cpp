@@ -14,12 +14,22 @@ std::vector<std::pair<int, std::string>> groupsOf(const RawTags& tags) {
   return groups;
 }
 
-// Values of every length the packing distinguishes, negative codes and empty values come back
-// as they went in, through copies and moves.
+// Values of every length the packing distinguishes, common values and near misses of them,
+// negative codes and empty values come back as they went in, through copies and moves.
 TEST(RawTagsTest, GroupsComeBackAsTheyWentIn) {
   const std::string longest(70000, 'x');
-  const std::vector<std::pair<int, std::string>> groups = {
-      {0, "ATTRIB"}, {-1, ""}, {1, std::string(254, 'a')}, {1, std::string(255, 'b')}, {1071, longest}, {5, "2A"}};
+  const std::vector<std::pair<int, std::string>> groups = {{0, "ATTRIB"},
+                                                           {-1, ""},
+                                                           {1, std::string(253, 'a')},
+                                                           {1, std::string(254, 'b')},
+                                                           {1071, longest},
+                                                           {5, "2A"},
+                                                           {100, "AcDbEntity"},
+                                                           {100, "AcDbEntityX"},
+                                                           {7, "Standard"},
+                                                           {7, " Standard"},
+                                                           {0, "ENDBLK"},
+                                                           {2, "ENDBL"}};
   RawTags tags;
   for (const auto& [code, value] : groups) tags.push_back({code, value});
   EXPECT_EQ(tags.size(), groups.size());
