@@ -131,9 +131,8 @@ Qarn::ErrorStatus KyDbDatabase::setAuprec(int precision) { return setWithin(m_he
 Qarn::ErrorStatus KyDbDatabase::getKyDbObjectId(KyDbObjectId& id, bool createIfNotFound, const KyDbHandle& handle) {
   id = KyDbObjectId::kNull;
   if (handle.isNull()) return Qarn::eNullObjectId;
-  auto it = m_byHandle.find(handle.value());
-  if (it != m_byHandle.end()) {
-    id = KyDbObjectId(it->second);
+  if (ky::db::ObjectSlot* slot = m_byHandle.find(handle.value())) {
+    id = KyDbObjectId(slot);
     return Qarn::eOk;
   }
   if (!createIfNotFound) return Qarn::eNullObjectId;
@@ -153,7 +152,7 @@ ky::db::ObjectSlot& KyDbDatabase::newSlot(KyDbHandle handle) {
   ky::db::ObjectSlot& slot = m_slots.emplace_back();
   slot.database = this;
   slot.handle = handle;
-  m_byHandle.emplace(handle.value(), &slot);
+  m_byHandle.insert(handle.value(), &slot);
   ++m_allocations;
   m_highestHandle = std::max(m_highestHandle, handle.value());
   if (m_handseed.value() <= m_highestHandle) m_handseed = KyDbHandle(m_highestHandle + 1);
@@ -170,9 +169,8 @@ Qarn::ErrorStatus KyDbDatabase::addKyDbObject(KyDbObjectId& id, KyDbObject* obje
   if (object->slot() != nullptr) return Qarn::eAlreadyInDb;
   ky::db::ObjectSlot* slot = nullptr;
   if (!handle.isNull()) {
-    auto it = m_byHandle.find(handle.value());
-    if (it != m_byHandle.end() && it->second->object != nullptr) return Qarn::eDuplicateKey;
-    if (it != m_byHandle.end()) slot = it->second;
+    slot = m_byHandle.find(handle.value());
+    if (slot != nullptr && slot->object != nullptr) return Qarn::eDuplicateKey;
   }
   if (slot == nullptr) slot = &newSlot(handle);
   return place(id, object, *slot);
@@ -206,8 +204,7 @@ void KyDbDatabase::adoptSpecialObject(KyDbObject* object, KyDbObjectId id) {
 void KyDbDatabase::forgetCreated(const std::vector<ky::db::ObjectSlot*>& created, const ky::db::HandleState& before) {
   if (created.empty() || m_allocations - before.allocations != created.size()) return;
   for (ky::db::ObjectSlot* slot : created) {
-    auto it = m_byHandle.find(slot->handle.value());
-    if (it != m_byHandle.end() && it->second == slot) m_byHandle.erase(it);
+    if (m_byHandle.find(slot->handle.value()) == slot) m_byHandle.erase(slot->handle.value());
   }
   m_handseed = before.seed;
   m_highestHandle = before.highest;

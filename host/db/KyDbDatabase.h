@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "host/db/GraphicsListener.h"
+#include "host/db/HandleTable.h"
 #include "host/db/KyDbObject.h"
 #include "host/db/ObjectSlot.h"
 #include "host/db/RawSections.h"
@@ -163,7 +163,7 @@ class KyDbDatabase {
   void completeRecords();
 
   std::deque<ky::db::ObjectSlot> m_slots;
-  std::unordered_map<std::uint64_t, ky::db::ObjectSlot*> m_byHandle;
+  ky::db::HandleTable m_byHandle;
   KyDbHandle m_handseed{1};
   std::uint64_t m_highestHandle = 0;
   std::uint64_t m_allocations = 0;

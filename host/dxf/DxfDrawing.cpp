@@ -3,6 +3,7 @@
 #include "host/dxf/AtomicFile.h"
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/DrawingWriter.h"
+#include "host/dxf/DxfStructureCheck.h"
 
 namespace ky::dxf {
 
@@ -20,12 +21,17 @@ Encoding encodingFor(const KyDbDatabase& database, SaveEncoding encoding) {
   return Encoding::Ascii;
 }
 
-// The groups hold copies of the file's values, so its bytes are freed before the database is
-// built: they would otherwise stay beside both for the whole load.
+// The groups hold copies of the file's values, so its bytes are freed as soon as they are read,
+// before the structure check and the database: they would otherwise stay beside both.
 DxfResult<DxfFile> readDxfFileAt(const std::string& path) {
-  DxfResult<FileBytes> data = readWholeFile(path);
-  if (!data) return data.error();
-  return readDxfFile(data.value().view());
+  DxfResult<DxfFile> file = [&]() -> DxfResult<DxfFile> {
+    DxfResult<FileBytes> data = readWholeFile(path);
+    if (!data) return data.error();
+    return parseDxfFile(data.value().view());
+  }();
+  if (!file) return file;
+  if (std::optional<DxfError> error = checkStructure(file.value())) return *error;
+  return file;
 }
 
 }  // namespace

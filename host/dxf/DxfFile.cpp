@@ -109,10 +109,14 @@ DxfResult<DxfFile> buildDxfFile(TagSource source) {
   return file;
 }
 
-DxfResult<DxfFile> readDxfFile(std::string_view data) {
+DxfResult<DxfFile> parseDxfFile(std::string_view data) {
   DxfResult<TagSource> source = readTags(data);
   if (!source) return source.error();
-  DxfResult<DxfFile> file = buildDxfFile(std::move(source.value()));
+  return buildDxfFile(std::move(source.value()));
+}
+
+DxfResult<DxfFile> readDxfFile(std::string_view data) {
+  DxfResult<DxfFile> file = parseDxfFile(data);
   if (!file) return file;
   if (std::optional<DxfError> error = checkStructure(file.value())) return *error;
   return file;
