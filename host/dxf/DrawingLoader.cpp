@@ -105,10 +105,11 @@ void DrawingLoader::reserveFileHandles() {
 }
 
 std::vector<DrawingLoader::Record> DrawingLoader::recordsOf(const DxfSection& section) {
+  std::vector<RecordSpan> spans = splitRecords(section.tags);
   std::vector<Record> records;
+  records.reserve(spans.size());
   Tag* base = m_file.groups.data() + (section.tags.data() - m_file.groups.data());
-  for (RecordSpan span : splitRecords(section.tags))
-    records.push_back(Record{std::span<Tag>(base + span.begin, span.end - span.begin)});
+  for (RecordSpan span : spans) records.push_back(Record{std::span<Tag>(base + span.begin, span.end - span.begin)});
   return records;
 }
 

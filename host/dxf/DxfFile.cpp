@@ -5,6 +5,8 @@
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/TagWriter.h"
 
+#include <algorithm>
+
 namespace ky::dxf {
 
 namespace {
@@ -138,6 +140,10 @@ std::string writeDxfFile(const DxfFile& file) {
 
 std::vector<RecordSpan> splitRecords(std::span<const Tag> tags) {
   std::vector<RecordSpan> records;
+  // Counted first: the list of a big section would otherwise end up to twice its size.
+  records.reserve(
+      static_cast<std::size_t>(std::count_if(tags.begin(), tags.end(), [](const Tag& tag) { return tag.code == 0; })) +
+      1);
   for (std::size_t i = 0; i < tags.size(); ++i) {
     if (tags[i].code == 0 || records.empty())
       records.push_back({i, i + 1});
