@@ -86,6 +86,8 @@ report() {
     -v session="${seconds[$tag.session]}" 'function rate(s) { return s > 0 ? sprintf("%.0f", mb / s) : "-" }
     BEGIN {
       save = ls - load; if (save < 0.01) save = 0.01
+      # The best rounds of separate runs: an interaction shorter than their noise shows as 0.
+      interaction = edit - load; if (interaction < 0) interaction = 0
       printf "%s drawing, %s MB\n", tag, mb
       printf "  %-22s %8s %8s %10s\n", "", "seconds", "MB/s", "peak MB"
       printf "  %-22s %8.3f %8s %10s\n", "cat", cat, rate(cat), "-"
@@ -95,7 +97,7 @@ report() {
       printf "  load: %.1f times dxflib, %.1f times cat; peak memory %.2f times the file\n",
              (dx > 0 ? load / dx : 0), (cat > 0 ? load / cat : 0), loadkb / 1024 / mb
       printf "  edit session %.2f s: load %.2f, interaction %.2f, save %.2f\n\n",
-             session, load, edit - load, session - edit
+             session, load, interaction, session - edit
     }'
 }
 report tenth
