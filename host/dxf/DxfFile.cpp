@@ -3,6 +3,7 @@
 #include "host/dxf/CaretEscapes.h"
 #include "host/dxf/DxfStructureCheck.h"
 #include "host/dxf/GroupCode.h"
+#include "host/dxf/Parallel.h"
 #include "host/dxf/TagWriter.h"
 
 #include <algorithm>
@@ -32,6 +33,21 @@ std::optional<DxfError> missingEnd(bool complete, bool empty) {
   if (complete) return std::nullopt;
   if (empty) return DxfError::general("the file is empty: it holds no DXF groups");
   return DxfError::general("the file ends without its end-of-file group (0/EOF): it was cut short");
+}
+
+// Where the groups 0/SECTION and 0/ENDSEC stand, in order: threads look through stretches of a
+// long list, since a file's sections are found before anything else is read.
+std::vector<std::size_t> sectionMarkers(const TagList& tags) {
+  std::size_t threads = threadsFor(tags.size(), kParallelGroups, kGroupsPerThread);
+  std::vector<std::vector<std::size_t>> found(threads);
+  runOverStretches(tags.size(), threads, [&](std::size_t piece, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      if (isMarker(tags[i], "SECTION") || isMarker(tags[i], "ENDSEC")) found[piece].push_back(i);
+    }
+  });
+  std::vector<std::size_t> markers;
+  for (const std::vector<std::size_t>& stretch : found) markers.insert(markers.end(), stretch.begin(), stretch.end());
+  return markers;
 }
 
 void decodeText(DxfFile& file) {
@@ -85,6 +101,8 @@ DxfResult<DxfFile> buildDxfFile(TagSource source) {
   file.groups = std::move(source.tags);
   file.offsets = std::move(source.offsets);
   const TagList& tags = file.groups;
+  const std::vector<std::size_t> markers = sectionMarkers(tags);
+  auto nextMarker = markers.begin();
   std::size_t i = 0;
   while (i < tags.size() && tags[i].code == 999) ++i;
   file.leading = std::span<const Tag>(tags).first(i);
@@ -96,12 +114,12 @@ DxfResult<DxfFile> buildDxfFile(TagSource source) {
       return file.errorAt(start, "a section must begin with its name (group 2)");
     DxfSection section{std::string(trimBlanks(tags[i + 1].value)), file.positionOf(start), {}};
     std::size_t begin = i += 2;
-    while (i < tags.size() && !isMarker(tags[i], "ENDSEC")) {
-      if (isMarker(tags[i], "SECTION"))
-        return file.errorAt(tags[i], "section " + section.name + " is not closed before the next one");
-      ++i;
-    }
-    if (i >= tags.size()) return file.errorAt(start, "section " + section.name + " has no end (truncated file)");
+    while (nextMarker != markers.end() && *nextMarker < begin) ++nextMarker;
+    if (nextMarker == markers.end())
+      return file.errorAt(start, "section " + section.name + " has no end (truncated file)");
+    i = *nextMarker;
+    if (isMarker(tags[i], "SECTION"))
+      return file.errorAt(tags[i], "section " + section.name + " is not closed before the next one");
     section.tags = std::span<const Tag>(tags).subspan(begin, i - begin);
     ++i;
     file.sections.push_back(std::move(section));

@@ -90,6 +90,25 @@ TEST(DxfFileTest, MalformedSectionsNameTheirLine) {
   }
 }
 
+// Long enough for threads to look for the sections' ends in stretches: the ends are found across
+// stretches, and a section left open before the next one is told where that one begins.
+TEST(DxfFileTest, SectionsOfALongFileEndWhereTheyEnd) {
+  std::string groups;
+  for (int i = 0; i < 300000; ++i) groups += "  0\nPOINT\n  8\n0\n";
+  const std::string open = dxfText({{0, "SECTION"}, {2, "ENTITIES"}}) + groups;
+  const std::string whole =
+      open + dxfText({{0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}}) + groups + dxfFile({{0, "ENDSEC"}});
+  DxfResult<DxfFile> file = readDxfFile(whole);
+  ASSERT_TRUE(file) << file.error().text();
+  ASSERT_EQ(file.value().sections.size(), 2u);
+  EXPECT_EQ(file.value().sections[0].tags.size(), 600000u);
+  EXPECT_EQ(file.value().sections[1].tags.size(), 600000u);
+
+  DxfResult<DxfFile> unclosed = readDxfFile(open + dxfFile({{0, "SECTION"}, {2, "OBJECTS"}, {0, "ENDSEC"}}));
+  ASSERT_FALSE(unclosed);
+  EXPECT_EQ(unclosed.error().text(), "line 1200005: section ENTITIES is not closed before the next one");
+}
+
 TEST(DxfFileTest, SplitsASectionIntoRecords) {
   TagList tags = {{0, "LINE"}, {8, "0"}, {0, "CIRCLE"}, {0, "ARC"}, {40, "1"}};
   std::vector<RecordSpan> records = splitRecords(tags);
