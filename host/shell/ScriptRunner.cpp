@@ -132,6 +132,7 @@ std::optional<UserAction> ScriptRunner::deliver(const ScriptLine& line, Waiting)
 void ScriptRunner::runTopLevel(const ScriptLine& line) {
   if (m_echo == Echo::Lines) m_out << "> " << line.source << std::endl;
   std::string origin = m_reader.origin();
+  if (!mayReplaceDrawing(line)) return;
   Problem problem = runHostLine(line, m_host);
   if (!problem.empty()) scriptError(origin, quotedSource(line), problem);
 }
@@ -180,14 +181,25 @@ void ScriptRunner::endOfInput(std::optional<Waiting> waiting) {
 }
 
 // The answer at the end of the input (a second Ctrl-D) is a yes: nothing more can be asked.
-bool ScriptRunner::mayEnd() {
+bool ScriptRunner::mayEnd() { return mayLoseChanges("Quit and lose them?", true); }
+
+// Opening a drawing or the sample replaces the open one; at the end of the input the answer is a
+// no, which keeps the changes for the question quitting then asks.
+bool ScriptRunner::mayReplaceDrawing(const ScriptLine& line) {
+  if (line.kind != LineKind::Open && line.kind != LineKind::Sample) return true;
+  return mayLoseChanges(line.kind == LineKind::Open ? "Open " + line.word + " and lose them?"
+                                                    : std::string("Open the sample and lose them?"),
+                        false);
+}
+
+bool ScriptRunner::mayLoseChanges(std::string_view question, bool answerAtEnd) {
   if (m_unsaved == UnsavedChanges::Discard || !m_host.drawingModified()) return true;
   for (;;) {
-    m_out << "The drawing has changes that are not saved. Quit and lose them? (yes or no; save FILE "
-             "keeps them)"
+    m_out << "The drawing has changes that are not saved. " << question << " (yes or no; save FILE keeps them)"
           << std::endl;
     std::optional<std::string> answer = m_reader.readLine(Waiting::MessageBox);
-    std::string word = answer ? trimmed(*answer) : "yes";
+    if (!answer) return answerAtEnd;
+    std::string word = trimmed(*answer);
     if (word == "yes" || word == "y") return true;
     if (word == "no" || word == "n") return false;
   }

@@ -53,6 +53,8 @@ class ScriptRunner final : public InputSource {
   void runDump(const ScriptLine& line);
   void endOfInput(std::optional<Waiting> waiting);
   bool mayEnd();
+  bool mayReplaceDrawing(const ScriptLine& line);
+  bool mayLoseChanges(std::string_view question, bool answerAtEnd);
   void scriptError(const std::string& origin, std::string_view read, std::string_view expected);
   void fail(RunStatus status);
 

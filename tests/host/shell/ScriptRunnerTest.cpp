@@ -142,8 +142,9 @@ TEST(ScriptRunner, APersonAtTheTerminalIsToldAndGoesOn) {
   EXPECT_NE(err.str().find("terminal:2: expected dialog open, got closed"), std::string::npos);
 }
 
-// A person's session ends by quit or at the end of the input; with changes that are not saved it
-// asks first, and only yes (or the end of the input while asking) ends it. A script never asks.
+// A person's session ends by quit or at the end of the input, and open and sample replace the
+// drawing; with changes that are not saved each asks first. Only yes (or, for quitting, the end of
+// the input while asking) goes on. A script never asks.
 TEST(ScriptRunner, AsksBeforeUnsavedChangesAreLost) {
   static const struct {
     UnsavedChanges unsaved;
@@ -152,11 +153,14 @@ TEST(ScriptRunner, AsksBeforeUnsavedChangesAreLost) {
     std::vector<std::string> calls;
     std::size_t questions;
   } kCases[] = {
-      {UnsavedChanges::Ask, true, "quit\nmaybe\nno\nsample\n", {"sample"}, 3},
+      {UnsavedChanges::Ask, true, "quit\nmaybe\nno\nsample\nyes\n", {"sample"}, 4},
       {UnsavedChanges::Ask, true, "quit\nyes\nsample\n", {}, 1},
       {UnsavedChanges::Ask, false, "quit\nsample\n", {}, 0},
-      {UnsavedChanges::Ask, true, "sample\n", {"sample"}, 1},
-      {UnsavedChanges::Discard, true, "quit\nsample\n", {}, 0},
+      {UnsavedChanges::Ask, false, "open other.dxf\n", {"open other.dxf"}, 0},
+      {UnsavedChanges::Ask, true, "sample\nno\n", {}, 2},
+      {UnsavedChanges::Ask, true, "open other.dxf\ny\n", {"open other.dxf"}, 2},
+      {UnsavedChanges::Ask, true, "open other.dxf\n", {}, 2},
+      {UnsavedChanges::Discard, true, "open other.dxf\nquit\nsample\n", {"open other.dxf"}, 0},
   };
   for (const auto& c : kCases) {
     FakeHost host;
@@ -170,7 +174,7 @@ TEST(ScriptRunner, AsksBeforeUnsavedChangesAreLost) {
     EXPECT_EQ(runner.run(), RunStatus::Passed) << c.script << err.str();
     EXPECT_EQ(host.calls, c.calls) << c.script;
     std::size_t questions = 0;
-    for (std::size_t at = 0; (at = out.str().find("Quit and lose them?", at)) != std::string::npos; ++at) ++questions;
+    for (std::size_t at = 0; (at = out.str().find("and lose them?", at)) != std::string::npos; ++at) ++questions;
     EXPECT_EQ(questions, c.questions) << c.script;
   }
 }
