@@ -105,19 +105,28 @@ static_assert(std::size(kCommonValues) <= 256, "a common value's place takes one
 constexpr std::size_t kShortestCommon = 4;
 constexpr std::size_t kLongestCommon = 32;
 
+// The common values by their length and first and last bytes: nearly every other value meets an
+// empty bucket, and a common one is compared with one or two values at most.
+std::size_t bucketOf(std::string_view value) {
+  constexpr std::size_t kBuckets = 1024;
+  auto first = static_cast<unsigned char>(value.front());
+  auto last = static_cast<unsigned char>(value.back());
+  return (value.size() * 97 + first * 31 + last) % kBuckets;
+}
+
 // Where `value` stands among the common values, or -1. Numbers and short values, most of a
 // drawing's groups, are turned away at their first byte or their length.
 int commonValueIndex(std::string_view value) {
   if (value.size() < kShortestCommon || value.size() > kLongestCommon) return -1;
   char first = value.front();
   if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first == '{')) return -1;
-  static const auto byLength = [] {
-    std::vector<std::vector<int>> lists(kLongestCommon + 1);
+  static const auto buckets = [] {
+    std::vector<std::vector<std::uint8_t>> lists(1024);
     for (std::size_t i = 0; i < std::size(kCommonValues); ++i)
-      lists[kCommonValues[i].size()].push_back(static_cast<int>(i));
+      lists[bucketOf(kCommonValues[i])].push_back(static_cast<std::uint8_t>(i));
     return lists;
   }();
-  for (int index : byLength[value.size()]) {
+  for (std::uint8_t index : buckets[bucketOf(value)]) {
     if (kCommonValues[index] == value) return index;
   }
   return -1;
@@ -179,6 +188,12 @@ RawTags::~RawTags() { std::free(m_buffer); }
 bool RawTags::operator==(const RawTags& other) const { return size() == other.size() && packed() == other.packed(); }
 
 std::size_t RawTags::packedSize(std::string_view value) { return packedSizeOf(value, commonValueIndex(value)); }
+
+void RawTags::clear() {
+  if (!m_buffer) return;
+  header().count = 0;
+  header().size = 0;
+}
 
 void RawTags::reserve(std::size_t bytes) {
   std::size_t size = m_buffer ? header().size : 0;

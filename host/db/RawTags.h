@@ -65,6 +65,8 @@ class RawTags {
   // The bytes a group takes, for reserving a buffer in one go.
   static std::size_t packedSize(std::string_view value);
   void reserve(std::size_t bytes);
+  // No groups, the buffer kept for the next ones. A copy takes only the bytes its groups need.
+  void clear();
   void push_back(const RawTag& tag);
   // The same groups with the value of the one at `index` replaced.
   RawTags withValueAt(std::size_t index, std::string_view value) const;

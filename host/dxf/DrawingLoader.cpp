@@ -12,16 +12,21 @@
 namespace ky::dxf {
 
 // The record's type stays in the file: the load still tells records apart by it, and it is short.
+// The groups are packed once, in a buffer each thread keeps for the next record unless it grew
+// big, and copied out at their size.
 db::RawTags takeRawTags(std::span<Tag> tags) {
+  constexpr std::size_t kKeptPacking = std::size_t{64} << 10;
+  thread_local db::RawTags packing;
+  packing.clear();
   std::size_t bytes = 0;
-  for (const Tag& tag : tags) bytes += db::RawTags::packedSize(tag.value);
-  db::RawTags raw;
-  raw.reserve(bytes);
   for (Tag& tag : tags) {
-    raw.push_back(db::RawTag{tag.code, tag.value});
+    bytes += tag.value.size();
+    packing.push_back(db::RawTag{tag.code, tag.value});
     if (tag.code != 0) tag.value = TagValue();
   }
-  return raw;
+  db::RawTags packed(packing);
+  if (bytes > kKeptPacking) packing = db::RawTags();
+  return packed;
 }
 
 std::optional<KyDbHandle> handleIn(std::string_view text) { return KyDbHandle::fromText(trimBlanks(text)); }
