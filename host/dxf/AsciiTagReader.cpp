@@ -72,6 +72,7 @@ struct Stretch {
   // blank last line.
   bool readToEnd = false;
   std::optional<DxfError> error;
+  HandleSurvey handles;
 };
 
 // Reads group codes and values from a stretch that begins with a group code; `firstLine` is the
@@ -114,6 +115,7 @@ Stretch readStretch(std::string_view data, std::uint64_t firstLine, Sink sink) {
           DxfError::atLine(valueLine, "bad value " + quoted(value) + " for group code " + std::to_string(groupCode));
       break;
     }
+    stretch.handles.note(groupCode, type, value);
     Tag tag{groupCode, value};
     // A handle is text too: a damaged one may hold a control character.
     if ((type == ValueType::String || type == ValueType::Handle) && hasRawControls(value)) {
@@ -188,7 +190,9 @@ DxfResult<TagSource> readInOnePiece(std::string_view data) {
   tags.reserve(countLines(data) / 2 + 1);
   Stretch stretch = readStretch(data, 1, [&](Tag&& tag) { tags.push_back(std::move(tag)); });
   if (stretch.error) return *stretch.error;
-  return sourceOf(std::move(tags), stretch.complete, stretch.sawCrLf);
+  TagSource source = sourceOf(std::move(tags), stretch.complete, stretch.sawCrLf);
+  source.handles = stretch.handles;
+  return source;
 }
 
 // Files of this size and more are read by several threads when the machine has them.
@@ -217,15 +221,18 @@ DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t 
     stretches[i] = readStretch(pieces[i], firstLine[i], [&](Tag&& tag) { *slot++ = std::move(tag); });
   });
   bool sawCrLf = false;
+  HandleSurvey handles;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Stretch& stretch = stretches[i];
     sawCrLf = sawCrLf || stretch.sawCrLf;
+    handles.add(stretch.handles);
     bool last = i + 1 == pieces.size();
     if (stretch.error) return readInOnePiece(data);
     if (stretch.complete || last) {
       tags.resize(firstSlot[i] + stretch.groups);
       TagSource source = sourceOf(std::move(tags), stretch.complete, sawCrLf);
       source.piecesRead = i + 1;
+      source.handles = handles;
       return source;
     }
     if (!stretch.readToEnd || stretch.groups != firstSlot[i + 1] - firstSlot[i]) return readInOnePiece(data);

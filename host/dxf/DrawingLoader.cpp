@@ -3,11 +3,9 @@
 #include "host/dxf/AnnotativeData.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/GroupRelease.h"
-#include "host/dxf/Parallel.h"
 #include "host/dxf/RecordLayout.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace ky::dxf {
 
@@ -91,22 +89,10 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
 }
 
 // Objects the database numbers itself must not take a handle the file still uses; and nearly
-// every record becomes an object. Threads read stretches of the groups for both.
+// every record becomes an object. The reader counted both.
 void DrawingLoader::reserveFileHandles() {
-  const TagList& groups = m_file.groups;
-  std::size_t threads = threadsFor(groups.size(), kParallelGroups, kGroupsPerThread);
-  std::vector<std::uint64_t> highest(threads, 0);
-  std::vector<std::size_t> records(threads, 0);
-  runOverStretches(groups.size(), threads, [&](std::size_t piece, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      const Tag& tag = groups[i];
-      if (tag.code == 0) ++records[piece];
-      if (valueTypeOf(tag.code) == ValueType::Handle && tag.code != 1005)
-        highest[piece] = std::max(highest[piece], parseHandle(tag.value).value_or(0));
-    }
-  });
-  m_database->setHandseed(KyDbHandle(*std::max_element(highest.begin(), highest.end()) + 1));
-  m_database->reserveObjects(std::accumulate(records.begin(), records.end(), std::size_t{0}));
+  m_database->setHandseed(KyDbHandle(m_file.handles.highest + 1));
+  m_database->reserveObjects(m_file.handles.records);
 }
 
 std::vector<DrawingLoader::Record> DrawingLoader::recordsOf(const DxfSection& section) {

@@ -100,6 +100,7 @@ DxfResult<DxfFile> buildDxfFile(TagSource source) {
   file.lineEnding = source.lineEnding;
   file.groups = std::move(source.tags);
   file.offsets = std::move(source.offsets);
+  file.handles = source.handles;
   const TagList& tags = file.groups;
   const std::vector<std::size_t> markers = sectionMarkers(tags);
   auto nextMarker = markers.begin();

@@ -32,6 +32,8 @@ struct DxfFile {
   TagList groups;
   // The byte at which each group begins, for a binary file.
   std::vector<std::uint64_t> offsets;
+  // The groups' highest handle and their records, as read.
+  HandleSurvey handles;
   std::span<const Tag> leading;
   std::vector<DxfSection> sections;
   // $ACADVER, empty for a file without a HEADER section (which is read as R12).

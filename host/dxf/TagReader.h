@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/dxf/DxfError.h"
+#include "host/dxf/GroupCode.h"
 #include "host/dxf/Tag.h"
 
 #include <cstddef>
@@ -18,6 +19,26 @@ inline std::uint64_t groupPosition(Encoding encoding, const std::vector<std::uin
   return encoding == Encoding::Binary ? offsets[index] : 2 * static_cast<std::uint64_t>(index) + 1;
 }
 
+// What a file's groups say of handles, gathered as they are read: the highest handle any group
+// names, which the objects the database numbers itself must come after, and how many records
+// (groups 0) there are.
+struct HandleSurvey {
+  std::uint64_t highest = 0;
+  std::size_t records = 0;
+
+  void note(int code, ValueType type, std::string_view value) {
+    if (code == 0) ++records;
+    if (type == ValueType::Handle && code != 1005) {
+      std::uint64_t handle = parseHandle(value).value_or(0);
+      if (handle > highest) highest = handle;
+    }
+  }
+  void add(const HandleSurvey& other) {
+    if (other.highest > highest) highest = other.highest;
+    records += other.records;
+  }
+};
+
 // The groups of a file up to its 0/EOF group (which is not included), values still in the
 // file's own code page.
 struct TagSource {
@@ -31,6 +52,7 @@ struct TagSource {
   LineEnding lineEnding = LineEnding::CrLf;
   // How many stretches of the file were read side by side (one when it was read in one piece).
   std::size_t piecesRead = 1;
+  HandleSurvey handles;
 
   // The line (ASCII) or byte (binary) at which a group begins.
   std::uint64_t positionOf(std::size_t index) const { return groupPosition(encoding, offsets, index); }

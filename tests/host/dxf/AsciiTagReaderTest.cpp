@@ -59,11 +59,14 @@ TEST(AsciiTagReaderTest, NamesTheLineOfAMalformedGroup) {
   }
 }
 
-// What a read gave, in one text: the error, or every group with its line and the file's form.
+// What a read gave, in one text: the error, or every group with its line and the file's form,
+// and what it found of handles.
 std::string outcome(DxfResult<TagSource> source) {
   if (!source) return "error " + source.error().text();
   std::string text = source.value().complete ? "complete" : "cut short";
   text += source.value().lineEnding == LineEnding::CrLf ? " crlf\n" : " lf\n";
+  text += "highest handle " + std::to_string(source.value().handles.highest) + ", " +
+          std::to_string(source.value().handles.records) + " records\n";
   for (std::size_t i = 0; i < source.value().tags.size(); ++i) {
     const Tag& tag = source.value().tags[i];
     text += std::to_string(source.value().positionOf(i)) + " " + std::to_string(tag.code) + " " +
@@ -103,6 +106,23 @@ TEST(AsciiTagReaderTest, ReadingInPiecesGivesWhatReadingInOneGives) {
     DxfResult<TagSource> split = readAsciiTagsInParallel(drawing, 3);
     ASSERT_TRUE(split);
     EXPECT_GT(split.value().piecesRead, 1u) << "a whole drawing reads in pieces";
+  }
+}
+
+// The highest handle and the records a read finds are those its groups hold, in either encoding.
+TEST(AsciiTagReaderTest, FindsTheHighestHandleAndTheRecordsOfEveryDrawing) {
+  for (const std::string& path : test::drawingFiles()) {
+    DxfResult<TagSource> source = readTags(test::readBytes(path));
+    if (!source) continue;
+    HandleSurvey counted;
+    for (const Tag& tag : source.value().tags) {
+      if (tag.code == 0) ++counted.records;
+      if (valueTypeOf(tag.code) == ValueType::Handle && tag.code != 1005)
+        counted.highest = std::max(counted.highest, parseHandle(tag.value).value_or(0));
+    }
+    EXPECT_EQ(source.value().handles.highest, counted.highest) << path;
+    EXPECT_EQ(source.value().handles.records, counted.records) << path;
+    EXPECT_GT(counted.records, 0u) << path;
   }
 }
 
