@@ -9,9 +9,9 @@
 
 namespace ky::dxf {
 
-// The record's type stays in the file: the load still tells records apart by it, and it is short.
 // The groups are packed once, in a buffer each thread keeps for the next record unless it grew
-// big, and copied out at their size.
+// big, and copied out at their size. Values held on the heap are freed from the file at once;
+// the record's type stays, since the load still tells records apart by it.
 db::RawTags takeRawTags(std::span<Tag> tags) {
   constexpr std::size_t kKeptPacking = std::size_t{64} << 10;
   thread_local db::RawTags packing;
@@ -20,7 +20,7 @@ db::RawTags takeRawTags(std::span<Tag> tags) {
   for (Tag& tag : tags) {
     bytes += tag.value.size();
     packing.push_back(db::RawTag{tag.code, tag.value});
-    if (tag.code != 0) tag.value = TagValue();
+    if (tag.code != 0 && tag.value.onHeap()) tag.value = TagValue();
   }
   db::RawTags packed(packing);
   if (bytes > kKeptPacking) packing = db::RawTags();

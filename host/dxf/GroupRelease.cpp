@@ -19,7 +19,10 @@ Tag* releaseGroups(Tag* begin, Tag* end) {
   if (lastPage <= firstPage) return begin;
   Tag* first = begin + (firstPage - at) / sizeof(Tag);
   Tag* last = begin + (lastPage - at) / sizeof(Tag);
-  for (Tag* tag = first; tag < last; ++tag) *tag = Tag();
+  // The pages go whole: only values with memory of their own need clearing first.
+  for (Tag* tag = first; tag < last; ++tag) {
+    if (tag->value.onHeap()) *tag = Tag();
+  }
   ::madvise(first, static_cast<std::size_t>(last - first) * sizeof(Tag), MADV_DONTNEED);
   return last;
 }

@@ -35,6 +35,8 @@ class TagValue {
   std::size_t size() const noexcept { return view().size(); }
   bool empty() const noexcept { return size() == 0; }
   bool starts_with(std::string_view prefix) const noexcept { return view().starts_with(prefix); }
+  // Whether the value holds memory of its own, which clearing it frees.
+  bool onHeap() const noexcept { return !isInline(); }
 
   bool operator==(std::string_view other) const noexcept { return view() == other; }
   bool operator==(const TagValue& other) const noexcept { return view() == other.view(); }
