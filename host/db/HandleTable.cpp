@@ -12,9 +12,13 @@ std::size_t capacityFor(std::size_t count) { return std::bit_ceil(std::max<std::
 
 }  // namespace
 
-// Handles are mostly consecutive: the multiplication spreads them over the whole table.
+// Handles are mostly consecutive, and a file is read in their order: each run of sixteen stays
+// together, so that looking up one after another mostly stays in memory just read, while the
+// multiplication spreads the runs over the whole table.
 std::size_t HandleTable::home(std::uint64_t handle) const {
-  return static_cast<std::size_t>((handle * 0x9E3779B97F4A7C15ull) >> 32) & (m_entries.size() - 1);
+  constexpr std::uint64_t kRun = 16;
+  std::uint64_t run = ((handle / kRun) * 0x9E3779B97F4A7C15ull) >> 32;
+  return static_cast<std::size_t>(run * kRun + handle % kRun) & (m_entries.size() - 1);
 }
 
 ObjectSlot* HandleTable::find(std::uint64_t handle) const {
