@@ -31,7 +31,8 @@ ObjectSlot* HandleTable::find(std::uint64_t handle) const {
 }
 
 void HandleTable::insert(std::uint64_t handle, ObjectSlot* slot) {
-  if (m_entries.size() < capacityFor(m_count + 1)) rebuild(capacityFor(m_count + 1) * 2);
+  // Growing by twice what is needed keeps rebuilds few.
+  if (std::size_t needed = capacityFor(m_count + 1); m_entries.size() < needed) rebuild(needed * 2);
   std::size_t at = home(handle);
   while (m_entries[at].handle != 0) at = next(at);
   m_entries[at] = Entry{handle, slot};

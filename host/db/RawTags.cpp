@@ -104,11 +104,11 @@ static_assert(std::size(kCommonValues) <= 256, "a common value's place takes one
 
 constexpr std::size_t kShortestCommon = 4;
 constexpr std::size_t kLongestCommon = 32;
+constexpr std::size_t kBuckets = 1024;
 
 // The common values by their length and first and last bytes: nearly every other value meets an
 // empty bucket, and a common one is compared with one or two values at most.
 std::size_t bucketOf(std::string_view value) {
-  constexpr std::size_t kBuckets = 1024;
   auto first = static_cast<unsigned char>(value.front());
   auto last = static_cast<unsigned char>(value.back());
   return (value.size() * 97 + first * 31 + last) % kBuckets;
@@ -121,7 +121,7 @@ int commonValueIndex(std::string_view value) {
   char first = value.front();
   if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first == '{')) return -1;
   static const auto buckets = [] {
-    std::vector<std::vector<std::uint8_t>> lists(1024);
+    std::vector<std::vector<std::uint8_t>> lists(kBuckets);
     for (std::size_t i = 0; i < std::size(kCommonValues); ++i)
       lists[bucketOf(kCommonValues[i])].push_back(static_cast<std::uint8_t>(i));
     return lists;

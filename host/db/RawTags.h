@@ -62,8 +62,6 @@ class RawTags {
   }
   ~RawTags();
 
-  // The bytes a group takes, for reserving a buffer in one go.
-  static std::size_t packedSize(std::string_view value);
   void reserve(std::size_t bytes);
   // No groups, the buffer kept for the next ones. A copy takes only the bytes its groups need.
   void clear();
@@ -80,6 +78,9 @@ class RawTags {
   bool operator==(const RawTags& other) const;
 
  private:
+  // The bytes a group takes, for reserving a buffer in one go.
+  static std::size_t packedSize(std::string_view value);
+
   struct Header {
     std::uint32_t count;
     std::uint32_t size;

@@ -176,8 +176,6 @@ std::optional<DxfError> replaceFileAtomically(const std::string& path,
   return std::nullopt;
 }
 
-// The bytes are read straight into a buffer of the file's size, which is left unfilled until then;
-// a file that grows while it is read is read to its end.
 namespace {
 
 constexpr std::size_t kParallelRead = std::size_t{16} << 20;
@@ -224,6 +222,8 @@ ssize_t readInStretches(int fd, char* into, std::size_t size) {
 
 }  // namespace
 
+// The bytes are read straight into a buffer of the file's size, which is left unfilled until then;
+// a file that grows while it is read is read to its end.
 DxfResult<FileBytes> readWholeFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) return systemError("cannot open", path);

@@ -17,8 +17,7 @@ constexpr std::size_t kBytesPerToucher = std::size_t{16} << 20;
 
 void* allocateGroupStorage(std::size_t bytes) {
   auto* storage = static_cast<char*>(::operator new(bytes));
-  // Most lists are a record's few groups: they take the plain path at once.
-  std::size_t threads = bytes < kTouchedFrom ? 1 : threadsFor(bytes, kTouchedFrom, kBytesPerToucher);
+  std::size_t threads = threadsFor(bytes, kTouchedFrom, kBytesPerToucher);
   if (threads > 1) {
     static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     runOverStretches(bytes / page, threads, [&](std::size_t, std::size_t begin, std::size_t end) {

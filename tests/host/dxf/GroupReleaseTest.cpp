@@ -3,6 +3,9 @@
 #include "host/dxf/Parallel.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include <algorithm>
 
@@ -11,9 +14,10 @@
 namespace ky::dxf {
 namespace {
 
-// Only pages the groups wholly fill go, and their groups read empty afterwards; values held on
-// the heap are freed on the way (the sanitizer build would report them lost otherwise), and the
-// groups around the released pages keep their values.
+// Only pages the groups wholly fill go, and every group on them reads empty afterwards, inline
+// values too, which only giving the pages back empties; values held on the heap are freed on the
+// way (the sanitizer build would report them lost otherwise), and the groups around the released
+// pages keep their values.
 TEST(GroupReleaseTest, WholePagesOfGroupsGoAndTheRestStays) {
   const std::string longValue(40, 'x');
   TagList tags;
@@ -23,18 +27,17 @@ TEST(GroupReleaseTest, WholePagesOfGroupsGoAndTheRestStays) {
   Tag* next = releaseGroups(begin, end);
   ASSERT_GT(next, begin);
   ASSERT_LE(next, end);
-  std::size_t released = 0;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto at = reinterpret_cast<std::uintptr_t>(begin);
+  Tag* firstReleased = begin + ((at + page - 1) / page * page - at) / sizeof(Tag);
+  ASSERT_GE(next - firstReleased, 2000);
   for (Tag* tag = tags.data(); tag < tags.data() + tags.size(); ++tag) {
-    bool kept = tag->value == longValue || tag->value == "LINE";
-    if (tag < begin || tag >= next) {
-      EXPECT_TRUE(kept) << tag - tags.data();
-    } else if (!kept) {
-      EXPECT_EQ(tag->value, "");
-      EXPECT_EQ(tag->code, 0);
-      ++released;
+    if (tag >= firstReleased && tag < next) {
+      EXPECT_TRUE(tag->value == "" && tag->code == 0) << tag - tags.data();
+    } else {
+      EXPECT_TRUE(tag->value == longValue || tag->value == "LINE") << tag - tags.data();
     }
   }
-  EXPECT_GE(released, 2000u);
   EXPECT_EQ(releaseGroups(next, next + 10), next) << "less than a page is kept";
 }
 
