@@ -6,6 +6,7 @@
 
 #include "host/ed/EditorTranscript.h"
 #include "host/win/CString.h"
+#include "host/win/MessageBox.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ int kyutPrintf(const KyChar* format, ...) {
   return static_cast<int>(text.size());
 }
 
+// The alert is a modal box: it takes the mouse from a press under way.
 int kyedAlert(const KyChar* string) {
+  ky::win::modalBoxTakesMouse();
   ky::ed::editorTranscript().addAlert(orEmpty(string));
   return RTNORM;
 }

@@ -99,8 +99,11 @@ void paint(HWND hwnd, const ButtonData& data) {
 LRESULT mouse(HWND hwnd, UINT message, LPARAM lParam, ButtonData& data) {
   if (buttonType(hwnd) == BS_GROUPBOX) return 0;
   if (message == WM_LBUTTONDOWN) {
-    SetFocus(hwnd);
+    // The mouse is taken before the focus, as on the platform: a modal box that the focus change
+    // shows (an edit refusing its text) takes it away, and the press then ends without a click.
     SetCapture(hwnd);
+    SetFocus(hwnd);
+    if (GetCapture() != hwnd) return 0;
     data.pushed = true;
     InvalidateRect(hwnd, nullptr, TRUE);
     return 0;
@@ -130,6 +133,9 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       return 0;
     case WM_KEYUP:
       if (wParam == VK_SPACE && data.pushed) data.pushed = false, click(hwnd, data);
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (data.pushed) data.pushed = false, InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     case WM_KILLFOCUS:
       if (data.pushed) data.pushed = false, ReleaseCapture();

@@ -5,6 +5,7 @@
 
 #include "host/win/CString.h"
 #include "host/win/ModuleState.h"
+#include "host/win/Window.h"
 
 using namespace ky::win;
 
@@ -72,6 +73,7 @@ int askSource(UINT buttons) {
 }  // namespace
 
 int MessageBox(HWND, LPCTSTR text, LPCTSTR caption, UINT type) {
+  ky::win::modalBoxTakesMouse();
   UINT buttons = type & MB_TYPEMASK;
   MessageBoxRecord record{text ? text : u"", caption ? caption : u"", type, IDOK, buttons != MB_OK};
   if (record.asked) {
@@ -101,6 +103,10 @@ int addMessageBoxObserver(MessageBoxObserver observer) {
 }
 
 void removeMessageBoxObserver(int cookie) { observers().erase(cookie); }
+
+void modalBoxTakesMouse() {
+  if (GetCapture()) ReleaseCapture();
+}
 
 const MessageBoxRecord* pendingMessageBox() { return g_pending; }
 

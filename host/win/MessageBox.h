@@ -25,6 +25,10 @@ struct MessageBoxRecord {
   bool asked = false;  // the input source was asked (false for a box with only OK)
 };
 
+// A modal box takes the mouse, as on the platform: a button pressed when it appears is let go
+// without a click. Boxes shown elsewhere than MessageBox (the host's alerts) call it too.
+void modalBoxTakesMouse();
+
 // The box that waits for its answer while the input source is asked, so that a live front end
 // can show it; null at any other time.
 const MessageBoxRecord* pendingMessageBox();

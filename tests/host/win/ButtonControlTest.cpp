@@ -63,6 +63,45 @@ TEST_F(ButtonControlTest, ClickCompletesOnlyWhenReleasedOverTheButton) {
   EXPECT_TRUE(ExpectSequence(log, {{WM_COMMAND, kDialog, BN_CLICKED, IDOK}}, "a click on OK"));
 }
 
+// An edit that refuses to lose the focus, the way a dialog's check of a typed value does; with
+// `tells` set it also shows a message box.
+class RefusingEdit : public CEdit {
+ public:
+  bool tells = false;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    LRESULT result = CEdit::WindowProc(message, wParam, lParam);
+    if (message == WM_KILLFOCUS) {
+      if (tells) AfxMessageBox(u"Refused");
+      SetFocus();
+    }
+    return result;
+  }
+};
+
+TEST_F(ButtonControlTest, AMessageBoxShownByTheFocusChangeCancelsThePress) {
+  RefusingEdit edit;
+  ASSERT_TRUE(edit.SubclassDlgItem(kEditA, &m_dialog));
+  MessageLog log;
+  log.ignoreNotification(EN_KILLFOCUS);
+  log.ignoreNotification(EN_SETFOCUS);
+  for (bool tells : {true, false}) {  // the click of the second closes the dialog
+    edit.tells = tells;
+    ::SetFocus(item(kEditA));
+    log.clear();
+    ASSERT_EQ(performDialogAction(m_form, click(item(IDOK))), "");
+    pump();
+    EXPECT_EQ(GetFocus(), item(kEditA));
+    if (tells)
+      EXPECT_TRUE(ExpectSequence(log, {}, "a box shown when the edit lost the focus"));
+    else
+      EXPECT_TRUE(ExpectSequence(log, {{WM_COMMAND, kDialog, BN_CLICKED, IDOK}}, "the focus refused silently"));
+    EXPECT_EQ(SendMessage(item(IDOK), BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+  }
+  edit.UnsubclassWindow();
+}
+
 TEST_F(ButtonControlTest, OwnerDrawnButtonDrawsItselfIntoTheDisplayList) {
   SwatchButton swatch;
   ASSERT_TRUE(swatch.SubclassDlgItem(kDisabledButton, &m_dialog));
