@@ -21,14 +21,19 @@ inline std::uint64_t groupPosition(Encoding encoding, const std::vector<std::uin
 
 // What a file's groups say of handles, gathered as they are read: the highest handle any group
 // names, which the objects the database numbers itself must come after, and how many records
-// (groups 0) there are.
+// (groups 0) there are. The header's $HANDSEED names no object: counted, it would push the
+// objects made on load past the seed, and a file that cannot keep them (R12) would see its seed
+// climb with every save.
 struct HandleSurvey {
   std::uint64_t highest = 0;
   std::size_t records = 0;
+  bool seedFollows = false;
 
   void note(int code, ValueType type, std::string_view value) {
     if (code == 0) ++records;
-    if (type == ValueType::Handle && code != 1005) {
+    bool isSeed = seedFollows && code == 5;
+    seedFollows = code == 9 && trimBlanks(value) == "$HANDSEED";
+    if (type == ValueType::Handle && code != 1005 && !isSeed) {
       std::uint64_t handle = parseHandle(value).value_or(0);
       if (handle > highest) highest = handle;
     }

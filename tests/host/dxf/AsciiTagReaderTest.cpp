@@ -109,15 +109,19 @@ TEST(AsciiTagReaderTest, ReadingInPiecesGivesWhatReadingInOneGives) {
   }
 }
 
-// The highest handle and the records a read finds are those its groups hold, in either encoding.
+// The highest handle and the records a read finds are those its groups hold, in either encoding;
+// the header's handle seed is no handle in use.
 TEST(AsciiTagReaderTest, FindsTheHighestHandleAndTheRecordsOfEveryDrawing) {
   for (const std::string& path : test::drawingFiles()) {
     DxfResult<TagSource> source = readTags(test::readBytes(path));
     if (!source) continue;
     HandleSurvey counted;
-    for (const Tag& tag : source.value().tags) {
+    const TagList& tags = source.value().tags;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+      const Tag& tag = tags[i];
       if (tag.code == 0) ++counted.records;
-      if (valueTypeOf(tag.code) == ValueType::Handle && tag.code != 1005)
+      bool isSeed = i > 0 && tags[i - 1].code == 9 && trimBlanks(tags[i - 1].value) == "$HANDSEED";
+      if (valueTypeOf(tag.code) == ValueType::Handle && tag.code != 1005 && !isSeed)
         counted.highest = std::max(counted.highest, parseHandle(tag.value).value_or(0));
     }
     EXPECT_EQ(source.value().handles.highest, counted.highest) << path;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace ky::dxf {
@@ -21,6 +22,14 @@ std::vector<std::string> contentOf(const std::string& data) {
     if (groups[i - 1] == "9:$HANDSEED") groups[i] = "5:(seed)";
   }
   return groups;
+}
+
+std::string seedOf(const std::string& data) {
+  DxfResult<DxfFile> file = readDxfFile(data);
+  if (!file) return {};
+  std::vector<std::string> groups = test::groupTexts(file.value().groups);
+  auto seed = std::find(groups.begin(), groups.end(), "9:$HANDSEED");
+  return seed != groups.end() && std::next(seed) != groups.end() ? *std::next(seed) : std::string();
 }
 
 std::unique_ptr<KyDbDatabase> open(const std::string& data) {
@@ -86,6 +95,8 @@ TEST(DxfDrawingTest, CorpusDrawingsOpenAndSaveIntact) {
       ASSERT_TRUE(again) << again.error().text();
       EXPECT_EQ(isBinaryDxf(again.value()), isBinaryDxf(copyData)) << path << " saved again as " << copy;
       EXPECT_EQ(contentOf(again.value()), contentOf(copyData)) << path << " saved again as " << copy;
+      // Nothing new was made: the seed stays, even where the objects made on load are not kept.
+      EXPECT_EQ(seedOf(again.value()), seedOf(copyData)) << path << " saved again as " << copy;
     }
     if (!test::hasEzdxf()) continue;
     std::vector<test::EzdxfView> views = test::ezdxfViews({path, saved[0], saved[1]});
