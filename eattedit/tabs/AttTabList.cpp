@@ -153,9 +153,11 @@ void CAttTab::OnItemChangedAttList(NMHDR* header, LRESULT* result) {
   session.SaveCurrentRecord();
   session.m_liveApply = 0;
   session.m_pCurrentRecord = reinterpret_cast<CAttRcd*>(m_attList.GetItemData(pChange->iItem));
+  // The box takes the new record's layout first: a multi-line value is cut to the width of the
+  // narrower box, whichever row was current before.
+  UpdateValueLayout();
   session.ShowCurrentRecord();
   session.m_liveApply = liveApply;
-  UpdateValueLayout();
   if (session.m_pCurrentRecord != nullptr && session.m_pCurrentRecord->m_isMText == 0) {
     m_valueEdit.SetSel(0, -1);
     m_valueEdit.SetFocus();
