@@ -29,16 +29,20 @@ CString itemText(HWND control, int index) {
   return CString(buffer);
 }
 
-// The entry of a list that an action names, by index or by its text (ignoring case).
+// The entry of a list that an action names, by index or by its text: the entry with exactly that
+// text, else the first that has it ignoring case (rows may differ only in case).
 int entryIndex(const UserAction& action, int count, UINT findMessage, HWND control) {
   if (action.text.empty()) return action.index >= 0 && action.index < count ? action.index : -1;
   if (findMessage)
     return static_cast<int>(
         SendMessage(control, findMessage, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(action.text.c_str())));
+  int sameIgnoringCase = -1;
   for (int i = 0; i < count; ++i) {
-    if (itemText(control, i).CompareNoCase(action.text.c_str()) == 0) return i;
+    CString text = itemText(control, i);
+    if (text.Compare(action.text.c_str()) == 0) return i;
+    if (sameIgnoringCase < 0 && text.CompareNoCase(action.text.c_str()) == 0) sameIgnoringCase = i;
   }
-  return -1;
+  return sameIgnoringCase;
 }
 
 }  // namespace
