@@ -12,7 +12,9 @@
 
 // A multi-line value cannot be typed into the value box: the box shows it without formatting,
 // cut to what fits, with the whole text as its tip, and the button beside it opens the host's
-// in-place editor, whose result goes straight into the attribute through the transaction.
+// in-place editor, whose result goes straight into the attribute through the transaction. It
+// bypasses the change engine, so it leaves the session's modified state (and Apply) alone; Cancel
+// still takes it back with the transaction.
 
 namespace {
 
@@ -124,8 +126,6 @@ void CAttTab::OnClickedEditMText() {
         ShowMTextValue(pRecord);
       }
       session.SaveCurrentRecord();
-      // The edit is a change like any other: Apply keeps it, Select block asks about it.
-      session.SetModified(true);
     }
   }
   if (!written) delete pMText;
