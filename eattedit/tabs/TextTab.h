@@ -63,6 +63,7 @@ class CTextTab : public CKyUiTabChildDialog {
   // The checks before the change engine writes the tab's values (TextTabChecks.cpp). A
   // refused value brings the tab forward with the offending control focused.
   bool ValidateAll();
+  // A height is refused also when it is 0, which no text can take.
   bool ValidateHeight();
   bool ValidateWidthFactor();
   bool ValidateOblique();

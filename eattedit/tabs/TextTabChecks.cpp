@@ -26,7 +26,17 @@ bool CTextTab::ValidateNumberEdit(CKyUiEdit& edit) {
   return RefuseEdit(edit);
 }
 
-bool CTextTab::ValidateHeight() { return ValidateNumberEdit(m_heightEdit); }
+// The edit takes a height of 0, which the attribute refuses without a word: the tab would show
+// a height that never reached the drawing.
+bool CTextTab::ValidateHeight() {
+  if (!ValidateNumberEdit(m_heightEdit)) return false;
+  if (!m_heightEdit.IsWindowEnabled()) return true;
+  CString text;
+  m_heightEdit.GetWindowText(text);
+  std::optional<double> height = DistanceOf(text);
+  if (height && *height > 0.0) return true;
+  return RefuseEdit(m_heightEdit);
+}
 
 bool CTextTab::ValidateWidthFactor() { return ValidateNumberEdit(m_widthFactorEdit); }
 

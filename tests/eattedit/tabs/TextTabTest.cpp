@@ -97,6 +97,7 @@ TEST_F(TextTabTest, ValidateAllStopsAtTheFirstRefusedValue) {
   const CheckCase cases[] = {
       {"all valid", u"5", u"1", u"0", u"0", u"Standard", 0, false, true, 0, false, false},
       {"negative height", u"-1", u"1", u"0", u"0", u"Standard", 0, false, false, kHeightEditId, false, false},
+      {"zero height", u"0", u"1", u"0", u"0", u"Standard", 0, false, false, kHeightEditId, false, false},
       {"disabled height", u"-1", u"1", u"0", u"0", u"Standard", 0, true, true, 0, false, false},
       {"zero width factor", u"5", u"0", u"0", u"0", u"Standard", 0, false, false, kWidthFactorEditId, false, false},
       {"steep oblique", u"5", u"1", u"120", u"0", u"Standard", 0, false, false, kObliqueEditId, true, false},
