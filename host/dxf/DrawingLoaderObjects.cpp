@@ -73,8 +73,10 @@ std::optional<DxfError> DrawingLoader::checkFieldChildren(const std::vector<Fiel
   return std::nullopt;
 }
 
+// A dictionary with a default entry (as the plot style names' is) holds its entries as any
+// dictionary does; its own groups, the default among them, are kept and written back.
 KyDbObject* DrawingLoader::newObject(Record record) {
-  if (record.type() == "DICTIONARY") return new KyDbDictionary();
+  if (record.type() == "DICTIONARY" || record.type() == "ACDBDICTIONARYWDFLT") return new KyDbDictionary();
   if (record.type() == "FIELD") return new KyDbField();
   return new KyDbUnknownObject(std::string(record.type()));
 }

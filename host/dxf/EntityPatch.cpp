@@ -19,8 +19,9 @@ void patchColor(FieldPatcher& patch, const KyCmColor& color) {
   if (patch.has(Field::ColorName)) eraseField(patch.edit(), Field::ColorName);
 }
 
-// Named plot styles are written as the handle of their dictionary entry; a name the drawing's
-// dictionary lacks keeps what the file had.
+// Named plot styles are written as the handle of their dictionary entry, and ByLayer, the
+// reading of an entity without one, as no handle; another name the drawing's dictionary lacks
+// keeps what the file had.
 void patchPlotStyle(FieldPatcher& patch, const KyDbEntity& entity) {
   KyChar* allocated = entity.plotStyleName();
   std::u16string name = allocated ? allocated : u"";
@@ -28,8 +29,11 @@ void patchPlotStyle(FieldPatcher& patch, const KyDbEntity& entity) {
   std::optional<std::string_view> kept = patch.kept(Field::PlotStyle);
   const PlotStyleName* keptStyle = kept ? findPlotStyleByHandle(patch.context.plotStyles, *kept) : nullptr;
   if (keptStyle ? equalsNoCase(keptStyle->name, name) : equalsNoCase(name, u"ByLayer")) return;
-  if (const PlotStyleName* style = findPlotStyleByName(patch.context.plotStyles, name))
+  if (const PlotStyleName* style = findPlotStyleByName(patch.context.plotStyles, name)) {
     writeText(patch.edit(), Field::PlotStyle, style->handle);
+  } else if (keptStyle && equalsNoCase(name, u"ByLayer")) {
+    eraseField(patch.edit(), Field::PlotStyle);
+  }
 }
 
 // A world point in an entity's own coordinate system, as the file keeps it. A point the file

@@ -15,19 +15,25 @@ bool listed(const std::vector<CString>& names, const CString& name) {
   return false;
 }
 
-// The plot style names the drawing's layers use, "Normal" first, in the order met. Entries are
-// written into the drawing as they read, so they carry the global names.
+void addName(std::vector<CString>& names, const CString& name) {
+  if (!name.IsEmpty() && !listed(names, name)) names.push_back(name);
+}
+
+// The plot style names of the drawing's dictionary and those its layers use, "Normal" first,
+// in the order met. Entries are written into the drawing as they read, so they carry the global
+// names.
 std::vector<CString> drawingPlotStyleNames(KyDbDatabase* database) {
   std::vector<CString> names{CString(kydbGetReservedString(KyDb::kNormal, false))};
+  if (!database) return names;
+  for (const KyString& name : database->plotStyleNames()) addName(names, CString(name.constPtr()));
   KyDbLayerTable* table = nullptr;
-  if (!database || database->getSymbolTable(table, KyDb::kForRead) != Qarn::eOk) return names;
+  if (database->getSymbolTable(table, KyDb::kForRead) != Qarn::eOk) return names;
   KyDbLayerTable::Iterator* iterator = nullptr;
   if (table->newIterator(iterator) == Qarn::eOk) {
     for (; !iterator->done(); iterator->step()) {
       KyDbLayerTableRecord* layer = nullptr;
       if (iterator->getRecord(layer, KyDb::kForRead) != Qarn::eOk) continue;
-      CString name(layer->plotStyleNameConst());
-      if (!name.IsEmpty() && !listed(names, name)) names.push_back(name);
+      addName(names, CString(layer->plotStyleNameConst()));
       layer->close();
     }
     delete iterator;
