@@ -1,5 +1,7 @@
 #include "eattedit/session/winRoutesTextOptions.h"
 
+#include <cstdint>
+
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/tabs/TextTab.h"
 #include "host/db/KyDbAttribute.h"
@@ -22,9 +24,24 @@ bool PlacedByStart(const KyDbText& text) {
   return byStart && text.verticalMode() == KyDb::kTextBase;
 }
 
+// A multi-line text is placed by its attachment; the attribute's modes do not move it.
+bool AttachmentDiffers(const KyDbAttribute& attribute, const CTextTab& textTab) {
+  const KyDbMText* pMText = attribute.getMTextAttributeConst();
+  return pMText != nullptr && pMText->attachment() != textTab.m_attachment;
+}
+
 bool StyleOrJustificationDiffers(const KyDbAttribute& attribute, const CTextTab& textTab) {
   return attribute.textStyle() != textTab.m_textStyleId || attribute.horizontalMode() != textTab.m_horzMode ||
-         attribute.verticalMode() != textTab.m_vertMode;
+         attribute.verticalMode() != textTab.m_vertMode || AttachmentDiffers(attribute, textTab);
+}
+
+// The multi-line text takes the attachment; the change engine lets the attribute take it over.
+void WriteAttachment(KyDbAttribute& attribute, std::int32_t attachment) {
+  KyDbMText* pMText = attribute.getMTextAttribute();
+  if (pMText == nullptr) return;
+  pMText->setAttachment(static_cast<KyDbMText::AttachmentPoint>(attachment));
+  attribute.setMTextAttribute(pMText);
+  delete pMText;
 }
 
 // An aligned or fit text keeps its start and the end of its old baseline; any other keeps the
@@ -34,6 +51,7 @@ void WriteStyleAndJustification(KyDbAttribute& attribute, const CTextTab& textTa
   attribute.setTextStyle(textTab.m_textStyleId);
   attribute.setHorizontalMode(static_cast<KyDb::TextHorzMode>(textTab.m_horzMode));
   attribute.setVerticalMode(static_cast<KyDb::TextVertMode>(textTab.m_vertMode));
+  if (attribute.isMTextAttribute()) WriteAttachment(attribute, textTab.m_attachment);
   KyDb::TextHorzMode mode = attribute.horizontalMode();
   if (IsAlignedOrFit(mode)) {
     if (fitPoint.found) attribute.setAlignmentPoint(fitPoint.point);
