@@ -31,8 +31,11 @@ void CEAttEdit::OnCancel() {
   CKyUiTabMainDialog::OnCancel();
 }
 
-// Applied edits can no longer be taken back by Cancel; the selected row stays selected.
+// Applied edits can no longer be taken back by Cancel; the selected row stays selected. A typed
+// value still waiting for its delay is written first: written after the transaction has ended,
+// it would land in the next one, and a Cancel would take back a value that Apply had settled.
 void CEAttEdit::OnApply() {
+  m_attTab.FlushPendingValue();
   int row = m_attTab.SelectedRow();
   SaveCurrentRecord();
   ApplyFieldEdits();

@@ -1,7 +1,6 @@
 #include "eattedit/session/winRoutesTextOptions.h"
 
 #include <cstdint>
-#include <memory>
 
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/tabs/TextTab.h"
@@ -25,9 +24,9 @@ bool PlacedByStart(const KyDbText& text) {
   return byStart && text.verticalMode() == KyDb::kTextBase;
 }
 
-// A multi-line text shows its justification by its attachment, which the modes do not carry.
+// A multi-line text is placed by its attachment; the attribute's modes do not move it.
 bool AttachmentDiffers(const KyDbAttribute& attribute, const CTextTab& textTab) {
-  std::unique_ptr<KyDbMText> pMText(attribute.getMTextAttribute());
+  const KyDbMText* pMText = attribute.getMTextAttributeConst();
   return pMText != nullptr && pMText->attachment() != textTab.m_attachment;
 }
 
@@ -52,7 +51,7 @@ void WriteStyleAndJustification(KyDbAttribute& attribute, const CTextTab& textTa
   attribute.setTextStyle(textTab.m_textStyleId);
   attribute.setHorizontalMode(static_cast<KyDb::TextHorzMode>(textTab.m_horzMode));
   attribute.setVerticalMode(static_cast<KyDb::TextVertMode>(textTab.m_vertMode));
-  WriteAttachment(attribute, textTab.m_attachment);
+  if (attribute.isMTextAttribute()) WriteAttachment(attribute, textTab.m_attachment);
   KyDb::TextHorzMode mode = attribute.horizontalMode();
   if (IsAlignedOrFit(mode)) {
     if (fitPoint.found) attribute.setAlignmentPoint(fitPoint.point);

@@ -52,12 +52,12 @@ std::u16string recordName(KyDbObjectId id) {
   return name;
 }
 
+// Read without opening: the editor holds an attribute's field open for write while its dialog
+// is open, and the field is in the drawing all the same.
 std::u16string fieldCode(const KyDbEntity& entity) {
-  KyDbField* field = nullptr;
-  if (!entity.hasFields() || entity.getField(u"TEXT", field, KyDb::kForRead) != Qarn::eOk) return u"none";
-  std::u16string code = field->getFieldCode(KyDbField::kAddMarkers).str();
-  field->close();
-  return code;
+  const KyDbField* field = entity.hasFields() ? entity.fieldInternal(u"TEXT") : nullptr;
+  if (field == nullptr) return u"none";
+  return field->getFieldCode(KyDbField::kAddMarkers).str();
 }
 
 Reading notApplicable(const KyDbEntity& entity, Property property) {
