@@ -43,12 +43,8 @@ bool CTextTab::ValidateWidthFactor() { return ValidateNumberEdit(m_widthFactorEd
 bool CTextTab::ValidateRotation() { return ValidateNumberEdit(m_rotationEdit); }
 
 bool CTextTab::ValidateBoundaryWidth() {
-  if (!m_boundaryWidthEdit.IsWindowEnabled()) return true;
-  CString text;
-  m_boundaryWidthEdit.GetWindowText(text);
-  std::optional<double> width = DistanceOf(text);
-  if (width && *width >= 0.0) return true;
-  return RefuseEdit(m_boundaryWidthEdit);
+  if ((m_pMainDialog->m_textEdits & kTextEditBoundaryWidth) == 0) return true;
+  return ValidateNumberEdit(m_boundaryWidthEdit);
 }
 
 bool CTextTab::ValidateOblique() {
