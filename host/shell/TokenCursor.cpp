@@ -1,6 +1,7 @@
 #include "host/shell/TokenCursor.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "host/shell/ScriptText.h"
 
@@ -20,7 +21,13 @@ std::optional<Number> parseWhole(const std::string& text) {
 }  // namespace
 
 std::optional<int> parseInteger(const std::string& text) { return parseWhole<int>(text); }
-std::optional<double> parseNumber(const std::string& text) { return parseWhole<double>(text); }
+
+// `nan` and `inf` are refused: every value would count as within 1e-6 of NaN.
+std::optional<double> parseNumber(const std::string& text) {
+  std::optional<double> number = parseWhole<double>(text);
+  if (number && !std::isfinite(*number)) return std::nullopt;
+  return number;
+}
 
 bool TokenCursor::peekWord(const char* word) const {
   const Token* token = peek();
