@@ -41,7 +41,7 @@ void focusFirst(HWND target) {
 
 std::string key(HWND dialog, const UserAction& action) {
   KeyStroke stroke;
-  if (!parseKeyName(action.key, &stroke)) return "a key: ENTER, ESC, TAB, CTRL+ENTER, BACKSPACE, DELETE or CTRL+A";
+  if (!parseKeyName(action.key, &stroke)) return "a key: ENTER, ESC, TAB, CTRL+ENTER, BACKSPACE, DELETE, CTRL+A or F1";
   if (action.target) focusFirst(action.target);
   HWND focus = GetFocus();
   postKeyStroke(focus ? focus : dialog, stroke);
