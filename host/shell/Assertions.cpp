@@ -96,6 +96,8 @@ std::string controlName(const ControlRef& ref) {
       return "text:" + std::to_string(ref.id);
     case Page::Properties:
       return "prop:" + std::to_string(ref.id);
+    case Page::Color:
+      return "color:" + std::to_string(ref.id);
   }
   return {};
 }

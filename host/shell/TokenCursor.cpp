@@ -106,13 +106,14 @@ bool TokenCursor::handle(std::uint64_t& out) {
 }
 
 bool TokenCursor::control(ControlRef& out) {
-  const char* expected = "a control id: a number, or att:ID, text:ID or prop:ID";
+  const char* expected = "a control id: a number, or att:ID, text:ID, prop:ID or color:ID";
   const Token* token = peek();
   if (!token || token->quoted) return reject(expected);
   static const struct {
     const char* prefix;
     Page page;
-  } kPages[] = {{"att:", Page::Attribute}, {"text:", Page::TextOptions}, {"prop:", Page::Properties}};
+  } kPages[] = {
+      {"att:", Page::Attribute}, {"text:", Page::TextOptions}, {"prop:", Page::Properties}, {"color:", Page::Color}};
   std::string digits = token->text;
   Page page = Page::Main;
   for (const auto& entry : kPages) {

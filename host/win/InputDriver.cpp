@@ -64,8 +64,9 @@ bool needsTarget(ActionKind kind) {
 
 std::string performDialogAction(HWND dialog, const UserAction& action) {
   HWND target = liveWindow(action.target);
-  if (action.target && (!target || (target != dialog && !IsChild(dialog, target))))
-    return "a control of the open dialog";
+  if (action.target && !target) return "a control of the open dialog";
+  if (target && target != dialog && !IsChild(dialog, target))
+    return "a control of the dialog on top, which takes the input until it closes";
   if (needsTarget(action.kind) && !target) return "a control of the open dialog";
   if (target && !isShown(target)) return "a visible control";
   if (target && needsEnabledTarget(action.kind) && !IsWindowEnabled(target)) return "an enabled control";

@@ -121,6 +121,8 @@ TEST(ScriptParser, KeepsTheArgumentsOfALine) {
   EXPECT_EQ(type.text, u"\u00e9t\u00e9 \"1\"\n");
   EXPECT_EQ(type.source, "type att:1002 \"\xC3\xA9t\xC3\xA9 \\\"1\\\"\\n\"");
 
+  EXPECT_EQ(parsed("click color:1").control, (ControlRef{Page::Color, 1}));
+
   ScriptLine select = parsed("select 1F ff 10");
   EXPECT_EQ(select.handles, (std::vector<std::uint64_t>{0x1F, 0xFF, 0x10}));
 
