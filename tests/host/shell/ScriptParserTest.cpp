@@ -122,6 +122,9 @@ TEST(ScriptParser, KeepsTheArgumentsOfALine) {
   EXPECT_EQ(type.source, "type att:1002 \"\xC3\xA9t\xC3\xA9 \\\"1\\\"\\n\"");
 
   EXPECT_EQ(parsed("click color:1").control, (ControlRef{Page::Color, 1}));
+  EXPECT_EQ(parsed("wait 4e2").number, 400);
+  EXPECT_EQ(parsed("expect rows att:1001 3.0").number, 3);
+  EXPECT_EQ(parsed("choose att:1001 1.0").item.index, 1);
 
   ScriptLine select = parsed("select 1F ff 10");
   EXPECT_EQ(select.handles, (std::vector<std::uint64_t>{0x1F, 0xFF, 0x10}));
@@ -183,6 +186,7 @@ TEST(ScriptParser, NamesWhatWasReadAndWhatWasExpected) {
       {"choose 1011 none", "'none'", "an index or a quoted entry text"},
       {"tab second", "'second'", "a tab index"},
       {"wait -5", "'-5'", "a time in milliseconds"},
+      {"wait 2.5", "'2.5'", "a time in milliseconds"},
       {"answer maybe", "'maybe'", "yes, no, cancel or ok"},
       {"mtext later", "'later'", "the quoted contents, or cancel"},
       {"dump everything", "'everything'", "dialog, drawing or records"},
