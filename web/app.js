@@ -218,7 +218,7 @@ function showChoices(control, entries, x, y) {
   choices.hidden = false;
 }
 
-const namedKeys = { Enter: 'ENTER', Escape: 'ESC', Tab: 'TAB', Backspace: 'BACKSPACE', Delete: 'DELETE' };
+const namedKeys = { Enter: 'ENTER', Escape: 'ESC', Tab: 'TAB', Backspace: 'BACKSPACE', Delete: 'DELETE', F1: 'F1' };
 dialogPanel.addEventListener('keydown', (event) => {
   let key = '';
   if (event.ctrlKey && event.key === 'Enter') key = 'CTRL+ENTER';

@@ -61,6 +61,14 @@ std::optional<Number> parseNumber(std::u16string_view text) {
   return number;
 }
 
+// An integer written as any number with a whole value: 1, 1.0 or 1e0.
+std::optional<long> wholeNumber(std::u16string_view text) {
+  if (auto number = parseNumber<long>(text)) return number;
+  auto number = parseNumber<double>(text);
+  if (!number || *number != std::trunc(*number) || std::fabs(*number) > 1e15) return std::nullopt;
+  return static_cast<long>(*number);
+}
+
 }  // namespace
 
 std::optional<SysVarInfo> sysVarInfo(std::u16string_view name) {
@@ -88,7 +96,7 @@ std::string setSysVarFromText(std::u16string_view name, std::u16string_view text
   switch (entry->info.kind) {
     case VarKind::Short:
     case VarKind::Long:
-      if (auto number = parseNumber<long>(text)) value = *number;
+      if (auto number = wholeNumber(text)) value = *number;
       break;
     case VarKind::Real:
       if (auto number = parseNumber<double>(text)) value = *number;

@@ -25,6 +25,8 @@ std::string scriptName(const ky::shell::ControlRef& ref) {
       return "text:" + id;
     case ky::shell::Page::Properties:
       return "prop:" + id;
+    case ky::shell::Page::Color:
+      return "color:" + id;
   }
   return id;
 }

@@ -40,7 +40,7 @@ struct DialogClick {
 DialogClick dialogClick(int x, int y);
 
 // A key on the dialog: text typed into the control with the focus, or a key by its script name
-// (ENTER, ESC, TAB, CTRL+ENTER, BACKSPACE, DELETE, CTRL+A).
+// (ENTER, ESC, TAB, CTRL+ENTER, BACKSPACE, DELETE, CTRL+A, F1).
 PageLine dialogKey(std::string_view key, std::string_view text);
 
 // The text as a quoted string of the script language.

@@ -78,9 +78,9 @@ Outcome variable(const ScriptLine& line, HostServices& host) {
   auto value = host.variable(line.word);
   if (!value) return "no system variable " + line.word;
   std::string expected = toUtf8(line.value.text);
-  bool numeric =
-      !line.value.quoted && (fitsShape(ValueShape::Number, expected) || fitsShape(ValueShape::Point, expected));
-  bool same = numeric ? sameValue(ValueShape::Number, *value, line.value.text) : *value == line.value.text;
+  ValueShape shape = fitsShape(ValueShape::Number, expected) ? ValueShape::Number : ValueShape::Point;
+  bool numeric = !line.value.quoted && fitsShape(shape, expected);
+  bool same = numeric ? sameValue(shape, *value, line.value.text) : *value == line.value.text;
   return same ? Outcome() : toUtf8(*value);
 }
 
@@ -96,6 +96,8 @@ std::string controlName(const ControlRef& ref) {
       return "text:" + std::to_string(ref.id);
     case Page::Properties:
       return "prop:" + std::to_string(ref.id);
+    case Page::Color:
+      return "color:" + std::to_string(ref.id);
   }
   return {};
 }

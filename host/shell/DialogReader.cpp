@@ -17,6 +17,12 @@ HWND mainDialog() {
   return dialogs.empty() ? nullptr : dialogs.front();
 }
 
+// The one dialog the editor opens over itself is the color list's choice of another color.
+HWND colorDialog() {
+  auto dialogs = ky::win::modalDialogs();
+  return dialogs.size() < 2 ? nullptr : dialogs.back();
+}
+
 void collectPages(HWND window, std::vector<HWND>& pages) {
   for (HWND child : window->children) {
     if (ky::win::controlKind(child) == ky::win::ControlKind::Dialog) {
@@ -35,6 +41,7 @@ std::vector<HWND> tabPages(HWND dialog) {
 
 HWND pageWindow(HWND dialog, Page page) {
   if (page == Page::Main) return dialog;
+  if (page == Page::Color) return colorDialog();
   auto pages = tabPages(dialog);
   for (size_t i = 0; i < pages.size() && i < std::size(kTabPages); ++i) {
     if (kTabPages[i] == page) return pages[i];
@@ -101,6 +108,7 @@ std::vector<ControlState> readDialogControls() {
   if (!dialog) return controls;
   ky::win::paintPending();
   collectControls(dialog, Page::Main, tabPages(dialog), controls);
+  if (HWND color = colorDialog()) collectControls(color, Page::Color, {}, controls);
   return controls;
 }
 

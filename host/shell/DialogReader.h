@@ -2,7 +2,8 @@
 
 // Reads the open dialog as a person sees it, through the window layer's introspection: the
 // outermost modal dialog is the main dialog, and its tab pages are the dialogs inside it in the
-// order the tabs were added (Attribute, Text Options, Properties).
+// order the tabs were added (Attribute, Text Options, Properties); a modal dialog over it is the
+// color list's choice of another color.
 
 #include <optional>
 #include <string>

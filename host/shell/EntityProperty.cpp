@@ -50,28 +50,34 @@ std::optional<std::vector<double>> numbers(const std::string& text) {
   }
 }
 
-// A point written as X,Y leaves the Z coordinate out of the comparison.
-bool sameNumbers(const std::string& actual, const std::string& expected) {
+// With `xyOnly`, a point written as X,Y leaves the Z coordinate out of the comparison; otherwise
+// both have as many numbers.
+bool sameNumbers(const std::string& actual, const std::string& expected, bool xyOnly) {
   auto a = numbers(actual);
   auto e = numbers(expected);
-  if (!a || !e || a->size() < e->size() || a->size() > e->size() + 1) return false;
-  if (a->size() != e->size() && e->size() != 2) return false;
+  if (!a || !e) return false;
+  bool comparable = a->size() == e->size() || (xyOnly && e->size() == 2 && a->size() == 3);
+  if (!comparable) return false;
   for (size_t i = 0; i < e->size(); ++i) {
     if (std::fabs((*a)[i] - (*e)[i]) > 1e-6) return false;
   }
   return true;
 }
 
+bool isWholeIn(double number, double low, double high) {
+  return number >= low && number <= high && number == std::floor(number);
+}
+
 bool isColorIndex(const std::string& text) {
-  auto index = parseInteger(text);
-  return index && *index >= 1 && *index <= 255;
+  auto index = parseNumber(text);
+  return index && isWholeIn(*index, 1, 255);
 }
 
 bool isTrueColor(const std::string& text) {
   auto parts = numbers(text);
   if (!parts || parts->size() != 3) return false;
   for (double part : *parts) {
-    if (part < 0 || part > 255 || part != std::floor(part)) return false;
+    if (!isWholeIn(part, 0, 255)) return false;
   }
   return true;
 }
@@ -117,10 +123,11 @@ bool sameValue(ValueShape shape, std::u16string_view actual, std::u16string_view
     case ValueShape::YesNo:
       return actual == expected;
     case ValueShape::Number:
+      return sameNumbers(toUtf8(actual), toUtf8(expected), false);
     case ValueShape::Point:
-      return sameNumbers(toUtf8(actual), toUtf8(expected));
+      return sameNumbers(toUtf8(actual), toUtf8(expected), true);
     case ValueShape::Color:
-      return actual == expected || sameNumbers(toUtf8(actual), toUtf8(expected));
+      return actual == expected || sameNumbers(toUtf8(actual), toUtf8(expected), false);
   }
   return false;
 }

@@ -38,8 +38,8 @@ bool parseType(TokenCursor& c, ScriptLine& line) {
 bool parseKey(TokenCursor& c, ScriptLine& line) {
   line.kind = LineKind::Key;
   line.control.id = -1;
-  if (!c.keyword(line.word, {"ENTER", "ESC", "TAB", "CTRL+ENTER", "BACKSPACE", "DELETE", "CTRL+A"},
-                 "a key: ENTER, ESC, TAB, CTRL+ENTER, BACKSPACE, DELETE or CTRL+A"))
+  if (!c.keyword(line.word, {"ENTER", "ESC", "TAB", "CTRL+ENTER", "BACKSPACE", "DELETE", "CTRL+A", "F1"},
+                 "a key: ENTER, ESC, TAB, CTRL+ENTER, BACKSPACE, DELETE, CTRL+A or F1"))
     return false;
   return (c.atEnd() || c.control(line.control)) && c.end();
 }

@@ -66,8 +66,10 @@ RunStatus runLines(const ProgramOptions& options, HostBinding& host) {
   std::unique_ptr<LineReader> reader;
   bool person = personAtTerminal(options);
   if (options.script) {
-    file = std::make_unique<std::ifstream>(*options.script);
-    if (!*file) {
+    // A folder opens as a file whose reads fail, which would pass for an empty script.
+    std::error_code error;
+    if (!std::filesystem::is_directory(*options.script, error)) file = std::make_unique<std::ifstream>(*options.script);
+    if (!file || !*file) {
       std::cerr << "kyhost: cannot read the script " << *options.script << "\n";
       return RunStatus::ScriptError;
     }

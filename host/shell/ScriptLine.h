@@ -83,8 +83,9 @@ enum class PictureKind { Drawing, Dialog };
 // The encoding `save` writes: the drawing's own, or the one named.
 enum class SaveAs { AsRead, Ascii, Binary };
 
-// The page a control id belongs to: the main dialog or one of its three tabs.
-enum class Page { Main, Attribute, TextOptions, Properties };
+// The page a control id belongs to: the main dialog, one of its three tabs, or the small color
+// dialog that the color list's "Other..." entry opens over the editor.
+enum class Page { Main, Attribute, TextOptions, Properties, Color };
 
 struct ControlRef {
   Page page = Page::Main;

@@ -1,6 +1,7 @@
 #include "host/shell/TokenCursor.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "host/shell/ScriptText.h"
 
@@ -17,10 +18,24 @@ std::optional<Number> parseWhole(const std::string& text) {
   return value;
 }
 
+// A count, an index or a time may be written as any number with a whole value: 1, 1.0 or 1e0.
+std::optional<int> wholeNumber(const std::string& text) {
+  if (auto integer = parseWhole<int>(text)) return integer;
+  std::optional<double> number = parseWhole<double>(text);
+  bool whole = number && *number == std::trunc(*number) && std::fabs(*number) <= 1e9;
+  return whole ? std::optional<int>(static_cast<int>(*number)) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> parseInteger(const std::string& text) { return parseWhole<int>(text); }
-std::optional<double> parseNumber(const std::string& text) { return parseWhole<double>(text); }
+
+// `nan` and `inf` are refused: every value would count as within 1e-6 of NaN.
+std::optional<double> parseNumber(const std::string& text) {
+  std::optional<double> number = parseWhole<double>(text);
+  if (number && !std::isfinite(*number)) return std::nullopt;
+  return number;
+}
 
 bool TokenCursor::peekWord(const char* word) const {
   const Token* token = peek();
@@ -78,7 +93,7 @@ bool TokenCursor::value(Value& out, const char* expected) {
 
 bool TokenCursor::integer(int& out, int minimum, const char* expected) {
   const Token* token = peek();
-  std::optional<int> parsed = token && !token->quoted ? parseInteger(token->text) : std::nullopt;
+  std::optional<int> parsed = token && !token->quoted ? wholeNumber(token->text) : std::nullopt;
   if (!parsed || *parsed < minimum) return reject(expected);
   out = *parsed;
   ++m_pos;
@@ -99,13 +114,14 @@ bool TokenCursor::handle(std::uint64_t& out) {
 }
 
 bool TokenCursor::control(ControlRef& out) {
-  const char* expected = "a control id: a number, or att:ID, text:ID or prop:ID";
+  const char* expected = "a control id: a number, or att:ID, text:ID, prop:ID or color:ID";
   const Token* token = peek();
   if (!token || token->quoted) return reject(expected);
   static const struct {
     const char* prefix;
     Page page;
-  } kPages[] = {{"att:", Page::Attribute}, {"text:", Page::TextOptions}, {"prop:", Page::Properties}};
+  } kPages[] = {
+      {"att:", Page::Attribute}, {"text:", Page::TextOptions}, {"prop:", Page::Properties}, {"color:", Page::Color}};
   std::string digits = token->text;
   Page page = Page::Main;
   for (const auto& entry : kPages) {
@@ -130,7 +146,7 @@ bool TokenCursor::item(ItemRef& out, bool allowNone) {
     out = {ItemKind::Text, -1, *fromUtf8(token->text)};
   } else if (allowNone && token->text == "none") {
     out = {ItemKind::None, -1, {}};
-  } else if (auto index = parseInteger(token->text); index && *index >= 0) {
+  } else if (auto index = wholeNumber(token->text); index && *index >= 0) {
     out = {ItemKind::Index, *index, {}};
   } else {
     return reject(expected);

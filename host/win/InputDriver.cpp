@@ -41,7 +41,7 @@ void focusFirst(HWND target) {
 
 std::string key(HWND dialog, const UserAction& action) {
   KeyStroke stroke;
-  if (!parseKeyName(action.key, &stroke)) return "a key: ENTER, ESC, TAB, CTRL+ENTER, BACKSPACE, DELETE or CTRL+A";
+  if (!parseKeyName(action.key, &stroke)) return "a key: ENTER, ESC, TAB, CTRL+ENTER, BACKSPACE, DELETE, CTRL+A or F1";
   if (action.target) focusFirst(action.target);
   HWND focus = GetFocus();
   postKeyStroke(focus ? focus : dialog, stroke);
@@ -64,8 +64,9 @@ bool needsTarget(ActionKind kind) {
 
 std::string performDialogAction(HWND dialog, const UserAction& action) {
   HWND target = liveWindow(action.target);
-  if (action.target && (!target || (target != dialog && !IsChild(dialog, target))))
-    return "a control of the open dialog";
+  if (action.target && !target) return "a control of the open dialog";
+  if (target && target != dialog && !IsChild(dialog, target))
+    return "a control of the dialog on top, which takes the input until it closes";
   if (needsTarget(action.kind) && !target) return "a control of the open dialog";
   if (target && !isShown(target)) return "a visible control";
   if (target && needsEnabledTarget(action.kind) && !IsWindowEnabled(target)) return "an enabled control";

@@ -39,7 +39,7 @@ struct UserAction {
   ActionKind kind = ActionKind::Wait;
   HWND target = nullptr;
   std::u16string text;
-  std::string key;  // "ENTER", "ESC", "TAB", "CTRL+ENTER", "BACKSPACE", "DELETE", "CTRL+A"
+  std::string key;  // "ENTER", "ESC", "TAB", "CTRL+ENTER", "BACKSPACE", "DELETE", "CTRL+A", "F1"
   int index = -1;
   int milliseconds = 0;
   std::string answer;

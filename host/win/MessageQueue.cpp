@@ -158,7 +158,13 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT min, UINT max) {
   return msg->message != WM_QUIT;
 }
 
+// F1 becomes a request for help to the window with the focus, as a character key becomes its
+// character.
 BOOL TranslateMessage(const MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1) {
+    queue().posted.push_back(MSG{msg->hwnd, WM_KEYF1, 0, msg->lParam, msg->time, msg->pt, 0});
+    return TRUE;
+  }
   if (msg->message != WM_KEYDOWN || msg->lPrivate == 0) return FALSE;
   queue().posted.push_back(MSG{msg->hwnd, WM_CHAR, msg->lPrivate, msg->lParam, msg->time, msg->pt, 0});
   return TRUE;

@@ -126,6 +126,13 @@ LRESULT CALLBACK DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(hwnd->font);
+    case WM_KEYF1:
+      SendMessage(hwnd, WM_HELP, 0, 0);
+      return 0;
+    case WM_HELP:
+      // A control that does not answer its help hands it to the window it sits in.
+      if ((hwnd->style & WS_CHILD) && hwnd->parent) return SendMessage(hwnd->parent, WM_HELP, wParam, lParam);
+      return 0;
   }
   return 0;
 }

@@ -41,6 +41,8 @@ std::string control(Page page, int id) {
       return "text:" + std::to_string(id);
     case Page::Properties:
       return "prop:" + std::to_string(id);
+    case Page::Color:
+      return "color:" + std::to_string(id);
   }
   return std::to_string(id);
 }

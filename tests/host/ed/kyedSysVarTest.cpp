@@ -118,7 +118,12 @@ TEST_F(kyedSysVarTest, TextSettingParsesByTheVariablesKind) {
   EXPECT_EQ(ky::ed::sysVarValue(u"LUNITS"), ky::ed::VarValue(4L));
   EXPECT_EQ(ky::ed::setSysVarFromText(u"ANGBASE", u"0.25"), "");
   EXPECT_EQ(ky::ed::sysVarValue(u"ANGBASE"), ky::ed::VarValue(0.25));
+  EXPECT_EQ(ky::ed::setSysVarFromText(u"LUNITS", u"3.0"), "");
+  EXPECT_EQ(ky::ed::sysVarValue(u"LUNITS"), ky::ed::VarValue(3L));
+  EXPECT_EQ(ky::ed::setSysVarFromText(u"LUNITS", u"4e0"), "");
+  EXPECT_EQ(ky::ed::sysVarValue(u"LUNITS"), ky::ed::VarValue(4L));
   EXPECT_EQ(ky::ed::setSysVarFromText(u"LUNITS", u"4.5"), "LUNITS takes an integer from 1 to 5");
+  EXPECT_EQ(ky::ed::setSysVarFromText(u"LUNITS", u"nan"), "LUNITS takes an integer from 1 to 5");
   EXPECT_EQ(ky::ed::setSysVarFromText(u"LUNITS", u"9"), "LUNITS takes an integer from 1 to 5");
   EXPECT_EQ(ky::ed::setSysVarFromText(u"LUNITS", u""), "LUNITS takes an integer from 1 to 5");
   EXPECT_EQ(ky::ed::setSysVarFromText(u"NOPE", u"1"), "unknown system variable NOPE");

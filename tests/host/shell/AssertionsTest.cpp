@@ -30,6 +30,9 @@ FakeHost openDialog() {
   host.properties[{0x2B, Property::Height}] = u"2.5";
   host.properties[{0x2B, Property::Position}] = u"10,20,0";
   host.properties[{0x2B, Property::Color}] = u"bylayer";
+  host.properties[{0x2C, Property::Color}] = u"7";
+  host.properties[{0x2D, Property::Color}] = u"0,128,255";
+  host.properties[{0x2E, Property::Height}] = u"nan";
   host.variables["FIELDDISPLAY"] = u"1";
   host.strings = {{44, u"\nNothing found."}, {38, u"Not a block."}, {32, u"EditorHelp"}};
   return host;
@@ -55,6 +58,10 @@ TEST(Assertions, HoldWhenTheStateMatches) {
       "expect entity 2B height 2.5000000001",
       "expect entity 2B position 10,20",
       "expect entity 2B color bylayer",
+      "expect entity 2C color 7.0",
+      "expect entity 2C color 7e0",
+      "expect entity 2D color 0,128,255",
+      "expect entity 2D color \"0,128,255.0\"",
       "expect var FIELDDISPLAY 1.0",
       "expect exists 2B",
       "expect nothing printed",
@@ -94,6 +101,8 @@ TEST(Assertions, SayWhatWasFoundWhenTheyFail) {
       {"expect entity 2B height 2.6", "2.5"},
       {"expect entity 2B position 10,21", "10,20,0"},
       {"expect entity 2B color 1", "bylayer"},
+      {"expect entity 2D color \"0,128\"", "0,128,255"},
+      {"expect entity 2B height \"2.5,0\"", "2.5"},
       {"expect entity 3C layer \"0\"", "no such entity"},
       {"expect printed #44", "nothing printed"},
       {"expect printed #45", "no string #45 in the resource module"},
@@ -103,6 +112,8 @@ TEST(Assertions, SayWhatWasFoundWhenTheyFail) {
       {"expect help #32", "no help"},
       {"expect help \"Other\"", "no help"},
       {"expect var FIELDDISPLAY 0", "1"},
+      {"expect var FIELDDISPLAY nan", "1"},
+      {"expect entity 2E height 5", "nan"},
       {"expect var NOSUCHVAR 0", "no system variable NOSUCHVAR"},
       {"expect exists 3C", "no such object"},
   };

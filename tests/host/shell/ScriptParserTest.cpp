@@ -48,6 +48,7 @@ TEST(ScriptParser, ReadsTheKindOfEveryLine) {
       {"type att:1002 \"A \\\"quoted\\\" \\\\ value\\n\"", LineKind::Type},
       {"key ENTER", LineKind::Key},
       {"key CTRL+A att:1002", LineKind::Key},
+      {"key F1", LineKind::Key},
       {"choose prop:1011 \"ByBlock\"", LineKind::Choose},
       {"choose att:1001 2", LineKind::Choose},
       {"check text:1020", LineKind::Check},
@@ -120,6 +121,11 @@ TEST(ScriptParser, KeepsTheArgumentsOfALine) {
   EXPECT_EQ(type.text, u"\u00e9t\u00e9 \"1\"\n");
   EXPECT_EQ(type.source, "type att:1002 \"\xC3\xA9t\xC3\xA9 \\\"1\\\"\\n\"");
 
+  EXPECT_EQ(parsed("click color:1").control, (ControlRef{Page::Color, 1}));
+  EXPECT_EQ(parsed("wait 4e2").number, 400);
+  EXPECT_EQ(parsed("expect rows att:1001 3.0").number, 3);
+  EXPECT_EQ(parsed("choose att:1001 1.0").item.index, 1);
+
   ScriptLine select = parsed("select 1F ff 10");
   EXPECT_EQ(select.handles, (std::vector<std::uint64_t>{0x1F, 0xFF, 0x10}));
 
@@ -174,12 +180,13 @@ TEST(ScriptParser, NamesWhatWasReadAndWhatWasExpected) {
       {"type 1002 \"open", "'\"open'", "a closing \""},
       {"type 1002 \"bad \\t escape\"", "'\\t'", "one of the escapes"},
       {"type 1002 \"\xC3\x28\"", "'\"\xC3\x28\"'", "a string of well-formed UTF-8"},
-      {"key F1", "'F1'", "a key: ENTER"},
+      {"key F2", "'F2'", "a key: ENTER"},
       {"key enter", "'enter'", "a key: ENTER"},
       {"choose 1011 -1", "'-1'", "an index or a quoted entry text"},
       {"choose 1011 none", "'none'", "an index or a quoted entry text"},
       {"tab second", "'second'", "a tab index"},
       {"wait -5", "'-5'", "a time in milliseconds"},
+      {"wait 2.5", "'2.5'", "a time in milliseconds"},
       {"answer maybe", "'maybe'", "yes, no, cancel or ok"},
       {"mtext later", "'later'", "the quoted contents, or cancel"},
       {"dump everything", "'everything'", "dialog, drawing or records"},
@@ -193,6 +200,11 @@ TEST(ScriptParser, NamesWhatWasReadAndWhatWasExpected) {
       {"expect entity 2A invisible true", "'true'", "yes or no"},
       {"expect entity 2A color 256", "'256'", "a color"},
       {"expect entity 2A color 1,2", "'1,2'", "a color"},
+      {"expect entity 2A color 1.5", "'1.5'", "a color"},
+      {"expect entity 2A height nan", "'nan'", "a number"},
+      {"expect entity 2A height -inf", "'-inf'", "a number"},
+      {"expect entity 2A position 1,inf", "'1,inf'", "a point X,Y or X,Y,Z"},
+      {"pick at nan,0", "'nan,0'", "a point X,Y"},
       {"expect printed 44", "'44'", "a resource string #N"},
       {"expect not shown #44", "'shown'", "printed"},
       {"expect row att:1001 0 \"T\" \"P\"", "the end of the line", "the quoted value"},

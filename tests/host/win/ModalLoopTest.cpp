@@ -171,7 +171,7 @@ TEST_F(ScriptedModalTest, ActionsThatDoNotFitAreRefusedAndTheDialogCancels) {
       {onControl(choose(nullptr, 0), kEditA), "a combo box, list or tab control to choose in"},
       {onControl(choose(nullptr, 9), kCombo), "an entry of the combo box"},
       {onControl(action(ActionKind::Check, nullptr), IDOK), "a check box"},
-      {key("F13"), "a key: ENTER, ESC, TAB, CTRL+ENTER, BACKSPACE, DELETE or CTRL+A"},
+      {key("F13"), "a key: ENTER, ESC, TAB, CTRL+ENTER, BACKSPACE, DELETE, CTRL+A or F1"},
       {badWait, "a time to wait of 0 milliseconds or more"},
       {click(nullptr), "a control of the open dialog"},
   };
