@@ -100,8 +100,14 @@ bool readValue(ByteCursor& bytes, ValueType type, std::string& text) {
 
 // Files of old releases give a group code one byte (255 announcing a two-byte code); newer
 // ones give every code two bytes. The first group, 0/SECTION, tells which.
+// The first group tells: a two-byte code's high byte is at most 4 (no code passes 1071), while a
+// one-byte code is followed by its value (the text of 0/SECTION) or is the escape 255 of a long
+// code (999 for a leading comment).
 bool hasTwoByteCodes(std::string_view data) {
-  return data.size() > kSentinel.size() + 1 && data[kSentinel.size() + 1] == '\0';
+  if (data.size() <= kSentinel.size() + 1) return false;
+  auto first = static_cast<unsigned char>(data[kSentinel.size()]);
+  auto second = static_cast<unsigned char>(data[kSentinel.size() + 1]);
+  return first != 255 && second <= 4;
 }
 
 bool readCode(ByteCursor& bytes, bool twoByteCodes, int& code) {

@@ -56,9 +56,10 @@ class BinaryBuilder {
   bool m_twoByteCodes;
 };
 
-std::string sampleFile(bool twoByteCodes) {
-  return BinaryBuilder(twoByteCodes)
-      .text(0, "SECTION")
+std::string sampleFile(bool twoByteCodes, bool leadingComment) {
+  BinaryBuilder file(twoByteCodes);
+  if (leadingComment) file.text(999, "made by kyhost");
+  return file.text(0, "SECTION")
       .text(2, "ENTITIES")
       .text(0, "LINE")
       .text(5, "2A")
@@ -73,18 +74,23 @@ std::string sampleFile(bool twoByteCodes) {
       .data();
 }
 
+// Either code width is told from the first group, also when that is a comment.
 TEST(BinaryTagReaderTest, ReadsValuesOfEveryKindAsAsciiText) {
   for (bool twoByteCodes : {false, true}) {
-    std::string data = sampleFile(twoByteCodes);
-    ASSERT_TRUE(isBinaryDxf(data));
-    DxfResult<TagSource> source = readTags(data);
-    ASSERT_TRUE(source) << source.error().text();
-    std::vector<std::pair<int, std::string>> groups;
-    for (const Tag& tag : source.value().tags) groups.emplace_back(tag.code, tag.value);
-    const std::vector<std::pair<int, std::string>> expected = {
-        {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"},  {5, "2A"},     {10, "1.25"}, {62, "-3"},
-        {90, "70000"},  {290, "1"},      {1070, "12"}, {310, "01AB"}, {0, "ENDSEC"}};
-    EXPECT_EQ(groups, expected) << (twoByteCodes ? "two-byte codes" : "one-byte codes");
+    for (bool leadingComment : {false, true}) {
+      std::string data = sampleFile(twoByteCodes, leadingComment);
+      ASSERT_TRUE(isBinaryDxf(data));
+      DxfResult<TagSource> source = readTags(data);
+      ASSERT_TRUE(source) << source.error().text();
+      std::vector<std::pair<int, std::string>> groups;
+      for (const Tag& tag : source.value().tags) groups.emplace_back(tag.code, tag.value);
+      std::vector<std::pair<int, std::string>> expected = {
+          {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"},  {5, "2A"},     {10, "1.25"}, {62, "-3"},
+          {90, "70000"},  {290, "1"},      {1070, "12"}, {310, "01AB"}, {0, "ENDSEC"}};
+      if (leadingComment) expected.insert(expected.begin(), {999, "made by kyhost"});
+      EXPECT_EQ(groups, expected) << (twoByteCodes ? "two-byte codes" : "one-byte codes")
+                                  << (leadingComment ? ", a leading comment" : "");
+    }
   }
 }
 
@@ -100,7 +106,7 @@ TEST(BinaryTagReaderTest, LineBreaksInStringsAreKeptAsTheyAre) {
 }
 
 TEST(BinaryTagReaderTest, EveryTruncationIsAnErrorWithItsOffset) {
-  std::string data = sampleFile(true);
+  std::string data = sampleFile(true, false);
   std::size_t end = data.size() - std::strlen("EOF") - 3;
   for (std::size_t length = kSentinel.size() + 1; length < end; ++length) {
     DxfResult<TagSource> source = readBinaryTags(data.substr(0, length));
