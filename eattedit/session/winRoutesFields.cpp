@@ -110,21 +110,23 @@ void ApplyRecordFields(CAttRcd& record) {
   ReleaseSourceField(record);
 }
 
-void AttachWorkingField(CAttRcd& record) {
+// False when the attribute cannot be opened to take the working field, which is then deleted.
+bool AttachWorkingField(CAttRcd& record) {
   KyDbAttribute* pAttribute = nullptr;
-  if (kydbOpenKyDbObject(pAttribute, record.m_attributeId, KyDb::kForWrite) == Qarn::eOk) {
-    record.m_pField->setData(kSkipModified, KyFdFieldValue(1));
-    record.m_pField->setData(kSkipTextReset, KyFdFieldValue(1));
-    pAttribute->setField(kTextFieldKey, record.m_pField);
-    record.m_pField->setData(kSkipModified, nullptr);
-    record.m_pField->setData(kSkipTextReset, nullptr);
-    if (FieldDisplayIsOn()) pAttribute->recordGraphicsModified(true);
-    pAttribute->close();
-    record.m_pField->close();
-  } else {
+  if (kydbOpenKyDbObject(pAttribute, record.m_attributeId, KyDb::kForWrite) != Qarn::eOk) {
     DeleteWorkingField(record);
+    return false;
   }
+  record.m_pField->setData(kSkipModified, KyFdFieldValue(1));
+  record.m_pField->setData(kSkipTextReset, KyFdFieldValue(1));
+  pAttribute->setField(kTextFieldKey, record.m_pField);
+  record.m_pField->setData(kSkipModified, nullptr);
+  record.m_pField->setData(kSkipTextReset, nullptr);
+  if (FieldDisplayIsOn()) pAttribute->recordGraphicsModified(true);
+  pAttribute->close();
+  record.m_pField->close();
   record.m_pField = nullptr;
+  return true;
 }
 
 }  // namespace
@@ -146,12 +148,20 @@ void CEAttEdit::ApplyFieldEdits() {
 void CEAttEdit::CommitFields() {
   ForEachRecord(m_records, [](CAttRcd& record) {
     if (record.m_isMText != 0 || record.m_pField == nullptr) return;
+    bool replaced = true;
     if (HasChildFields(record.m_pField)) {
-      AttachWorkingField(record);
+      replaced = AttachWorkingField(record);
     } else {
       DeleteWorkingField(record);
     }
-    ReleaseSourceField(record);
+    // An attribute that could not take the edited field keeps the one it has: erased, it would
+    // leave the attribute with no field at all.
+    if (replaced) {
+      ReleaseSourceField(record);
+    } else if (record.m_pSourceField != nullptr) {
+      record.m_pSourceField->close();
+      record.m_pSourceField = nullptr;
+    }
   });
 }
 

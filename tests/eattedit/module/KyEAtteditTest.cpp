@@ -60,6 +60,32 @@ TEST(KyEAtteditTest, AServiceRegisteredBeforeIsKeptAndStillRemovedAtUnload) {
   ExpectUnloaded();
 }
 
+// An entry of the registry that is missing or of another class at unload skips its own step;
+// the others still run. What the skipped step would have removed is removed here.
+TEST(KyEAtteditTest, UnloadSkipsTheStepOfARegistryEntryItCannotUse) {
+  const KyChar* const kEntries[] = {KYRX_COMMAND_DOCK, KYRX_SERVICE_DICTIONARY};
+  for (const KyChar* entry : kEntries) {
+    for (bool missing : {true, false}) {
+      SCOPED_TRACE(std::string(missing ? "missing " : "another class in ") +
+                   (entry == kEntries[0] ? "commands" : "services"));
+      int chainBefore = ky::win::extensionModuleCount();
+      ASSERT_EQ(kyrxEntryPoint(KyRx::kInitAppMsg, nullptr), KyRx::kRetOK);
+      KyRxDictionary* pRegistry = kyrxSysRegistry();
+      KyRxObject* pEntry = missing ? pRegistry->remove(entry) : pRegistry->atPut(entry, new KyRxService(u"other"));
+      ASSERT_NE(pEntry, nullptr);
+      EXPECT_EQ(kyrxEntryPoint(KyRx::kUnloadAppMsg, nullptr), KyRx::kRetOK);
+      delete pRegistry->atPut(entry, pEntry);
+      EXPECT_EQ(ResourceInstance(), nullptr);
+      EXPECT_EQ(ky::win::extensionModuleCount(), chainBefore);
+      bool commandsSkipped = entry == kEntries[0];
+      EXPECT_EQ(Commands()->lookupGlobalCmd(u"EATTEDIT") != nullptr, commandsSkipped);
+      EXPECT_EQ(kyrxServiceIsRegistered(kService), !commandsSkipped);
+      Commands()->removeGroup(u"QARN_EAttedit");
+      delete Services()->remove(kService);
+    }
+  }
+}
+
 TEST(KyEAtteditTest, OtherMessagesAreAnsweredWithSuccessAndChangeNothing) {
   EXPECT_EQ(kyrxEntryPoint(KyRx::kNullMsg, nullptr), KyRx::kRetOK);
   EXPECT_EQ(kyrxEntryPoint(static_cast<KyRx::AppMsgCode>(7), nullptr), KyRx::kRetOK);

@@ -35,6 +35,14 @@ TEST_F(EditorDialogTest, CancelTakesBackWhatWasWrittenSinceTheLastApply) {
        [] { return Click(IDCANCEL); }});
   EXPECT_EQ(Title(), u"Applied");
 
+  // Closed by its title bar, the dialog ends as Cancel does.
+  Run({WriteTitle(u"Closed"), [] {
+         PostMessage(OpenDialog().GetSafeHwnd(), WM_CLOSE, 0, 0);
+         return Idle();
+       }});
+  EXPECT_EQ(Title(), u"Applied");
+  EXPECT_EQ(m_pDocument->transactionManager()->numActiveTransactions(), 0);
+
   Run({WriteTitle(u"Kept"), [] { return Click(IDOK); }});
   EXPECT_EQ(Title(), u"Kept");
   EXPECT_TRUE(FileHasField());
