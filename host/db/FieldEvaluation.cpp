@@ -17,6 +17,12 @@ constexpr std::u16string_view kInvalid = u"####";
 
 std::u16string narrowToWide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
+// A title block shows the drawing's own name, not the folder it was opened from.
+std::u16string_view withoutFolder(std::u16string_view path) {
+  std::size_t slash = path.find_last_of(u"/\\");
+  return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+}
+
 // "yyyy-MM-dd HH:mm:ss" style formats; other characters are copied.
 std::u16string formatDate(std::u16string_view format, const std::tm& time) {
   struct Token {
@@ -136,7 +142,7 @@ Qarn::ErrorStatus KyDbField::evaluate(KyDbDatabase* database) {
   } else if (code.starts_with(u"\\KyVar Date")) {
     m_field.value = dateValue(code);
   } else if (code.starts_with(u"\\KyVar Filename")) {
-    m_field.value = database != nullptr ? database->fileName().str() : u"";
+    m_field.value = database != nullptr ? std::u16string(withoutFolder(database->fileName().str())) : u"";
   } else if (code.starts_with(u"\\KyObjProp")) {
     m_field.value = objectPropertyValue(code, database);
   } else {

@@ -188,8 +188,9 @@ TEST_F(FieldTest, CopyIsDeepAndEqual) {
   attribute->close();
 }
 
+// The file name field shows the drawing's name without the folder it was opened from.
 TEST_F(FieldTest, AttachingShowsTheValueUnlessAskedNotTo) {
-  db().setFileName(u"plan.dxf");
+  db().setFileName(u"../site/plan.dxf");
   KyDbAttribute* attribute = nullptr;
   ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForWrite), Qarn::eOk);
   std::string handle = m_attributes[1].handle().text();

@@ -84,9 +84,9 @@ TEST(BinaryTagReaderTest, ReadsValuesOfEveryKindAsAsciiText) {
       ASSERT_TRUE(source) << source.error().text();
       std::vector<std::pair<int, std::string>> groups;
       for (const Tag& tag : source.value().tags) groups.emplace_back(tag.code, tag.value);
-      std::vector<std::pair<int, std::string>> expected = {
-          {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"},  {5, "2A"},     {10, "1.25"}, {62, "-3"},
-          {90, "70000"},  {290, "1"},      {1070, "12"}, {310, "01AB"}, {0, "ENDSEC"}};
+      std::vector<std::pair<int, std::string>> expected = {{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"},   {5, "2A"},
+                                                           {10, "1.25"},   {62, "-3"},      {90, "70000"}, {290, "1"},
+                                                           {1070, "12"},   {310, "01AB"},   {0, "ENDSEC"}};
       if (leadingComment) expected.insert(expected.begin(), {999, "made by kyhost"});
       EXPECT_EQ(groups, expected) << (twoByteCodes ? "two-byte codes" : "one-byte codes")
                                   << (leadingComment ? ", a leading comment" : "");
