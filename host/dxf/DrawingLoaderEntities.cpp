@@ -237,10 +237,8 @@ void DrawingLoader::completeEntities() {
       KyDbObjectId style = m_names.find(FileNames::Table::TextStyle, name ? *name : defaultTextStyle(tags));
       if (!style.isNull()) text->setTextStyle(style);
     }
-    if (std::optional<std::string_view> handle = readText(tags, Field::PlotStyle)) {
-      if (const PlotStyleName* style = findPlotStyleByHandle(plotStyles, *handle))
-        entity->setPlotStyleName(style->name.c_str(), false);
-    }
+    if (std::u16string plotStyle = plotStyleOf(tags, plotStyles); plotStyle != u"ByLayer")
+      entity->setPlotStyleName(plotStyle.c_str(), false);
     entity->close();
   }
 }

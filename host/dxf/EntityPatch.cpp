@@ -19,20 +19,26 @@ void patchColor(FieldPatcher& patch, const KyCmColor& color) {
   if (patch.has(Field::ColorName)) eraseField(patch.edit(), Field::ColorName);
 }
 
-// Named plot styles are written as the handle of their dictionary entry, and ByLayer, the
-// reading of an entity without one, as no handle; another name the drawing's dictionary lacks
-// keeps what the file had.
+// Named plot styles are written as the handle of their dictionary entry, ByBlock as the plot
+// style type alone, and ByLayer, the reading of an entity with neither, as no handle; a type the
+// file has is kept in step with the handle. Another name the drawing's dictionary lacks keeps
+// what the file had, and so does every plot style of a drawing without that dictionary.
 void patchPlotStyle(FieldPatcher& patch, const KyDbEntity& entity) {
   KyChar* allocated = entity.plotStyleName();
   std::u16string name = allocated ? allocated : u"";
   kyutDelString(allocated);
-  std::optional<std::string_view> kept = patch.kept(Field::PlotStyle);
-  const PlotStyleName* keptStyle = kept ? findPlotStyleByHandle(patch.context.plotStyles, *kept) : nullptr;
-  if (keptStyle ? equalsNoCase(keptStyle->name, name) : equalsNoCase(name, u"ByLayer")) return;
-  if (const PlotStyleName* style = findPlotStyleByName(patch.context.plotStyles, name)) {
-    writeText(patch.edit(), Field::PlotStyle, style->handle);
-  } else if (keptStyle && equalsNoCase(name, u"ByLayer")) {
+  const std::vector<PlotStyleName>& styles = patch.context.plotStyles;
+  if (styles.empty() || equalsNoCase(plotStyleOf(patch.fields(), styles), name)) return;
+  bool hasType = patch.has(Field::PlotStyleType);
+  if (equalsNoCase(name, u"ByBlock")) {
+    writeInteger(patch.edit(), Field::PlotStyleType, kPlotStyleByBlock);
     eraseField(patch.edit(), Field::PlotStyle);
+  } else if (equalsNoCase(name, u"ByLayer")) {
+    eraseField(patch.edit(), Field::PlotStyle);
+    if (hasType) writeInteger(patch.edit(), Field::PlotStyleType, kPlotStyleByLayer);
+  } else if (const PlotStyleName* style = findPlotStyleByName(styles, name)) {
+    writeText(patch.edit(), Field::PlotStyle, style->handle);
+    if (hasType) writeInteger(patch.edit(), Field::PlotStyleType, kPlotStyleByHandle);
   }
 }
 

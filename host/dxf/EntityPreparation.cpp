@@ -33,7 +33,7 @@ bool isIncomplete(const KyDbEntity& entity, const RecordFields& fields, FileName
   const auto* text = KyDbText::cast(&entity);
   return entity.layerId().isNull() || !isOnNamedLayer(entity, fields, names) ||
          !hasNamedLinetype(entity, fields, names) || readText(fields, Field::PlotStyle) ||
-         (text && text->textStyle().isNull());
+         readText(fields, Field::PlotStyleType) || (text && text->textStyle().isNull());
 }
 
 // A piece ends only where an entity begins, never among a reference's attributes and their

@@ -20,7 +20,7 @@ constexpr auto join(const std::array<FieldCode, N>&... parts) {
   return joined;
 }
 
-constexpr std::array<FieldCode, 9> kEntityFields = {{
+constexpr std::array<FieldCode, 10> kEntityFields = {{
     {Field::Layer, kEntity, 8},
     {Field::Linetype, kEntity, 6},
     {Field::ColorIndex, kEntity, 62},
@@ -28,6 +28,7 @@ constexpr std::array<FieldCode, 9> kEntityFields = {{
     {Field::ColorName, kEntity, 430},
     {Field::Lineweight, kEntity, 370},
     {Field::PlotStyle, kEntity, 390},
+    {Field::PlotStyleType, kEntity, 380},
     {Field::Visibility, kEntity, 60},
     {Field::PaperSpace, kEntity, 67},
 }};

@@ -19,6 +19,7 @@ enum class Field {
   ColorName,
   Lineweight,
   PlotStyle,
+  PlotStyleType,
   Visibility,
   PaperSpace,
   Position,

@@ -4,6 +4,8 @@
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/TextCodec.h"
 
+#include <algorithm>
+
 namespace ky::dxf {
 
 namespace {
@@ -25,12 +27,15 @@ std::vector<PlotStyleName> plotStyleNames(const KyDbDatabase& database) {
   if (kydbOpenKyDbObject(dictionary, plotStyleDictionary(database), KyDb::kForRead) != Qarn::eOk) return names;
   const db::RawTags& tags = dictionary->rawTags();
   db::RawTag previous;
+  std::string defaultHandle;
   for (db::RawTag tag : tags) {
     if (previous.code == 3 && tag.code == 350)
       names.push_back({toUtf16(decodeUnicodeEscapes(previous.value)), std::string(trimBlanks(tag.value))});
+    if (tag.code == 340) defaultHandle = trimBlanks(tag.value);
     previous = tag;
   }
   dictionary->close();
+  for (PlotStyleName& entry : names) entry.isDefault = equalsNoCase(toUtf16(entry.handle), toUtf16(defaultHandle));
   return names;
 }
 
@@ -46,6 +51,20 @@ const PlotStyleName* findPlotStyleByName(const std::vector<PlotStyleName>& names
     if (equalsNoCase(entry.name, name)) return &entry;
   }
   return nullptr;
+}
+
+std::u16string plotStyleOf(const RecordFields& fields, const std::vector<PlotStyleName>& names) {
+  std::optional<std::int64_t> type = readInteger(fields, Field::PlotStyleType);
+  if (type == kPlotStyleByBlock) return u"ByBlock";
+  const PlotStyleName* style = nullptr;
+  if (type == kPlotStyleByDefault) {
+    auto found = std::find_if(names.begin(), names.end(), [](const PlotStyleName& entry) { return entry.isDefault; });
+    if (found != names.end()) style = &*found;
+  } else if (type.value_or(kPlotStyleByHandle) == kPlotStyleByHandle) {
+    if (std::optional<std::string_view> handle = readText(fields, Field::PlotStyle))
+      style = findPlotStyleByHandle(names, *handle);
+  }
+  return style ? style->name : u"ByLayer";
 }
 
 }  // namespace ky::dxf

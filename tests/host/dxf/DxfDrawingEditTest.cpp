@@ -137,6 +137,76 @@ TEST(DxfDrawingEditTest, MultiLineValuesPlotStylesAndKeptDataSurviveAnEdit) {
   EXPECT_NE(saved.find("\\AcVar Filename"), std::string::npos);
 }
 
+std::u16string plotStyleOf(KyDbDatabase& database, const std::u16string& tag) {
+  KyDbAttribute* attribute = nullptr;
+  if (kydbOpenObject(attribute, test::findAttribute(database, tag), KyDb::kForRead) != Qarn::eOk) return u"(none)";
+  KyChar* name = attribute->plotStyleName();
+  std::u16string result = name;
+  kyutDelString(name);
+  attribute->close();
+  return result;
+}
+
+// An entity's plot style is its plot style type (group 380) with, for a named style, the handle
+// of its dictionary entry (group 390); the fixture's dictionary holds Normal (13, its default)
+// and Thick (2F), and its SHADE attribute names Thick by handle alone.
+TEST(DxfDrawingEditTest, PlotStyleTypesAreReadAndWrittenWithTheirHandles) {
+  std::string fixture = test::readBytes(test::fixturePath("../properties/named_plot_styles.dxf"));
+  const std::string shadeGroups = "ATTRIB\n  5\n38\n330\n17\n100\nAcDbEntity\n  8\n0\n390\n2F\n";
+  ASSERT_NE(fixture.find(shadeGroups), std::string::npos);
+  const struct {
+    const char* groups;
+    std::u16string name;
+  } reads[] = {
+      {"", u"Thick"},          {"380\n0\n", u"ByLayer"}, {"380\n1\n", u"ByBlock"},
+      {"380\n2\n", u"Normal"}, {"380\n3\n", u"Thick"},
+  };
+  for (const auto& read : reads) {
+    std::string data = fixture;
+    data.replace(data.find(shadeGroups), shadeGroups.size(), shadeGroups + read.groups);
+    DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data);
+    ASSERT_TRUE(database) << database.error().text();
+    EXPECT_EQ(plotStyleOf(*database.value(), u"SHADE"), read.name) << read.groups;
+  }
+
+  const struct {
+    std::u16string name;
+    std::optional<std::string_view> type;
+    std::optional<std::string_view> handle;
+  } writes[] = {
+      {u"ByBlock", "1", std::nullopt},
+      {u"ByLayer", "0", std::nullopt},
+      {u"Normal", "3", "13"},
+      {u"Thick", "3", "2F"},
+  };
+  DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(fixture);
+  ASSERT_TRUE(database) << database.error().text();
+  for (const auto& write : writes) {
+    KyDbAttribute* shade = nullptr;
+    ASSERT_EQ(kydbOpenObject(shade, test::findAttribute(*database.value(), u"SHADE"), KyDb::kForWrite), Qarn::eOk);
+    shade->setPlotStyleName(write.name.c_str());
+    shade->close();
+    std::string saved = writeDxfDrawing(*database.value());
+    TagList groups = savedAttribute(saved, "SHADE");
+    EXPECT_EQ(readText(groups, Field::PlotStyleType), write.type);
+    EXPECT_EQ(readText(groups, Field::PlotStyle), write.handle);
+    DxfResult<std::unique_ptr<KyDbDatabase>> reread = readDxfDrawing(saved);
+    ASSERT_TRUE(reread) << reread.error().text();
+    EXPECT_EQ(plotStyleOf(*reread.value(), u"SHADE"), write.name);
+    database = std::move(reread);
+  }
+  // A ByLayer entity of a file without the type gets none: the handle alone goes.
+  DxfResult<std::unique_ptr<KyDbDatabase>> plain = readDxfDrawing(fixture);
+  ASSERT_TRUE(plain) << plain.error().text();
+  KyDbAttribute* shade = nullptr;
+  ASSERT_EQ(kydbOpenObject(shade, test::findAttribute(*plain.value(), u"SHADE"), KyDb::kForWrite), Qarn::eOk);
+  shade->setPlotStyleName(u"ByLayer");
+  shade->close();
+  TagList groups = savedAttribute(writeDxfDrawing(*plain.value()), "SHADE");
+  EXPECT_FALSE(readText(groups, Field::PlotStyleType));
+  EXPECT_FALSE(readText(groups, Field::PlotStyle));
+}
+
 TEST(DxfDrawingEditTest, AnAbortedTransactionLeavesTheSavedDrawingAsItWas) {
   DxfResult<std::unique_ptr<KyDbDatabase>> database =
       readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
