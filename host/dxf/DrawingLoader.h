@@ -91,6 +91,7 @@ class DrawingLoader {
   std::optional<DxfError> loadAttributes(KyDbBlockReference& reference, Record owner, std::span<const Record> records,
                                          PreparedBatch& batch, std::size_t& next);
   KyDbObjectId spaceOfTopLevel(const PreparedEntity& prepared);
+  void prefetchAhead(PreparedBatch& batch, std::size_t record) const;
 
   std::optional<DxfError> loadObjects(const DxfSection& section);
   KyDbObject* newObject(Record record);
@@ -129,6 +130,9 @@ class DrawingLoader {
   FileNames m_names;
   std::vector<std::pair<KyDbObjectId, std::u16string>> m_referencesToResolve;
   std::vector<KyDbObjectId> m_entitiesToComplete;
+  // The spaces of the ENTITIES section being entered.
+  KyDbObjectId m_modelSpace;
+  KyDbObjectId m_paperSpace;
   int m_unnamedRecords = 0;
 };
 

@@ -52,9 +52,14 @@ bool hasNamedLinetype(const KyDbEntity& entity, const RecordFields& tags, FileNa
 // Entities of the ENTITIES section live in model space or paper space: the one their owner group
 // names, else the one group 67 names, never another block. A polyline's vertices and end go
 // where it goes.
+// Both are looked up once a section, when its first entity needs them.
 KyDbObjectId DrawingLoader::spaceOfTopLevel(const PreparedEntity& prepared) {
-  KyDbObjectId model = spaceBlock(KYDB_MODEL_SPACE);
-  KyDbObjectId paper = spaceBlock(KYDB_PAPER_SPACE);
+  if (m_modelSpace.isNull() || m_paperSpace.isNull()) {
+    m_modelSpace = spaceBlock(KYDB_MODEL_SPACE);
+    m_paperSpace = spaceBlock(KYDB_PAPER_SPACE);
+  }
+  KyDbObjectId model = m_modelSpace;
+  KyDbObjectId paper = m_paperSpace;
   KyDbObjectId owner = idOf(prepared.owner);
   if (owner == model || owner == paper) return owner;
   return prepared.onPaperSpace ? paper : model;
@@ -82,6 +87,7 @@ std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> reco
   PreparedBatch entering;
   PreparedBatch reading;
   KyDbObjectId previous;
+  m_modelSpace = m_paperSpace = KyDbObjectId::kNull;
   // The groups of the ENTITIES section are given back once their entities are in the database,
   // each with its own copy of them by then: in a big drawing they are a quarter of a load's
   // memory. That is done beside entering the next batch, which reads none of them.
@@ -137,6 +143,7 @@ std::optional<DxfError> DrawingLoader::enterBatch(std::span<const Record> record
 std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> records, PreparedBatch& batch,
                                                   std::size_t& next, KyDbObjectId blockId) {
   Record record = records[next];
+  prefetchAhead(batch, next);
   PreparedEntity& prepared = batch.at(next++);
   KyDbBlockTableRecord* block = nullptr;
   if (Qarn::ErrorStatus status = kydbOpenObject(block, blockId, KyDb::kForWrite); status != Qarn::eOk)
@@ -163,6 +170,7 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
                                                       std::span<const Record> records, PreparedBatch& batch,
                                                       std::size_t& next) {
   for (; next < records.size() && records[next].type() == "ATTRIB"; ++next) {
+    prefetchAhead(batch, next);
     PreparedEntity& prepared = batch.at(next);
     auto* attribute = KyDbAttribute::cast(prepared.entity.get());
     KyDbObjectId id;
@@ -178,6 +186,14 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
     return errorAt(owner, "has attributes that do not end with SEQEND");
   reference.setSequenceEndTags(std::move(batch.at(next++).sequenceEnd));
   return std::nullopt;
+}
+
+// The handle table is read for every entity entered, mostly where no other entity took it into the
+// cache: it is fetched for the entity this many records on while those before it enter.
+void DrawingLoader::prefetchAhead(PreparedBatch& batch, std::size_t record) const {
+  constexpr std::size_t kAhead = 16;
+  if (record + kAhead >= batch.end()) return;
+  if (const std::optional<KyDbHandle>& handle = batch.at(record + kAhead).handle) m_database->prefetchHandle(*handle);
 }
 
 // A layer the layer table lacks is made as the hosts make it, white and continuous, so that the
