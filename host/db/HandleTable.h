@@ -15,10 +15,6 @@ struct ObjectSlot;
 class HandleTable {
  public:
   ObjectSlot* find(std::uint64_t handle) const;
-  // Fetches the memory where `handle` is looked up first into the cache, without waiting for it.
-  void prefetch(std::uint64_t handle) const {
-    if (!m_entries.empty()) __builtin_prefetch(&m_entries[home(handle)]);
-  }
   // `handle` is not null and not in the table.
   void insert(std::uint64_t handle, ObjectSlot* slot);
   void erase(std::uint64_t handle);

@@ -124,9 +124,6 @@ class KyDbDatabase {
   std::size_t objectCount() const { return m_slots.size(); }
   // Room for this many objects, so that a file's load does not grow the handle table step by step.
   void reserveObjects(std::size_t count) { m_byHandle.reserve(count); }
-  // A hint that an object with this handle is added soon: a file's load adds objects faster when
-  // the handle table's memory is fetched ahead of them.
-  void prefetchHandle(KyDbHandle handle) const { m_byHandle.prefetch(handle.value()); }
 
   // Moves on every write, addition, erase, rollback and commit, and when a write open ends, so
   // that what is derived from the drawing (a pick's spatial index) knows when to be rebuilt.

@@ -91,7 +91,6 @@ class DrawingLoader {
   std::optional<DxfError> loadAttributes(KyDbBlockReference& reference, Record owner, std::span<const Record> records,
                                          PreparedBatch& batch, std::size_t& next);
   KyDbObjectId spaceOfTopLevel(const PreparedEntity& prepared);
-  void prefetchAhead(PreparedBatch& batch, std::size_t record) const;
 
   std::optional<DxfError> loadObjects(const DxfSection& section);
   KyDbObject* newObject(Record record);

@@ -164,7 +164,6 @@ std::optional<DxfError> DrawingLoader::enterBatch(std::span<const Record> record
 std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> records, PreparedBatch& batch,
                                                   std::size_t& next, KyDbObjectId blockId) {
   Record record = records[next];
-  prefetchAhead(batch, next);
   PreparedEntity& prepared = batch.at(next++);
   KyDbBlockTableRecord* block = nullptr;
   if (Qarn::ErrorStatus status = kydbOpenObject(block, blockId, KyDb::kForWrite); status != Qarn::eOk)
@@ -191,7 +190,6 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
                                                       std::span<const Record> records, PreparedBatch& batch,
                                                       std::size_t& next) {
   for (; next < records.size() && records[next].type() == "ATTRIB"; ++next) {
-    prefetchAhead(batch, next);
     PreparedEntity& prepared = batch.at(next);
     auto* attribute = KyDbAttribute::cast(prepared.entity.get());
     KyDbObjectId id;
@@ -207,14 +205,6 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
     return errorAt(owner, "has attributes that do not end with SEQEND");
   reference.setSequenceEndTags(std::move(batch.at(next++).sequenceEnd));
   return std::nullopt;
-}
-
-// The handle table is read for every entity entered, mostly where no other entity took it into the
-// cache: it is fetched for the entity this many records on while those before it enter.
-void DrawingLoader::prefetchAhead(PreparedBatch& batch, std::size_t record) const {
-  constexpr std::size_t kAhead = 16;
-  if (record + kAhead >= batch.end()) return;
-  if (const std::optional<KyDbHandle>& handle = batch.at(record + kAhead).handle) m_database->prefetchHandle(*handle);
 }
 
 // A layer the layer table lacks is made as the hosts make it, white and continuous, so that the
