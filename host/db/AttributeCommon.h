@@ -6,12 +6,12 @@
 #include "host/db/KyDbAttribute.h"
 
 #define KYDB_DEFINE_ATTRIBUTE_COMMON(Class)                                                        \
-  KyChar* Class::tag() const { return kyutNewString(m_attribute.tag); }                            \
+  KyChar* Class::tag() const { return kyutNewString(*m_attribute.tag); }                           \
                                                                                                    \
   Qarn::ErrorStatus Class::setTag(const KyChar* tag) {                                             \
     if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;            \
     if (tag == nullptr || *tag == 0) return Qarn::eInvalidInput;                                   \
-    m_attribute.tag = tag;                                                                         \
+    m_attribute.tag = ky::db::interned(std::u16string(tag));                                       \
     return Qarn::eOk;                                                                              \
   }                                                                                                \
                                                                                                    \

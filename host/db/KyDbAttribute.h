@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "host/db/Interned.h"
 #include "host/db/KyDbMText.h"
 #include "host/db/KyDbText.h"
 
@@ -32,9 +33,14 @@ class EmbeddedMText {
 class AttributeData {
  public:
   enum Flag { kInvisible = 1, kConstant = 2, kVerifiable = 4, kPreset = 8 };
+  static const std::u16string* noTag() {
+    static const std::u16string* const none = interned(std::u16string());
+    return none;
+  }
   bool has(Flag flag) const { return (flags & flag) != 0; }
   int with(Flag flag, bool on) const { return on ? (flags | flag) : (flags & ~flag); }
-  std::u16string tag;
+  // The references of a block repeat its definitions' tags: each tag is held once (see Interned.h).
+  const std::u16string* tag = noTag();
   int flags = 0;
   bool lockPosition = false;
   bool isMText = false;
@@ -48,7 +54,7 @@ class KyDbAttribute : public KyDbText {
   KyDbAttribute();
   KYDB_DECLARE_MEMBERS(KyDbAttribute)
 
-  const KyChar* tagConst() const { return m_attribute.tag.c_str(); }
+  const KyChar* tagConst() const { return m_attribute.tag->c_str(); }
   KyChar* tag() const;
   Qarn::ErrorStatus setTag(const KyChar* tag);
 
@@ -86,7 +92,7 @@ class KyDbAttributeDefinition : public KyDbText {
   KyDbAttributeDefinition();
   KYDB_DECLARE_MEMBERS(KyDbAttributeDefinition)
 
-  const KyChar* tagConst() const { return m_attribute.tag.c_str(); }
+  const KyChar* tagConst() const { return m_attribute.tag->c_str(); }
   KyChar* tag() const;
   Qarn::ErrorStatus setTag(const KyChar* tag);
   const KyChar* promptConst() const { return m_prompt.c_str(); }

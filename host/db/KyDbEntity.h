@@ -38,10 +38,10 @@ class KyDbEntity : public KyDbObject {
   KyChar* plotStyleName() const;
   Qarn::ErrorStatus setPlotStyleName(const KyChar* name, bool doSubents = true);
 
-  KyDb::LineWeight lineWeight() const { return m_entity.lineWeight; }
+  KyDb::LineWeight lineWeight() const { return static_cast<KyDb::LineWeight>(m_entity.lineWeight); }
   Qarn::ErrorStatus setLineWeight(KyDb::LineWeight weight, bool doSubents = true);
 
-  KyDb::Visibility visibility() const { return m_entity.visibility; }
+  KyDb::Visibility visibility() const { return static_cast<KyDb::Visibility>(m_entity.visibility); }
   Qarn::ErrorStatus setVisibility(KyDb::Visibility visibility, bool doSubents = true);
 
   // The annotative flag; callers reach it through KyDbAnnotativeObjectPE where offered.
@@ -70,8 +70,9 @@ class KyDbEntity : public KyDbObject {
     double linetypeScale = 1.0;
     // Nearly every entity's is "ByLayer": the names are held once (see Interned.h).
     const std::u16string* plotStyleName = byLayerPlotStyle();
-    KyDb::LineWeight lineWeight = KyDb::kLnWtByLayer;
-    KyDb::Visibility visibility = KyDb::kVisible;
+    // Every entity has these: the lineweights (-3 to 211) and the visibility fit in three bytes.
+    std::int16_t lineWeight = KyDb::kLnWtByLayer;
+    std::uint8_t visibility = KyDb::kVisible;
     bool annotative = false;
   };
   static const std::u16string* byLayerPlotStyle();

@@ -15,18 +15,34 @@ KyDbText::KyDbText() = default;
 
 KYDB_CHECKED_SETTER(KyDbText, setPosition, const KyGePoint3d&, m_text.position, true, true)
 KYDB_CHECKED_SETTER(KyDbText, setAlignmentPoint, const KyGePoint3d&, m_text.alignmentPoint, true, true)
-KYDB_CHECKED_SETTER(KyDbText, setNormal, const KyGeVector3d&, m_text.normal, true, true)
-KYDB_CHECKED_SETTER(KyDbText, setThickness, double, m_text.thickness, std::isfinite(value), true)
 KYDB_CHECKED_SETTER(KyDbText, setHeight, double, m_text.height, std::isfinite(value) && value > 0.0, true)
 KYDB_CHECKED_SETTER(KyDbText, setRotation, double, m_text.rotation, std::isfinite(value), true)
-KYDB_CHECKED_SETTER(KyDbText, setOblique, double, m_text.oblique, std::isfinite(value), true)
-KYDB_CHECKED_SETTER(KyDbText, setWidthFactor, double, m_text.widthFactor, std::isfinite(value) && value > 0.0, true)
 KYDB_CHECKED_SETTER(KyDbText, mirrorInX, bool, m_text.mirroredInX, true, true)
 KYDB_CHECKED_SETTER(KyDbText, mirrorInY, bool, m_text.mirroredInY, true, true)
 KYDB_CHECKED_SETTER(KyDbText, setHorizontalMode, KyDb::TextHorzMode, m_text.horizontalMode,
                     value >= KyDb::kTextLeft && value <= KyDb::kTextFit, true)
 KYDB_CHECKED_SETTER(KyDbText, setVerticalMode, KyDb::TextVertMode, m_text.verticalMode,
                     value >= KyDb::kTextBase && value <= KyDb::kTextTop, true)
+
+template <class Member>
+Qarn::ErrorStatus KyDbText::setShape(Member Shape::*member, const Member& value, bool valid) {
+  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
+  if (!valid) return Qarn::eInvalidInput;
+  m_text.shape.set(member, value);
+  noteModified();
+  return Qarn::eOk;
+}
+
+Qarn::ErrorStatus KyDbText::setNormal(const KyGeVector3d& normal) { return setShape(&Shape::normal, normal, true); }
+Qarn::ErrorStatus KyDbText::setThickness(double thickness) {
+  return setShape(&Shape::thickness, thickness, std::isfinite(thickness));
+}
+Qarn::ErrorStatus KyDbText::setOblique(double radians) {
+  return setShape(&Shape::oblique, radians, std::isfinite(radians));
+}
+Qarn::ErrorStatus KyDbText::setWidthFactor(double factor) {
+  return setShape(&Shape::widthFactor, factor, std::isfinite(factor) && factor > 0.0);
+}
 
 KyChar* KyDbText::textString() const { return kyutNewString(m_text.string); }
 
@@ -62,8 +78,9 @@ KyGeVector3d rotated(const KyGeVector3d& v, double angle) {
 // The points are the world's; the text's justification works in the plane of its normal.
 Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  ky::db::Ecs ecs(m_text.normal);
+  ky::db::Ecs ecs(normal());
   Data t = m_text;
+  double widthFactor = this->widthFactor();
   t.position = ecs.fromWorld(m_text.position);
   t.alignmentPoint = ecs.fromWorld(m_text.alignmentPoint);
   if (isDefaultAlignment()) {
@@ -71,13 +88,13 @@ Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
   } else if (t.horizontalMode == KyDb::kTextAlign || t.horizontalMode == KyDb::kTextFit) {
     KyGeVector3d baseline = t.alignmentPoint - t.position;
     double length = std::hypot(baseline.x, baseline.y);
-    double natural = ky::db::textWidth(t.string.size(), t.height, t.widthFactor);
+    double natural = ky::db::textWidth(t.string.size(), t.height, widthFactor);
     if (length > 0.0 && natural > 0.0) {
       t.rotation = std::atan2(baseline.y, baseline.x);
       if (t.horizontalMode == KyDb::kTextAlign) {
         t.height *= length / natural;
       } else {
-        t.widthFactor *= length / natural;
+        widthFactor *= length / natural;
       }
     }
   } else {
@@ -86,7 +103,7 @@ Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
   }
   m_text.rotation = t.rotation;
   m_text.height = t.height;
-  m_text.widthFactor = t.widthFactor;
+  m_text.shape.set(&Shape::widthFactor, widthFactor);
   m_text.position = ecs.toWorld(t.position);
   m_text.alignmentPoint = ecs.toWorld(t.alignmentPoint);
   noteModified();

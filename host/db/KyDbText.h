@@ -6,6 +6,9 @@
 
 #include "host/db/KyDbEntity.h"
 #include "host/db/KyGe.h"
+#include "host/db/SeldomChanged.h"
+
+#include <cstdint>
 
 class KyDbText : public KyDbEntity {
  public:
@@ -22,26 +25,26 @@ class KyDbText : public KyDbEntity {
   KyGePoint3d alignmentPoint() const { return m_text.alignmentPoint; }
   Qarn::ErrorStatus setAlignmentPoint(const KyGePoint3d& point);
   bool isDefaultAlignment() const;
-  KyGeVector3d normal() const { return m_text.normal; }
+  KyGeVector3d normal() const { return m_text.shape.get().normal; }
   Qarn::ErrorStatus setNormal(const KyGeVector3d& normal);
-  double thickness() const { return m_text.thickness; }
+  double thickness() const { return m_text.shape.get().thickness; }
   Qarn::ErrorStatus setThickness(double thickness);
 
   double height() const { return m_text.height; }
   Qarn::ErrorStatus setHeight(double height);
   double rotation() const { return m_text.rotation; }
   Qarn::ErrorStatus setRotation(double radians);
-  double oblique() const { return m_text.oblique; }
+  double oblique() const { return m_text.shape.get().oblique; }
   Qarn::ErrorStatus setOblique(double radians);
-  double widthFactor() const { return m_text.widthFactor; }
+  double widthFactor() const { return m_text.shape.get().widthFactor; }
   Qarn::ErrorStatus setWidthFactor(double factor);
 
   KyDbObjectId textStyle() const { return m_text.style; }
   Qarn::ErrorStatus setTextStyle(KyDbObjectId styleId);
 
-  KyDb::TextHorzMode horizontalMode() const { return m_text.horizontalMode; }
+  KyDb::TextHorzMode horizontalMode() const { return static_cast<KyDb::TextHorzMode>(m_text.horizontalMode); }
   Qarn::ErrorStatus setHorizontalMode(KyDb::TextHorzMode mode);
-  KyDb::TextVertMode verticalMode() const { return m_text.verticalMode; }
+  KyDb::TextVertMode verticalMode() const { return static_cast<KyDb::TextVertMode>(m_text.verticalMode); }
   Qarn::ErrorStatus setVerticalMode(KyDb::TextVertMode mode);
 
   // Backwards (mirrored in X) and upside down (mirrored in Y).
@@ -59,21 +62,30 @@ class KyDbText : public KyDbEntity {
   void fieldAttached(const KyChar* key, KyDbField& field) override;
 
  private:
+  // What nearly every text leaves at its default, held apart (see SeldomChanged.h).
+  struct Shape {
+    KyGeVector3d normal = KyGeVector3d::kZAxis;
+    double thickness = 0.0;
+    double oblique = 0.0;
+    double widthFactor = 1.0;
+  };
+  // A drawing holds a text for each attribute: the justification fits a byte each.
   struct Data {
     std::u16string string;
     KyGePoint3d position;
     KyGePoint3d alignmentPoint;
-    KyGeVector3d normal = KyGeVector3d::kZAxis;
-    double thickness = 0.0;
     double height = 2.5;
     double rotation = 0.0;
-    double oblique = 0.0;
-    double widthFactor = 1.0;
     KyDbObjectId style;
-    KyDb::TextHorzMode horizontalMode = KyDb::kTextLeft;
-    KyDb::TextVertMode verticalMode = KyDb::kTextBase;
+    ky::db::SeldomChanged<Shape> shape;
+    std::uint8_t horizontalMode = KyDb::kTextLeft;
+    std::uint8_t verticalMode = KyDb::kTextBase;
     bool mirroredInX = false;
     bool mirroredInY = false;
   };
+  // The body of the setters of the shape: as KYDB_CHECKED_SETTER, into the part held apart.
+  template <class Member>
+  Qarn::ErrorStatus setShape(Member Shape::*member, const Member& value, bool valid);
+
   Data m_text;
 };

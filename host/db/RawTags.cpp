@@ -1,5 +1,7 @@
 #include "host/db/RawTags.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +104,37 @@ constexpr std::string_view kCommonValues[] = {"LINE",
                                               "{ACAD_XDICTIONARY"};
 static_assert(std::size(kCommonValues) <= 256, "a common value's place takes one byte");
 
+// Group codes take one byte: below kFirstListedCode the code itself, then the place of one of the
+// other codes records use most, else kLongCode and the code in two bytes.
+constexpr unsigned char kFirstListedCode = 210;
+constexpr unsigned char kLongCode = 0xFF;
+constexpr std::int16_t kListedCodes[] = {210, 220, 230,  270,  271,  272,  273,  274,  275, 276, 277, 278,
+                                         279, 280, 281,  282,  283,  284,  285,  286,  287, 288, 289, 290,
+                                         291, 292, 293,  300,  310,  320,  330,  331,  340, 350, 360, 370,
+                                         380, 390, 1000, 1001, 1002, 1010, 1040, 1070, 1071};
+static_assert(kFirstListedCode + std::size(kListedCodes) == kLongCode, "the listed codes fill the byte");
+
+// The byte that stands for `code`, or kLongCode.
+unsigned char codeByte(std::int16_t code) {
+  if (code >= 0 && code < kFirstListedCode) return static_cast<unsigned char>(code);
+  const auto* listed = std::lower_bound(std::begin(kListedCodes), std::end(kListedCodes), code);
+  if (listed == std::end(kListedCodes) || *listed != code) return kLongCode;
+  return static_cast<unsigned char>(kFirstListedCode + (listed - std::begin(kListedCodes)));
+}
+
+std::size_t packedCodeSize(std::int16_t code) { return codeByte(code) == kLongCode ? 1 + sizeof code : 1; }
+
+// Reads the code at `at` and moves past it.
+std::int16_t readCode(const char*& at) {
+  auto marker = static_cast<unsigned char>(*at++);
+  if (marker < kFirstListedCode) return marker;
+  if (marker != kLongCode) return kListedCodes[marker - kFirstListedCode];
+  std::int16_t code = 0;
+  std::memcpy(&code, at, sizeof code);
+  at += sizeof code;
+  return code;
+}
+
 constexpr std::size_t kShortestCommon = 4;
 constexpr std::size_t kLongestCommon = 32;
 constexpr std::size_t kBuckets = 1024;
@@ -132,9 +165,9 @@ int commonValueIndex(std::string_view value) {
   return -1;
 }
 
-std::size_t packedSizeOf(std::string_view value, int common) {
-  if (common >= 0) return sizeof(std::int16_t) + 2;
-  return sizeof(std::int16_t) + (value.size() < kCommonValue ? 1 : 1 + sizeof(std::uint32_t)) + value.size();
+std::size_t packedSizeOf(std::int16_t code, std::string_view value, int common) {
+  if (common >= 0) return packedCodeSize(code) + 2;
+  return packedCodeSize(code) + (value.size() < kCommonValue ? 1 : 1 + sizeof(std::uint32_t)) + value.size();
 }
 
 // The bytes of the group at `at` after its code: its length and value, or a common value's place.
@@ -150,9 +183,8 @@ std::size_t packedValueSize(const char* at) {
 }  // namespace
 
 RawTag RawTags::const_iterator::operator*() const {
-  std::int16_t code = 0;
-  std::memcpy(&code, m_at, sizeof code);
-  const char* at = m_at + sizeof code;
+  const char* at = m_at;
+  std::int16_t code = readCode(at);
   auto marker = static_cast<unsigned char>(*at++);
   if (marker == kCommonValue) return RawTag{code, kCommonValues[static_cast<unsigned char>(*at)]};
   std::uint32_t length = marker;
@@ -164,13 +196,14 @@ RawTag RawTags::const_iterator::operator*() const {
 }
 
 RawTags::const_iterator& RawTags::const_iterator::operator++() {
-  m_at += sizeof(std::int16_t) + packedValueSize(m_at + sizeof(std::int16_t));
+  readCode(m_at);
+  m_at += packedValueSize(m_at);
   return *this;
 }
 
 RawTags::RawTags(std::initializer_list<RawTag> tags) {
   std::size_t bytes = 0;
-  for (const RawTag& tag : tags) bytes += packedSize(tag.value);
+  for (const RawTag& tag : tags) bytes += packedSize(tag);
   reserve(bytes);
   for (const RawTag& tag : tags) push_back(tag);
 }
@@ -187,7 +220,9 @@ RawTags::~RawTags() { std::free(m_buffer); }
 
 bool RawTags::operator==(const RawTags& other) const { return size() == other.size() && packed() == other.packed(); }
 
-std::size_t RawTags::packedSize(std::string_view value) { return packedSizeOf(value, commonValueIndex(value)); }
+std::size_t RawTags::packedSize(const RawTag& tag) {
+  return packedSizeOf(static_cast<std::int16_t>(tag.code), tag.value, commonValueIndex(tag.value));
+}
 
 void RawTags::clear() {
   if (!m_buffer) return;
@@ -198,26 +233,32 @@ void RawTags::clear() {
 void RawTags::reserve(std::size_t bytes) {
   std::size_t size = m_buffer ? header().size : 0;
   std::size_t count = m_buffer ? header().count : 0;
-  if (bytes <= (m_buffer ? header().capacity : 0) || bytes == 0) return;
+  if (bytes <= capacity() || bytes == 0) return;
   // Groups of one object never reach 4 GiB; the header's fields say so.
   if (bytes > UINT32_MAX - sizeof(Header)) throw std::bad_alloc();
   auto* grown = static_cast<char*>(std::realloc(m_buffer, sizeof(Header) + bytes));
   if (!grown) throw std::bad_alloc();
   m_buffer = grown;
-  header() =
-      Header{static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(size), static_cast<std::uint32_t>(bytes)};
+  header() = Header{static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(size)};
 }
+
+// The allocator knows what the buffer holds: a list kept with an object spends no bytes on it.
+std::size_t RawTags::capacity() const { return m_buffer ? ::malloc_usable_size(m_buffer) - sizeof(Header) : 0; }
 
 void RawTags::push_back(const RawTag& tag) {
   std::size_t size = m_buffer ? header().size : 0;
-  std::size_t capacity = m_buffer ? header().capacity : 0;
+  std::size_t capacity = this->capacity();
   const int common = commonValueIndex(tag.value);
-  std::size_t needed = packedSizeOf(tag.value, common);
+  auto code = static_cast<std::int16_t>(tag.code);
+  std::size_t needed = packedSizeOf(code, tag.value, common);
   if (size + needed > capacity) reserve(std::max(size + needed, capacity * 2));
   char* at = m_buffer + sizeof(Header) + size;
-  auto code = static_cast<std::int16_t>(tag.code);
-  std::memcpy(at, &code, sizeof code);
-  at += sizeof code;
+  const unsigned char codeMarker = codeByte(code);
+  *at++ = static_cast<char>(codeMarker);
+  if (codeMarker == kLongCode) {
+    std::memcpy(at, &code, sizeof code);
+    at += sizeof code;
+  }
   if (common >= 0) {
     *at++ = static_cast<char>(kCommonValue);
     *at = static_cast<char>(common);
@@ -236,7 +277,8 @@ void RawTags::push_back(const RawTag& tag) {
 
 RawTags RawTags::withValueAt(std::size_t index, std::string_view value) const {
   RawTags changed;
-  changed.reserve((m_buffer ? header().size : 0) + packedSize(value));
+  // The new value's bytes and its longest length beside the groups' bytes.
+  changed.reserve((m_buffer ? header().size : 0) + 1 + sizeof(std::uint32_t) + value.size());
   std::size_t i = 0;
   for (RawTag tag : *this) changed.push_back(i++ == index ? RawTag{tag.code, value} : tag);
   return changed;

@@ -79,13 +79,13 @@ class RawTags {
 
  private:
   // The bytes a group takes, for reserving a buffer in one go.
-  static std::size_t packedSize(std::string_view value);
+  static std::size_t packedSize(const RawTag& tag);
 
   struct Header {
     std::uint32_t count;
     std::uint32_t size;
-    std::uint32_t capacity;
   };
+  std::size_t capacity() const;
   const Header& header() const { return *reinterpret_cast<const Header*>(m_buffer); }
   Header& header() { return *reinterpret_cast<Header*>(m_buffer); }
   const char* bytes() const { return m_buffer ? m_buffer + sizeof(Header) : nullptr; }

@@ -3,6 +3,7 @@
 #include "host/dxf/AnnotativeData.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/GroupRelease.h"
+#include "host/dxf/Parallel.h"
 #include "host/dxf/RecordLayout.h"
 
 #include <algorithm>
@@ -97,10 +98,13 @@ void DrawingLoader::reserveFileHandles() {
 
 std::vector<DrawingLoader::Record> DrawingLoader::recordsOf(const DxfSection& section) {
   std::vector<RecordSpan> spans = splitRecords(section.tags);
-  std::vector<Record> records;
-  records.reserve(spans.size());
+  std::vector<Record> records(spans.size());
   Tag* base = m_file.groups.data() + (section.tags.data() - m_file.groups.data());
-  for (RecordSpan span : spans) records.push_back(Record{std::span<Tag>(base + span.begin, span.end - span.begin)});
+  runOverStretches(spans.size(), threadsFor(spans.size(), kParallelGroups, kGroupsPerThread),
+                   [&](std::size_t, std::size_t begin, std::size_t end) {
+                     for (std::size_t i = begin; i < end; ++i)
+                       records[i] = Record{std::span<Tag>(base + spans[i].begin, spans[i].end - spans[i].begin)};
+                   });
   return records;
 }
 

@@ -13,8 +13,8 @@
 namespace ky::dxf {
 
 // How the entities of the ENTITIES section are read: in pieces of at least `records` records (a
-// piece ends where a new entity begins), `threads` pieces at a time, each on a thread of its
-// own; then they enter the database on the calling thread, in file order.
+// piece ends where a new entity begins), on `threads` threads; the pieces enter the database on
+// the calling thread, in file order, each as soon as it is read.
 struct EntityPieces {
   std::size_t threads = 1;
   std::size_t records = 2048;
@@ -70,7 +70,7 @@ class DrawingLoader {
     std::u16string blockName;
     bool attributesFollow = false;
   };
-  // Records read ahead, from `begin` on.
+  // Records of a piece read ahead, from `begin` on.
   struct PreparedBatch {
     std::size_t begin = 0;
     std::vector<PreparedEntity> entities;
@@ -79,8 +79,8 @@ class DrawingLoader {
   };
   EntityPieces entityPieces(const DxfSection& section) const;
   std::optional<DxfError> loadEntities(std::span<const Record> records, KyDbObjectId block, EntityPieces pieces = {});
-  static std::vector<std::size_t> splitBatch(std::span<const Record> records, std::size_t begin, std::size_t threads,
-                                             std::size_t perPiece, PreparedBatch& batch);
+  // Where the pieces begin, and the end of the last; each ends where an entity begins.
+  static std::vector<std::size_t> pieceBounds(std::span<const Record> records, std::size_t perPiece);
   std::optional<DxfError> enterBatch(std::span<const Record> records, PreparedBatch& batch, KyDbObjectId block,
                                      KyDbObjectId& previous);
   void preparePiece(std::span<const Record> records, std::size_t begin, std::size_t end, bool topLevel,
@@ -129,6 +129,9 @@ class DrawingLoader {
   FileNames m_names;
   std::vector<std::pair<KyDbObjectId, std::u16string>> m_referencesToResolve;
   std::vector<KyDbObjectId> m_entitiesToComplete;
+  // The spaces of the ENTITIES section being entered.
+  KyDbObjectId m_modelSpace;
+  KyDbObjectId m_paperSpace;
   int m_unnamedRecords = 0;
 };
 

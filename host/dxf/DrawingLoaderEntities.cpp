@@ -6,6 +6,9 @@
 #include "host/dxf/Parallel.h"
 #include "host/dxf/PlotStyleNames.h"
 
+#include <atomic>
+#include <mutex>
+
 namespace ky::dxf {
 
 namespace {
@@ -52,9 +55,14 @@ bool hasNamedLinetype(const KyDbEntity& entity, const RecordFields& tags, FileNa
 // Entities of the ENTITIES section live in model space or paper space: the one their owner group
 // names, else the one group 67 names, never another block. A polyline's vertices and end go
 // where it goes.
+// Both are looked up once a section, when its first entity needs them.
 KyDbObjectId DrawingLoader::spaceOfTopLevel(const PreparedEntity& prepared) {
-  KyDbObjectId model = spaceBlock(KYDB_MODEL_SPACE);
-  KyDbObjectId paper = spaceBlock(KYDB_PAPER_SPACE);
+  if (m_modelSpace.isNull() || m_paperSpace.isNull()) {
+    m_modelSpace = spaceBlock(KYDB_MODEL_SPACE);
+    m_paperSpace = spaceBlock(KYDB_PAPER_SPACE);
+  }
+  KyDbObjectId model = m_modelSpace;
+  KyDbObjectId paper = m_paperSpace;
   KyDbObjectId owner = idOf(prepared.owner);
   if (owner == model || owner == paper) return owner;
   return prepared.onPaperSpace ? paper : model;
@@ -67,53 +75,72 @@ EntityPieces DrawingLoader::entityPieces(const DxfSection& section) const {
   return {threadsFor(section.tags.size(), kParallelGroups, kGroupsPerThread)};
 }
 
-// The records are read in batches ahead of their place in the database: while one batch enters
-// it here, in file order, the threads read the next. Ids, handles, owners and the first error
-// are as reading the records one by one gives, since nothing that entering changes is read.
+// The records are read in pieces ahead of their place in the database: the threads read pieces
+// while the ones read before enter it here, in file order, each as soon as it and those before it
+// are read. Ids, handles, owners and the first error are as reading the records one by one gives,
+// since nothing that entering changes is read.
 std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> records, KyDbObjectId block,
                                                     EntityPieces pieces) {
-  std::vector<FileNames> ownNames;
-  std::vector<FileNames*> names{&m_names};
-  if (pieces.threads > 1) {
-    ownNames.reserve(pieces.threads);
-    names.clear();
-    for (std::size_t i = 0; i < pieces.threads; ++i) names.push_back(&ownNames.emplace_back(*m_database));
-  }
-  PreparedBatch entering;
-  PreparedBatch reading;
+  const std::vector<std::size_t> bounds = pieceBounds(records, pieces.records);
+  const std::size_t count = bounds.size() - 1;
+  // A piece is read at most this many pieces ahead of the one entering: what waits to enter stays
+  // a few pieces for each thread.
+  const std::size_t ahead = 2 * std::max<std::size_t>(pieces.threads, 1);
+  std::vector<PreparedBatch> prepared(count);
+  // Each reader takes names of its own for a piece and gives them back for the next reader.
+  std::mutex namesMutex;
+  std::vector<std::unique_ptr<FileNames>> idleNames;
+  std::atomic<bool> failed = false;
+  std::optional<DxfError> error;
   KyDbObjectId previous;
+  m_modelSpace = m_paperSpace = KyDbObjectId::kNull;
   // The groups of the ENTITIES section are given back once their entities are in the database,
   // each with its own copy of them by then: in a big drawing they are a quarter of a load's
-  // memory. That is done beside entering the next batch, which reads none of them.
-  const bool releases = block.isNull() && !records.empty();
-  Tag* released = releases ? records.front().tags.data() : nullptr;
-  Tag* entered = released;
-  do {
-    std::vector<std::size_t> bounds = splitBatch(records, entering.end(), names.size(), pieces.records, reading);
-    std::size_t readers = bounds.size() - 1;
-    std::optional<DxfError> error;
-    auto work = [&](std::size_t piece) {
-      if (piece == readers + 1)
-        error = enterBatch(records, entering, block, previous);
-      else if (piece == readers)
-        released = releases ? releaseGroups(released, entered) : released;
-      else
-        preparePiece(records, bounds[piece], bounds[piece + 1], block.isNull(), *names[piece], reading);
-    };
-    if (pieces.threads > 1) {
-      runInParallel(readers + 2, work);
-    } else {
-      work(readers + 1);
-      for (std::size_t piece = 0; piece <= readers; ++piece) work(piece);
+  // memory. A piece begins to be read only once the piece `ahead` before it has entered, so the
+  // reader gives back that piece's groups.
+  const bool releases = block.isNull();
+  auto read = [&](std::size_t piece, FileNames& names) {
+    if (releases && piece >= ahead) {
+      std::span<Tag> first = records[bounds[piece - ahead]].tags;
+      std::span<Tag> last = records[bounds[piece - ahead + 1] - 1].tags;
+      releaseGroups(first.data(), last.data() + last.size());
     }
-    if (error) return error;
-    if (releases && !entering.entities.empty()) {
-      std::span<Tag> last = records[entering.end() - 1].tags;
-      entered = last.data() + last.size();
+    if (failed) return;
+    PreparedBatch& batch = prepared[piece];
+    batch.begin = bounds[piece];
+    batch.entities.resize(bounds[piece + 1] - bounds[piece]);
+    preparePiece(records, bounds[piece], bounds[piece + 1], block.isNull(), names, batch);
+  };
+  auto enter = [&](std::size_t piece) {
+    if (!error) error = enterBatch(records, prepared[piece], block, previous);
+    failed = error.has_value();
+    PreparedBatch().entities.swap(prepared[piece].entities);
+  };
+  if (pieces.threads <= 1) {
+    for (std::size_t piece = 0; piece < count && !error; ++piece) {
+      read(piece, m_names);
+      enter(piece);
     }
-    std::swap(entering, reading);
-  } while (!entering.entities.empty());
-  return std::nullopt;
+    return error;
+  }
+  runInOrder(
+      count, pieces.threads, ahead,
+      [&](std::size_t piece) {
+        std::unique_ptr<FileNames> names;
+        {
+          std::lock_guard<std::mutex> lock(namesMutex);
+          if (!idleNames.empty()) {
+            names = std::move(idleNames.back());
+            idleNames.pop_back();
+          }
+        }
+        if (!names) names = std::make_unique<FileNames>(*m_database);
+        read(piece, *names);
+        std::lock_guard<std::mutex> lock(namesMutex);
+        idleNames.push_back(std::move(names));
+      },
+      enter);
+  return error;
 }
 
 std::optional<DxfError> DrawingLoader::enterBatch(std::span<const Record> records, PreparedBatch& batch,

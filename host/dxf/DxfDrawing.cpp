@@ -4,6 +4,7 @@
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/DrawingWriter.h"
 #include "host/dxf/DxfStructureCheck.h"
+#include "host/dxf/Parallel.h"
 
 namespace ky::dxf {
 
@@ -22,15 +23,20 @@ Encoding encodingFor(const KyDbDatabase& database, SaveEncoding encoding) {
 }
 
 // The groups hold copies of the file's values, so its bytes are freed as soon as they are read,
-// before the structure check and the database: they would otherwise stay beside both.
+// before the database: they would otherwise stay beside it. Giving back the pages of a big file
+// takes a while, which the structure check spends beside it.
 DxfResult<DxfFile> readDxfFileAt(const std::string& path) {
-  DxfResult<DxfFile> file = [&]() -> DxfResult<DxfFile> {
-    DxfResult<FileBytes> data = readWholeFile(path);
-    if (!data) return data.error();
-    return parseDxfFile(data.value().view());
-  }();
-  if (!file) return file;
-  if (std::optional<DxfError> error = checkStructure(file.value())) return *error;
+  DxfResult<FileBytes> data = readWholeFile(path);
+  if (!data) return data.error();
+  DxfResult<DxfFile> file = parseDxfFile(data.value().view());
+  std::optional<DxfError> error;
+  runInParallel(2, [&](std::size_t piece) {
+    if (piece == 0)
+      data.value() = FileBytes();
+    else if (file)
+      error = checkStructure(file.value());
+  });
+  if (error) return *error;
   return file;
 }
 

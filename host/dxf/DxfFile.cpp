@@ -7,6 +7,7 @@
 #include "host/dxf/TagWriter.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace ky::dxf {
 
@@ -157,18 +158,30 @@ std::string writeDxfFile(const DxfFile& file) {
   return out;
 }
 
+// A big section's records are found on threads, each over a stretch of the groups: counted first,
+// so that each thread then knows where its records go in the list.
 std::vector<RecordSpan> splitRecords(std::span<const Tag> tags) {
-  std::vector<RecordSpan> records;
-  // Counted first: the list of a big section would otherwise end up to twice its size.
-  records.reserve(
-      static_cast<std::size_t>(std::count_if(tags.begin(), tags.end(), [](const Tag& tag) { return tag.code == 0; })) +
-      1);
-  for (std::size_t i = 0; i < tags.size(); ++i) {
-    if (tags[i].code == 0 || records.empty())
-      records.push_back({i, i + 1});
-    else
-      records.back().end = i + 1;
-  }
+  const std::size_t pieces = threadsFor(tags.size(), kParallelGroups, kGroupsPerThread);
+  auto begins = [&](std::size_t i) { return tags[i].code == 0 || i == 0; };
+  std::vector<std::size_t> firstOfPiece(pieces + 1, 0);
+  runOverStretches(tags.size(), pieces, [&](std::size_t piece, std::size_t begin, std::size_t end) {
+    std::size_t count = 0;
+    for (std::size_t i = begin; i < end; ++i) count += begins(i) ? 1 : 0;
+    firstOfPiece[piece + 1] = count;
+  });
+  std::partial_sum(firstOfPiece.begin(), firstOfPiece.end(), firstOfPiece.begin());
+  std::vector<RecordSpan> records(firstOfPiece.back());
+  // A record ends where the next begins: each end is written once, by the thread that finds that
+  // next record, and the last record ends with the groups.
+  runOverStretches(tags.size(), pieces, [&](std::size_t piece, std::size_t begin, std::size_t end) {
+    std::size_t at = firstOfPiece[piece];
+    for (std::size_t i = begin; i < end; ++i) {
+      if (!begins(i)) continue;
+      if (at > 0) records[at - 1].end = i;
+      records[at++].begin = i;
+    }
+  });
+  if (!records.empty()) records.back().end = tags.size();
   return records;
 }
 

@@ -191,7 +191,7 @@ class StructureCheck {
     // Records are fewer than groups, which a file of under 2^32 bytes counts in 32 bits.
     m_byHandle.resize(m_nodes.size());
     for (std::size_t i = 0; i < m_nodes.size(); ++i) m_byHandle[i] = {m_nodes[i].handle, static_cast<std::uint32_t>(i)};
-    std::sort(m_byHandle.begin(), m_byHandle.end());
+    sortInParallel(m_byHandle, m_threads);
     for (std::size_t i = 1; i < m_byHandle.size(); ++i) {
       if (m_byHandle[i].first != m_byHandle[i - 1].first) continue;
       const Node& used = m_nodes[m_byHandle[i - 1].second];

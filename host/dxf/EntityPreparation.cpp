@@ -49,18 +49,13 @@ KyDbEntity* newEntity(std::string_view type, const RecordFields& fields) {
   return new KyDbUnknownEntity(std::string(type));
 }
 
-// A batch holds a piece for each thread; each ends where an entity begins.
-std::vector<std::size_t> DrawingLoader::splitBatch(std::span<const Record> records, std::size_t begin,
-                                                   std::size_t threads, std::size_t perPiece, PreparedBatch& batch) {
-  std::vector<std::size_t> bounds{begin};
-  while (bounds.size() <= threads && bounds.back() < records.size()) {
+std::vector<std::size_t> DrawingLoader::pieceBounds(std::span<const Record> records, std::size_t perPiece) {
+  std::vector<std::size_t> bounds{0};
+  while (bounds.back() < records.size()) {
     std::size_t end = std::min(records.size(), bounds.back() + std::max<std::size_t>(perPiece, 1));
     while (end < records.size() && !beginsEntity(records[end])) ++end;
     bounds.push_back(end);
   }
-  batch.begin = begin;
-  batch.entities.clear();
-  batch.entities.resize(bounds.back() - begin);
   return bounds;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace ky::dxf {
 
@@ -32,5 +34,24 @@ void runInParallel(std::size_t pieces, const std::function<void(std::size_t)>& w
 // end) for each as runInParallel does.
 void runOverStretches(std::size_t size, std::size_t pieces,
                       const std::function<void(std::size_t, std::size_t, std::size_t)>& work);
+
+// Sorts `values` with `pieces` threads: each sorts a stretch, then sorted stretches are merged in
+// pairs, the pairs of a round at once.
+template <class T>
+void sortInParallel(std::vector<T>& values, std::size_t pieces) {
+  pieces = std::max<std::size_t>(pieces, 1);
+  auto at = [&](std::size_t piece) {
+    return values.begin() + static_cast<std::ptrdiff_t>(values.size() * piece / pieces);
+  };
+  runInParallel(pieces, [&](std::size_t piece) { std::sort(at(piece), at(piece + 1)); });
+  for (std::size_t width = 1; width < pieces; width *= 2) {
+    runInParallel((pieces + 2 * width - 1) / (2 * width), [&](std::size_t pair) {
+      std::size_t first = pair * 2 * width;
+      std::size_t middle = std::min(first + width, pieces);
+      std::size_t last = std::min(first + 2 * width, pieces);
+      if (middle < last) std::inplace_merge(at(first), at(middle), at(last));
+    });
+  }
+}
 
 }  // namespace ky::dxf

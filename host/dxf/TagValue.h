@@ -27,7 +27,11 @@ class TagValue {
   TagValue& operator=(std::string_view text);
   TagValue& operator=(const char* text) { return *this = std::string_view(text); }
   TagValue& operator=(const std::string& text) { return *this = std::string_view(text); }
-  ~TagValue() { release(); }
+  // Checked here: a file's list of tens of millions of groups is taken down once its values have
+  // gone to the database, nearly all inline by then.
+  ~TagValue() {
+    if (!isInline()) release();
+  }
 
   std::string_view view() const noexcept { return isInline() ? std::string_view(m_bytes, inlineSize()) : heapView(); }
   operator std::string_view() const noexcept { return view(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/db/KyDbText.h"
 #include "host/db/TextMetrics.h"
 
@@ -57,6 +59,30 @@ TEST(TextSetters, RefuseValuesOutOfRange) {
   EXPECT_EQ(text.setWidthFactor(-1.0), Qarn::eInvalidInput);
   EXPECT_EQ(text.setHorizontalMode(static_cast<KyDb::TextHorzMode>(9)), Qarn::eInvalidInput);
   EXPECT_EQ(text.setRotation(0.5), Qarn::eOk);
+}
+
+// The normal, thickness, oblique angle and width factor are held apart from the text once one is
+// changed: a copy (as a transaction's saved state) keeps them, and changing one side leaves the
+// other as it was, the exact value kept (-0 included).
+TEST(TextSetters, ShapeValuesStayWithTheirTextAndItsCopies) {
+  KyDbText text;
+  EXPECT_EQ(text.normal(), KyGeVector3d::kZAxis);
+  EXPECT_EQ(text.widthFactor(), 1.0);
+  KyDbText defaults(text);
+  ASSERT_EQ(text.setOblique(0.25), Qarn::eOk);
+  ASSERT_EQ(text.setThickness(-0.0), Qarn::eOk);
+  ASSERT_EQ(text.setNormal({0.0, 1.0, 0.0}), Qarn::eOk);
+  KyDbText copy(text);
+  ASSERT_EQ(text.setWidthFactor(0.75), Qarn::eOk);
+  EXPECT_EQ(defaults.oblique(), 0.0);
+  EXPECT_EQ(copy.oblique(), 0.25);
+  EXPECT_TRUE(std::signbit(copy.thickness()));
+  EXPECT_EQ(copy.normal(), (KyGeVector3d{0.0, 1.0, 0.0}));
+  EXPECT_EQ(copy.widthFactor(), 1.0);
+  copy = defaults;
+  EXPECT_EQ(copy.oblique(), 0.0);
+  EXPECT_EQ(text.widthFactor(), 0.75);
+  EXPECT_EQ(text.oblique(), 0.25);
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ std::vector<std::pair<int, std::string>> groupsOf(const RawTags& tags) {
   return groups;
 }
 
-// Values of every length the packing distinguishes, common values and near misses of them,
-// negative codes and empty values come back as they went in, through copies and moves.
+// Values of every length the packing distinguishes, common values and near misses of them, codes
+// in one byte, listed and in two bytes (negative ones too) and empty values come back as they went
+// in, through copies and moves.
 TEST(RawTagsTest, GroupsComeBackAsTheyWentIn) {
   const std::string longest(70000, 'x');
   const std::vector<std::pair<int, std::string>> groups = {{0, "ATTRIB"},
@@ -29,7 +30,14 @@ TEST(RawTagsTest, GroupsComeBackAsTheyWentIn) {
                                                            {7, "Standard"},
                                                            {7, " Standard"},
                                                            {0, "ENDBLK"},
-                                                           {2, "ENDBL"}};
+                                                           {2, "ENDBL"},
+                                                           {209, "a"},
+                                                           {210, "b"},
+                                                           {211, "c"},
+                                                           {330, "1F"},
+                                                           {999, "comment"},
+                                                           {32767, ""},
+                                                           {-32768, "x"}};
   RawTags tags;
   for (const auto& [code, value] : groups) tags.push_back({code, value});
   EXPECT_EQ(tags.size(), groups.size());

@@ -118,5 +118,24 @@ TEST(DxfFileTest, SplitsASectionIntoRecords) {
   EXPECT_EQ(records[2].end, 5u);
 }
 
+// A section big enough to be split on threads gives the records one thread finds, the first
+// record beginning with the groups even without a group 0.
+TEST(DxfFileTest, SplitsABigSectionIntoRecordsAsOneThreadDoes) {
+  TagList tags;
+  std::vector<RecordSpan> expected;
+  for (std::size_t i = 0; tags.size() < 700000; ++i) {
+    std::size_t begin = tags.size();
+    tags.emplace_back(i == 0 ? 8 : 0, "LINE");
+    for (std::size_t k = 0; k < i % 13; ++k) tags.emplace_back(10, "1");
+    expected.push_back({begin, tags.size()});
+  }
+  std::vector<RecordSpan> records = splitRecords(tags);
+  ASSERT_EQ(records.size(), expected.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    ASSERT_EQ(records[i].begin, expected[i].begin) << "record " << i;
+    ASSERT_EQ(records[i].end, expected[i].end) << "record " << i;
+  }
+}
+
 }  // namespace
 }  // namespace ky::dxf

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -60,6 +62,20 @@ TEST(ParallelTest, AFailingPieceStopsTheHandingOnAndIsThrownAgain) {
   EXPECT_EQ(running, 0);
   ASSERT_EQ(handed.size(), 20u);
   EXPECT_EQ(handed.back(), 19u);
+}
+
+// Any number of pieces sorts as one thread does, stretches of one element or none included.
+TEST(ParallelTest, SortsOnThreadsAsOneThreadDoes) {
+  for (std::size_t size : {0, 1, 5, 1000}) {
+    for (std::size_t pieces : {1, 2, 3, 8}) {
+      std::vector<std::pair<std::uint64_t, std::uint32_t>> values;
+      for (std::size_t i = 0; i < size; ++i) values.emplace_back((i * 7919) % 97, static_cast<std::uint32_t>(i));
+      std::vector<std::pair<std::uint64_t, std::uint32_t>> expected = values;
+      std::sort(expected.begin(), expected.end());
+      sortInParallel(values, pieces);
+      EXPECT_EQ(values, expected) << size << " values in " << pieces << " pieces";
+    }
+  }
 }
 
 }  // namespace
