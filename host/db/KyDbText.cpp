@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "host/db/CheckedSetter.h"
 #include "host/db/EntityCoordinates.h"
 #include "host/db/Internal.h"
 #include "host/db/KyDbDatabase.h"
@@ -13,42 +12,73 @@ KYDB_DEFINE_MEMBERS(KyDbText, KyDbEntity)
 
 KyDbText::KyDbText() = default;
 
-KYDB_CHECKED_SETTER(KyDbText, setPosition, const KyGePoint3d&, m_text.position, true, true)
-KYDB_CHECKED_SETTER(KyDbText, setAlignmentPoint, const KyGePoint3d&, m_text.alignmentPoint, true, true)
-KYDB_CHECKED_SETTER(KyDbText, setHeight, double, m_text.height, std::isfinite(value) && value > 0.0, true)
-KYDB_CHECKED_SETTER(KyDbText, setRotation, double, m_text.rotation, std::isfinite(value), true)
-KYDB_CHECKED_SETTER(KyDbText, mirrorInX, bool, m_text.mirroredInX, true, true)
-KYDB_CHECKED_SETTER(KyDbText, mirrorInY, bool, m_text.mirroredInY, true, true)
-KYDB_CHECKED_SETTER(KyDbText, setHorizontalMode, KyDb::TextHorzMode, m_text.horizontalMode,
-                    value >= KyDb::kTextLeft && value <= KyDb::kTextFit, true)
-KYDB_CHECKED_SETTER(KyDbText, setVerticalMode, KyDb::TextVertMode, m_text.verticalMode,
-                    value >= KyDb::kTextBase && value <= KyDb::kTextTop, true)
-
+// A text read from a file keeps the points it was read with until what places its characters
+// changes: the host's metrics would not give them back exactly, so a change of color alone
+// would move it.
 template <class Member>
-Qarn::ErrorStatus KyDbText::setShape(Member Shape::*member, const Member& value, bool valid) {
+Qarn::ErrorStatus KyDbText::setLayout(Member& member, const Member& value, bool valid) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (!valid) return Qarn::eInvalidInput;
+  noteLayoutEdit(!(member == value));
+  member = value;
+  noteModified();
+  return Qarn::eOk;
+}
+
+template <class Member>
+Qarn::ErrorStatus KyDbText::setShape(Member Shape::*member, const Member& value, bool valid, bool placesText) {
+  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
+  if (!valid) return Qarn::eInvalidInput;
+  if (placesText) noteLayoutEdit(!(m_text.shape.get().*member == value));
   m_text.shape.set(member, value);
   noteModified();
   return Qarn::eOk;
 }
 
-Qarn::ErrorStatus KyDbText::setNormal(const KyGeVector3d& normal) { return setShape(&Shape::normal, normal, true); }
+void KyDbText::noteLayoutEdit(bool changed) {
+  if (changed && slot() != nullptr) m_text.layoutEdited = true;
+}
+
+Qarn::ErrorStatus KyDbText::setPosition(const KyGePoint3d& point) { return setLayout(m_text.position, point, true); }
+Qarn::ErrorStatus KyDbText::setAlignmentPoint(const KyGePoint3d& point) {
+  return setLayout(m_text.alignmentPoint, point, true);
+}
+Qarn::ErrorStatus KyDbText::setHeight(double height) {
+  return setLayout(m_text.height, height, std::isfinite(height) && height > 0.0);
+}
+Qarn::ErrorStatus KyDbText::setRotation(double radians) {
+  return setLayout(m_text.rotation, radians, std::isfinite(radians));
+}
+Qarn::ErrorStatus KyDbText::mirrorInX(bool mirror) { return setLayout(m_text.mirroredInX, mirror, true); }
+Qarn::ErrorStatus KyDbText::mirrorInY(bool mirror) { return setLayout(m_text.mirroredInY, mirror, true); }
+Qarn::ErrorStatus KyDbText::setHorizontalMode(KyDb::TextHorzMode mode) {
+  return setLayout(m_text.horizontalMode, static_cast<std::uint8_t>(mode),
+                   mode >= KyDb::kTextLeft && mode <= KyDb::kTextFit);
+}
+Qarn::ErrorStatus KyDbText::setVerticalMode(KyDb::TextVertMode mode) {
+  return setLayout(m_text.verticalMode, static_cast<std::uint8_t>(mode),
+                   mode >= KyDb::kTextBase && mode <= KyDb::kTextTop);
+}
+Qarn::ErrorStatus KyDbText::setNormal(const KyGeVector3d& normal) {
+  return setShape(&Shape::normal, normal, true, true);
+}
 Qarn::ErrorStatus KyDbText::setThickness(double thickness) {
-  return setShape(&Shape::thickness, thickness, std::isfinite(thickness));
+  return setShape(&Shape::thickness, thickness, std::isfinite(thickness), false);
 }
 Qarn::ErrorStatus KyDbText::setOblique(double radians) {
-  return setShape(&Shape::oblique, radians, std::isfinite(radians));
+  return setShape(&Shape::oblique, radians, std::isfinite(radians), true);
 }
 Qarn::ErrorStatus KyDbText::setWidthFactor(double factor) {
-  return setShape(&Shape::widthFactor, factor, std::isfinite(factor) && factor > 0.0);
+  return setShape(&Shape::widthFactor, factor, std::isfinite(factor) && factor > 0.0, true);
 }
 
 KyChar* KyDbText::textString() const { return kyutNewString(m_text.string); }
 
 Qarn::ErrorStatus KyDbText::setTextString(const KyChar* text) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  m_text.string = text != nullptr ? text : u"";
+  std::u16string string = text != nullptr ? text : u"";
+  noteLayoutEdit(string != m_text.string);
+  m_text.string = std::move(string);
   noteModified();
   return Qarn::eOk;
 }
@@ -56,6 +86,7 @@ Qarn::ErrorStatus KyDbText::setTextString(const KyChar* text) {
 Qarn::ErrorStatus KyDbText::setTextStyle(KyDbObjectId styleId) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (!styleId.isNull() && ky::db::peek<KyDbObject>(styleId) == nullptr) return Qarn::eNullObjectId;
+  noteLayoutEdit(styleId != m_text.style);
   m_text.style = styleId;
   noteModified();
   return Qarn::eOk;
@@ -78,6 +109,8 @@ KyGeVector3d rotated(const KyGeVector3d& v, double angle) {
 // The points are the world's; the text's justification works in the plane of its normal.
 Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
+  if (slot() != nullptr && !m_text.layoutEdited) return Qarn::eOk;
+  m_text.layoutEdited = false;
   ky::db::Ecs ecs(normal());
   Data t = m_text;
   double widthFactor = this->widthFactor();

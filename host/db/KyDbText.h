@@ -55,7 +55,9 @@ class KyDbText : public KyDbEntity {
 
   // Recomputes the position from the alignment point and the justification (and, for aligned
   // and fit text, the height or the width factor from the two points), with the host's text
-  // metrics. `database` is the one whose styles apply; null means the text's own.
+  // metrics. `database` is the one whose styles apply; null means the text's own. A text in a
+  // database is left as it is unless what places its characters changed since it entered or
+  // was last adjusted.
   Qarn::ErrorStatus adjustAlignment(const KyDbDatabase* database = nullptr);
 
   void applyDatabaseDefaults(KyDbDatabase& database) override;
@@ -82,10 +84,15 @@ class KyDbText : public KyDbEntity {
     std::uint8_t verticalMode = KyDb::kTextBase;
     bool mirroredInX = false;
     bool mirroredInY = false;
+    bool layoutEdited = false;
   };
-  // The body of the setters of the shape: as KYDB_CHECKED_SETTER, into the part held apart.
+  // The bodies of the setters: checked as KYDB_CHECKED_SETTER, noting an edit of what places
+  // the characters; the shape's into the part held apart.
   template <class Member>
-  Qarn::ErrorStatus setShape(Member Shape::*member, const Member& value, bool valid);
+  Qarn::ErrorStatus setLayout(Member& member, const Member& value, bool valid);
+  template <class Member>
+  Qarn::ErrorStatus setShape(Member Shape::*member, const Member& value, bool valid, bool placesText);
+  void noteLayoutEdit(bool changed);
 
   Data m_text;
 };
