@@ -25,6 +25,11 @@ std::map<std::u16string, ky::ed::HelpRequest>& functionHelp() {
   return registered;
 }
 
+std::u16string& runningCommand() {
+  static std::u16string name;
+  return name;
+}
+
 std::u16string orEmpty(const KyChar* text) { return text == nullptr ? std::u16string() : std::u16string(text); }
 
 }  // namespace
@@ -68,6 +73,14 @@ bool openFunctionHelp(std::u16string_view commandName) {
   const HelpRequest& help = found->second;
   return kyedHelp(help.file.c_str(), help.topic.c_str(), help.command) == RTNORM;
 }
+
+RunningCommand::RunningCommand(std::u16string_view globalName) : m_outer(runningCommand()) {
+  runningCommand() = globalName;
+}
+
+RunningCommand::~RunningCommand() { runningCommand() = m_outer; }
+
+bool openRunningCommandHelp() { return !runningCommand().empty() && openFunctionHelp(runningCommand()); }
 
 std::uint64_t displayUpdateCount() { return g_displayUpdates; }
 

@@ -3,6 +3,7 @@
 // What the editor shows outside drawings: the command line, alerts, help and display refreshes.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "host/ed/kyedResbuf.h"
@@ -29,6 +30,23 @@ namespace ky::ed {
 
 // Opens the help registered for a command (case does not matter); false when it has none.
 bool openFunctionHelp(std::u16string_view commandName);
+
+// Marks the command `globalName` as running while it lives, so that help pressed at one of its
+// prompts opens the help registered for it; a command run inside another one hands the mark
+// back when it ends.
+class RunningCommand {
+ public:
+  explicit RunningCommand(std::u16string_view globalName);
+  ~RunningCommand();
+  RunningCommand(const RunningCommand&) = delete;
+  RunningCommand& operator=(const RunningCommand&) = delete;
+
+ private:
+  std::u16string m_outer;
+};
+
+// Opens the help of the running command; false when none runs or it has no help.
+bool openRunningCommandHelp();
 
 // How often the display was redrawn, so that a renderer or a test can tell that it was.
 std::uint64_t displayUpdateCount();

@@ -11,9 +11,13 @@
 #include "host/ed/PickIndex.h"
 #include "host/ed/ReadOpen.h"
 #include "host/ed/SystemVariables.h"
+#include "host/ed/kyedCommandLine.h"
 #include "host/ed/kyedEntityName.h"
 
 namespace {
+
+constexpr const char* kPickExpected = "a pick: an entity's handle, a point, nothing or escape, or F1 for help";
+constexpr const char* kHelpKey = "F1";
 
 struct PickResult {
   int status = RTCAN;
@@ -62,9 +66,19 @@ PickResult askForPick(const KyChar* prompt) {
   using ky::ActionKind;
   for (;;) {
     std::optional<ky::UserAction> action = ky::ed::askInput(
-        ky::Waiting::Pick, {ActionKind::Pick, ActionKind::PickAt, ActionKind::PickNothing, ActionKind::Escape},
-        "a pick: an entity's handle, a point, nothing or escape");
+        ky::Waiting::Pick,
+        {ActionKind::Pick, ActionKind::PickAt, ActionKind::PickNothing, ActionKind::Escape, ActionKind::Key},
+        kPickExpected);
     if (!action || action->kind == ActionKind::Escape) return {};
+    if (action->kind == ActionKind::Key) {
+      // Help leaves the prompt waiting, as at any prompt of the host.
+      if (action->key == kHelpKey) {
+        ky::ed::openRunningCommandHelp();
+        continue;
+      }
+      if (!ky::ed::refuseInput(*action, ky::Waiting::Pick, kPickExpected)) return {};
+      continue;
+    }
     if (action->kind == ActionKind::PickNothing) return nothingPicked();
     if (action->kind == ActionKind::PickAt) return pickAt(*action, database);
     PickResult result = database != nullptr ? pickByHandle(action->handle, *database) : PickResult{};

@@ -58,6 +58,7 @@ Problem HostBinding::runCommand(std::string_view name) {
   const KyEdCommand* found = commandStack()->lookupCmd(command.c_str());
   if (found == nullptr) return "a registered command (none is registered as " + std::string(name) + ")";
   int flags = found->commandFlags();
+  ky::ed::RunningCommand running(found->globalName());
   commandStack()->runCommand(command.c_str());
   if ((flags & KYRX_CMD_USEPICKSET) != 0 && (flags & KYRX_CMD_REDRAW) == 0) ky::ed::setPickfirst({});
   return {};

@@ -111,7 +111,7 @@ std::optional<UserAction> ScriptRunner::perform(const ScriptLine& line, std::opt
     runTopLevel(line);
     return std::nullopt;
   }
-  if (isInputLine(line.kind) && waiting && fits(line.kind, *waiting)) return deliver(line, *waiting);
+  if (isInputLine(line.kind) && waiting && fits(line, *waiting)) return deliver(line, *waiting);
   scriptError(m_reader.origin(), quotedSource(line), expectedFor(waiting));
   return std::nullopt;
 }

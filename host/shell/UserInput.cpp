@@ -91,6 +91,11 @@ bool fits(LineKind kind, Waiting waiting) {
   return false;
 }
 
+bool fits(const ScriptLine& line, Waiting waiting) {
+  bool helpAtPick = waiting == Waiting::Pick && line.kind == LineKind::Key && line.word == "F1" && line.control.id < 0;
+  return helpAtPick || fits(line.kind, waiting);
+}
+
 std::string expectedFor(std::optional<Waiting> waiting) {
   if (!waiting) return "a command, a drawing line, an assertion or a dump (nothing waits for input)";
   switch (*waiting) {

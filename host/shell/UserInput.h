@@ -13,8 +13,12 @@ namespace ky::shell {
 
 bool isInputLine(LineKind kind);
 
-// Whether the line answers what waits.
+// Whether a line of this kind answers what waits.
 bool fits(LineKind kind, Waiting waiting);
+
+// Whether the line answers what waits: a line of a fitting kind, or help (key F1 without a
+// control) at a pick, which the prompt takes without ending.
+bool fits(const ScriptLine& line, Waiting waiting);
 
 // What a line would have to be to answer `waiting` (nothing waiting when empty).
 std::string expectedFor(std::optional<Waiting> waiting);

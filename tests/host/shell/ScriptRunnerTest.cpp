@@ -82,6 +82,7 @@ TEST(ScriptRunner, StopsAtTheFirstFailureWithItsStatus) {
        "t.kys:1: read the end of the script, expected an answer to the pick (pick, pick at, "
        "pick nothing, escape); a pick still waits"},
       {"PROMPT\nanswer yes\n", RunStatus::ScriptError, "t.kys:2: read 'answer yes', expected an answer to the pick"},
+      {"PROMPT\nkey ENTER\n", RunStatus::ScriptError, "t.kys:2: read 'key ENTER', expected an answer to the pick"},
       {"DIALOG\nclick 99\n", RunStatus::ScriptError,
        "t.kys:2: read 'click 99', expected a control of the open dialog (it has no 99)\n"},
       {"open missing.dxf\nsample\n", RunStatus::ScriptError,
