@@ -80,12 +80,16 @@ bool CEAttEdit::SettlePendingChanges(bool& answeredNo) {
   return true;
 }
 
-// The list drawn again from the records as they are, on the row of the picked tag.
+// The list drawn again from the records as they are, on the row of the picked tag. Showing the
+// value again is the program's own fill: it must not start the value box's delayed write.
 void CEAttEdit::RebuildAttributeList() {
   m_attTab.m_attList.DeleteAllItems();
   m_attTab.InsertRecordRows();
   if (m_pCurrentRecord != nullptr && m_pCurrentRecord->m_isMText != 0) {
+    int liveApply = m_liveApply;
+    m_liveApply = 0;
     ShowRecordValue(m_attTab.m_valueEdit, *m_pCurrentRecord);
+    m_liveApply = liveApply;
     if (m_modified) SetModified(false);
   }
   m_attTab.m_attList.SetFocus();

@@ -1,5 +1,7 @@
 #include "host/ed/kyedMTextEditor.h"
 
+#include <string>
+
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbMText.h"
 #include "host/ed/EditorInput.h"
@@ -13,6 +15,15 @@ bool isMTextAttribute(KyDbObjectId attributeId) {
   return attribute && attribute->isMTextAttribute();
 }
 
+// The text's field made the old contents; kept with new ones, it would give the old text back
+// the next time it is shown or evaluated.
+bool takeContents(KyDbMText& mtext, const std::u16string& contents) {
+  if (contents == mtext.contentsConst()) return true;
+  Qarn::ErrorStatus removed = mtext.removeField(u"TEXT");
+  if (removed != Qarn::eOk && removed != Qarn::eKeyNotFound) return false;
+  return mtext.setContents(contents.c_str()) == Qarn::eOk;
+}
+
 }  // namespace
 
 bool kyEditMTextAttributeInteractive(KyDbMText* mtext, KyDbObjectId attributeId, bool) {
@@ -20,5 +31,5 @@ bool kyEditMTextAttributeInteractive(KyDbMText* mtext, KyDbObjectId attributeId,
   std::optional<ky::UserAction> action = ky::ed::askInput(
       ky::Waiting::MTextEditor, {ky::ActionKind::MTextResult, ky::ActionKind::MTextCancel, ky::ActionKind::Escape},
       "the editor's outcome: mtext \"contents\" or mtext cancel");
-  return action && action->kind == ky::ActionKind::MTextResult && mtext->setContents(action->text.c_str()) == Qarn::eOk;
+  return action && action->kind == ky::ActionKind::MTextResult && takeContents(*mtext, action->text);
 }

@@ -2,7 +2,8 @@
 
 // The in-place editor of a multi-line attribute's text. The outcome comes from the input
 // source (Waiting::MTextEditor): new contents, which the editor writes into `mtext`, or a
-// cancel. `mtext` is the caller's copy; the attribute itself is not changed here.
+// cancel. Contents that differ from the old ones replace the text's field too, since the field
+// made the old ones. `mtext` is the caller's copy; the attribute itself is not changed here.
 
 #include "host/db/KyDbObjectId.h"
 
