@@ -151,8 +151,8 @@ bool CEAttEdit::IsOverButton(int buttonId, POINT screenPoint) const {
 }
 
 // A press on Cancel closes the dialog before the edit box that has the focus can lose it and
-// write its value. A press on Help ends a close in progress and goes on to the button, whose
-// command then opens the help: opening it on the press as well showed it twice.
+// write its value. A press on Help shows the help at once and still reaches the button, whose
+// command shows it again.
 BOOL CEAttEdit::PreTranslateMessage(MSG* message) {
   if (message->message == WM_LBUTTONDOWN) {
     if (IsOverButton(IDCANCEL, message->pt)) {
@@ -160,7 +160,7 @@ BOOL CEAttEdit::PreTranslateMessage(MSG* message) {
       OnCancel();
       return TRUE;
     }
-    if (IsOverButton(kHelpButtonId, message->pt)) m_closing = false;
+    if (IsOverButton(kHelpButtonId, message->pt)) ShowDialogHelp();
   }
   return CKyUiTabMainDialog::PreTranslateMessage(message);
 }

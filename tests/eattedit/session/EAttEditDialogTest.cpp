@@ -38,9 +38,9 @@ TEST_F(EditorDialogTest, ChoosingATabMakesItTheActiveOne) {
   EXPECT_EQ(active, kApplyProperties);
 }
 
-// A click on Help opens the help once, on the button's command; the command alone (the keyboard
-// on the button) opens it once too.
-TEST_F(EditorDialogTest, HelpOpensOnceOnTheCommand) {
+// Help opens on the press, before the button has it, and again on the button's command; the
+// command alone (the keyboard on the button) opens it once.
+TEST_F(EditorDialogTest, HelpOpensOnThePressAndOnTheCommand) {
   ky::ed::editorTranscript().takeHelp();
   std::size_t onClick = 0;
   Run({[] { return Click(kHelpButtonId); },
@@ -49,7 +49,7 @@ TEST_F(EditorDialogTest, HelpOpensOnceOnTheCommand) {
          OpenDialog().SendMessage(WM_COMMAND, MAKEWPARAM(kHelpButtonId, BN_CLICKED), 0);
          return Click(IDCANCEL);
        }});
-  EXPECT_EQ(onClick, 1u);
+  EXPECT_EQ(onClick, 2u);
   std::vector<ky::ed::HelpRequest> onCommand = ky::ed::editorTranscript().takeHelp();
   ASSERT_EQ(onCommand.size(), 1u);
   EXPECT_EQ(onCommand[0].topic, u"EnhancedAttributeEditorDialog");
