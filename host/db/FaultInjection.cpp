@@ -11,6 +11,7 @@ struct PlannedFault {
   HostCall call;
   KyDbHandle handle;
   Qarn::ErrorStatus status;
+  int callsToPass;
 };
 
 std::vector<PlannedFault>& plan() {
@@ -60,7 +61,9 @@ std::string_view hostCallName(HostCall call) {
   return {};
 }
 
-void planFault(HostCall call, KyDbHandle handle, Qarn::ErrorStatus status) { plan().push_back({call, handle, status}); }
+void planFault(HostCall call, KyDbHandle handle, Qarn::ErrorStatus status, int callsToPass) {
+  plan().push_back({call, handle, status, callsToPass});
+}
 
 void clearFaults() { plan().clear(); }
 
@@ -71,11 +74,14 @@ Qarn::ErrorStatus takeFault(HostCall call, const KyDbObjectId& id) {
   auto& faults = plan();
   KyDbHandle handle = id.handle();
   for (auto it = faults.begin(); it != faults.end(); ++it) {
-    if (it->call == call && it->handle == handle) {
-      Qarn::ErrorStatus status = it->status;
-      faults.erase(it);
-      return status;
+    if (it->call != call || it->handle != handle) continue;
+    if (it->callsToPass > 0) {
+      --it->callsToPass;
+      continue;
     }
+    Qarn::ErrorStatus status = it->status;
+    faults.erase(it);
+    return status;
   }
   return Qarn::eOk;
 }

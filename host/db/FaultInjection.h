@@ -2,8 +2,9 @@
 
 // Planned failures of host calls, so that every place where a caller handles a failed call can
 // be reached: `fault open 1F 80` makes the next open of the object with handle 1F fail once
-// with status 80. Host work (file load and save, the shell's assertions) runs under
-// HostWorkScope and never uses up a planned fault. Without a plan no call fails on purpose.
+// with status 80, and `fault open 1F 80 after 2` lets two such opens through first, for a call
+// that the caller makes again after one that must succeed. Host work (file load and save, the shell's assertions) runs
+// under HostWorkScope and never uses up a planned fault. Without a plan no call fails on purpose.
 
 #include <optional>
 #include <string_view>
@@ -39,7 +40,8 @@ enum class HostCall {
 std::optional<HostCall> hostCallFromName(std::string_view name);
 std::string_view hostCallName(HostCall call);
 
-void planFault(HostCall call, KyDbHandle handle, Qarn::ErrorStatus status);
+// The first `callsToPass` such calls succeed; the one after them fails.
+void planFault(HostCall call, KyDbHandle handle, Qarn::ErrorStatus status, int callsToPass = 0);
 void clearFaults();
 int plannedFaultCount();
 

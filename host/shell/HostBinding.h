@@ -32,7 +32,7 @@ class HostBinding final : public HostServices {
   Problem openSample() override;
   Problem selectObjects(const std::vector<std::uint64_t>& handles) override;
   Problem setVariable(std::string_view name, const Value& value) override;
-  Problem planFault(std::string_view call, std::uint64_t handle, int status) override;
+  Problem planFault(std::string_view call, std::uint64_t handle, int status, int callsToPass) override;
   Problem renderPicture(PictureKind kind, std::string_view path) override;
 
   bool dialogOpen() override;

@@ -85,12 +85,12 @@ Problem HostBinding::editObject(std::uint64_t handle) {
   return {};
 }
 
-Problem HostBinding::planFault(std::string_view call, std::uint64_t handle, int status) {
+Problem HostBinding::planFault(std::string_view call, std::uint64_t handle, int status, int callsToPass) {
   auto hostCall = ky::db::hostCallFromName(call);
   if (!hostCall)
     return "a host call: open, close, upgradeOpen, downgradeOpen, erase, getName (name), "
            "getAt, newIterator, getObject, getField, setField or copyField";
-  ky::db::planFault(*hostCall, KyDbHandle(handle), static_cast<Qarn::ErrorStatus>(status));
+  ky::db::planFault(*hostCall, KyDbHandle(handle), static_cast<Qarn::ErrorStatus>(status), callsToPass);
   return {};
 }
 

@@ -27,7 +27,7 @@ Problem runHostLine(const ScriptLine& line, HostServices& host) {
     case LineKind::Set:
       return host.setVariable(line.word, line.value);
     case LineKind::Fault:
-      return host.planFault(line.word, line.handles[0], line.number);
+      return host.planFault(line.word, line.handles[0], line.number, line.callsToPass);
     case LineKind::Blank:
     case LineKind::Pick:
     case LineKind::PickAt:

@@ -73,7 +73,7 @@ class HostServices {
   virtual Problem openSample() = 0;
   virtual Problem selectObjects(const std::vector<std::uint64_t>& handles) = 0;
   virtual Problem setVariable(std::string_view name, const Value& value) = 0;
-  virtual Problem planFault(std::string_view call, std::uint64_t handle, int status) = 0;
+  virtual Problem planFault(std::string_view call, std::uint64_t handle, int status, int callsToPass) = 0;
   // Writes a picture of the drawing or of the open dialog, SVG or PNG by the file's extension.
   virtual Problem renderPicture(PictureKind kind, std::string_view path) = 0;
 

@@ -120,6 +120,7 @@ struct ScriptLine {
   std::vector<std::u16string> cells;  // tag, prompt and value of an expected row
   Value value;                        // of set, expect entity and expect var
   int number = 0;                     // tab, milliseconds, rows, row, string id or status
+  int callsToPass = 0;                // of fault: the calls that succeed before the one that fails
   double x = 0.0;
   double y = 0.0;
   ExpectKind expect = ExpectKind::Text;

@@ -86,8 +86,13 @@ bool parseSet(TokenCursor& c, ScriptLine& line) {
 bool parseFault(TokenCursor& c, ScriptLine& line) {
   line.kind = LineKind::Fault;
   line.handles.resize(1);
-  return c.word(line.word, "a host call such as open, close or name") && c.handle(line.handles[0]) &&
-         c.integer(line.number, 1, "a status number") && c.end();
+  if (!c.word(line.word, "a host call such as open, close or name") || !c.handle(line.handles[0]) ||
+      !c.integer(line.number, 1, "a status number"))
+    return false;
+  if (c.atEnd()) return true;
+  std::string after;
+  return c.keyword(after, {"after"}, "after N (the calls that succeed first), or the end of the line") &&
+         c.integer(line.callsToPass, 0, "a number of calls that succeed first") && c.end();
 }
 
 bool parseDump(TokenCursor& c, ScriptLine& line) {

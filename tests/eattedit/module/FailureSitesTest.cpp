@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 
 namespace {
@@ -37,9 +36,8 @@ const Site kSites[] = {
      "expect alert \"!KyEAttedit@137: "},
     {"module/utils.cpp", Kind::Alert, "utils@51", "scenarios/failure-sites-selection.kys",
      "expect alert \"!utils@51: "},
-    // Its only caller opens the same definition for read just before, so a planned fault, which
-    // fails the next such call once, never reaches it from a session.
-    {"module/utils.cpp", Kind::Alert, "utils@63", "eattedit/module/AlertSitesTest.cpp", "u\"!utils@63\""},
+    {"module/utils.cpp", Kind::Alert, "utils@63", "scenarios/failure-sites-repeated-calls.kys",
+     "expect alert \"!utils@63: "},
     {"module/utils.cpp", Kind::Alert, "utils@68", "scenarios/failure-sites-selection.kys",
      "expect alert \"!utils@68: "},
     {"session/winRoutesOpen.cpp", Kind::Alert, "winRoutes@1178", "scenarios/eattedit-failed-calls.kys",
@@ -52,20 +50,18 @@ const Site kSites[] = {
      "expect alert \"!TextTab@607: "},
     {"tabs/TextTabChecks.cpp", Kind::Alert, "LoadResourceText(kStrObliqueRange)", "scenarios/failure-sites-dialog.kys",
      "expect alert #49"},
-    // No session reaches these yet: the records' load opens and closes the reference first, and
-    // stops the fill when that fails.
-    {"tabs/AttTabList.cpp", Kind::Alert, "AttTab@208", nullptr, nullptr},
-    {"tabs/AttTabList.cpp", Kind::Abort, "CAttTab::TakeBlockColor: pReference->close()", nullptr, nullptr},
+    {"tabs/AttTabList.cpp", Kind::Alert, "AttTab@208", "scenarios/failure-sites-repeated-calls.kys",
+     "expect alert \"!AttTab@208: "},
+    {"tabs/AttTabList.cpp", Kind::Abort, "CAttTab::TakeBlockColor: pReference->close()",
+     "scenarios/abort-block-color.kys", kAbortCheck},
     {"module/SelectBlock.cpp", Kind::Abort, "AcceptPick: pEntity->close()", "scenarios/abort-picked-block.kys",
      kAbortCheck},
     {"module/ValidateBlock.cpp", Kind::Abort, "JudgeAttribute: pAttribute->close()",
      "scenarios/abort-judged-attribute.kys", kAbortCheck},
     {"session/winRoutesOpen.cpp", Kind::Abort, "KyEAttEditObject: pEntity->close()",
      "scenarios/abort-edited-object.kys", kAbortCheck},
-    // No session reaches it: a fault planned for its close is used up, and aborts, where every
-    // path to it closes the current attribute first, since the block's check judges every
-    // attribute before the dialog opens and choosing a row reads its justifications first.
-    {"tabs/AttTabValueLayout.cpp", Kind::Abort, "CAttTab::UpdateValueLayout: pAttribute->close()", nullptr, nullptr},
+    {"tabs/AttTabValueLayout.cpp", Kind::Abort, "CAttTab::UpdateValueLayout: pAttribute->close()",
+     "scenarios/abort-value-layout.kys", kAbortCheck},
     {"tabs/PropTabChoices.cpp", Kind::Abort, "CPropTab::TakeLayerColor: pLayer->close()",
      "scenarios/abort-chosen-layer.kys", kAbortCheck},
     {"tabs/PropTabChoices.cpp", Kind::Abort, "CPropTab::TakeLayerColor: pTable->close()",
@@ -82,8 +78,8 @@ const Site kSites[] = {
      "scenarios/abort-listed-style.kys", kAbortCheck},
     {"tabs/TextStyleScan.cpp", Kind::Abort, "ForEachOfferedTextStyle: pTable->close()",
      "scenarios/abort-style-table.kys", kAbortCheck},
-    // No session reaches it yet: the style list's scan opens and closes every style first.
-    {"tabs/TextStyleScan.cpp", Kind::Abort, "ReadTextStyle: pStyle->close()", nullptr, nullptr},
+    {"tabs/TextStyleScan.cpp", Kind::Abort, "ReadTextStyle: pStyle->close()", "scenarios/abort-unlisted-style.kys",
+     kAbortCheck},
     {"tabs/TextTabRecord.cpp", Kind::Abort, "ReadJustificationList: pAttribute->close()",
      "scenarios/abort-justified-attribute.kys", kAbortCheck},
     {"tabs/TextTabRecord.cpp", Kind::Abort, "CTextTab::SelectRecordStyle: pStyle->close()",
@@ -190,10 +186,9 @@ TEST(FailureSites, EveryRowIsASiteOfTheCode) {
 }
 
 TEST(FailureSites, EachRowsTestChecksItsSite) {
-  std::set<std::string> unreached;
   for (const Site& row : kSites) {
     if (row.reachedBy == nullptr) {
-      unreached.insert(std::string(row.file) + " " + row.name);
+      ADD_FAILURE() << "eattedit/" << row.file << " " << row.name << " is reached by no test";
       continue;
     }
     fs::path test = sourceDir() / "tests" / row.reachedBy;
@@ -203,7 +198,6 @@ TEST(FailureSites, EachRowsTestChecksItsSite) {
       EXPECT_NE(text.find("fault close "), std::string::npos) << test << " plans no close fault";
     }
   }
-  for (const std::string& site : unreached) std::cout << "Not reached by any session: " << site << "\n";
 }
 
 }  // namespace

@@ -19,6 +19,17 @@ TEST_F(FaultInjectionTest, PlannedFaultIsTakenOnceByItsCallAndObject) {
   attribute->close();
 }
 
+TEST_F(FaultInjectionTest, APlanLetsItsFirstCallsThrough) {
+  planFault(HostCall::Open, m_attributes[0].handle(), Qarn::eNotOpen, 2);
+  KyDbAttribute* attribute = nullptr;
+  for (int call = 0; call < 2; ++call) {
+    ASSERT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForRead), Qarn::eOk) << "call " << call;
+    attribute->close();
+  }
+  EXPECT_EQ(kydbOpenObject(attribute, m_attributes[0], KyDb::kForRead), Qarn::eNotOpen);
+  EXPECT_EQ(plannedFaultCount(), 0);
+}
+
 TEST_F(FaultInjectionTest, HostWorkNeverUsesUpAPlan) {
   planFault(HostCall::Open, m_attributes[0].handle(), Qarn::eNullObjectId);
   {

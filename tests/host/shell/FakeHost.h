@@ -69,8 +69,9 @@ class FakeHost : public HostServices {
     variables[std::string(name)] = value.text;
     return {};
   }
-  Problem planFault(std::string_view call, std::uint64_t handle, int status) override {
-    return this->call("fault " + std::string(call) + " " + std::to_string(status), handle);
+  Problem planFault(std::string_view call, std::uint64_t handle, int status, int callsToPass) override {
+    std::string after = callsToPass > 0 ? " after " + std::to_string(callsToPass) : "";
+    return this->call("fault " + std::string(call) + " " + std::to_string(status) + after, handle);
   }
 
   bool dialogOpen() override { return dialog; }

@@ -27,10 +27,11 @@ TEST(ScriptRunner, RunsTopLevelLinesInOrder) {
   FakeHost host;
   Transcript run = runScript(host,
                              "sample\nopen a.dxf # a comment\n\nselect 1F 20\nsave b.dxf\nsave c.dxf binary\n"
-                             "module unload\nmodule load\nedit 2A\nfault close 2A 3\n");
+                             "module unload\nmodule load\nedit 2A\nfault close 2A 3\nfault open 2A 43 after 2\n");
   EXPECT_EQ(run.status, RunStatus::Passed) << run.err;
   EXPECT_EQ(host.calls, (std::vector<std::string>{"sample", "open a.dxf", "select 2", "save b.dxf", "save c.dxf binary",
-                                                  "module unload", "module load ", "edit 42", "fault close 3 42"}));
+                                                  "module unload", "module load ", "edit 42", "fault close 3 42",
+                                                  "fault open 43 after 2 42"}));
 }
 
 TEST(ScriptRunner, DeliversInputWhenTheDialogWaitsAndAssertsWithoutWaiting) {
