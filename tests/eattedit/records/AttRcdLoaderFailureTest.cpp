@@ -11,7 +11,7 @@ using ky::db::HostCall;
 
 constexpr Qarn::ErrorStatus kFault = Qarn::eWasOpenedForWrite;
 
-enum class Target { Reference, SecondAttribute, BlockTable, BlockDefinition, FirstDefinition };
+enum class Target { Reference, SecondAttribute, BlockTable, BlockDefinition, FirstDefinition, SecondDefinition };
 
 struct FailureCase {
   const char* name;
@@ -59,6 +59,14 @@ const FailureCase kFailureCases[] = {
      kFault,
      Qarn::eOk,
      {{u"A", u"P2"}, {u"B", u"PB"}, {u"A", u""}}},
+    // The walk stops at an entity whose id cannot be read; the prompts gathered before it are
+    // still given out.
+    {"DefinitionEntityIdUnreadable",
+     HostCall::GetEntityId,
+     Target::SecondDefinition,
+     kFault,
+     kFault,
+     {{u"A", u"P1"}, {u"B", u""}, {u"A", u""}}},
 };
 
 class AttRcdLoaderFailureTest : public AttRcdLoaderTest, public ::testing::WithParamInterface<FailureCase> {
@@ -75,6 +83,8 @@ class AttRcdLoaderFailureTest : public AttRcdLoaderTest, public ::testing::WithP
         return m_blockId;
       case Target::FirstDefinition:
         return m_definitionIds[0];
+      case Target::SecondDefinition:
+        return m_definitionIds[1];
     }
     return KyDbObjectId::kNull;
   }
