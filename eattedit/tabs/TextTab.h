@@ -68,8 +68,8 @@ class CTextTab : public CKyUiTabChildDialog {
   bool ValidateWidthFactor();
   bool ValidateOblique();
   bool ValidateRotation();
-  // Only a boundary width the user typed is written, so only that one is held to the edit's
-  // range: an attribute's own width (0 for no wrapping, or wider than the range) stays as it is.
+  // Only a boundary width the user typed is held to the edit's range: an attribute's own width
+  // (0 for no wrapping, or wider than the range) stays as it is.
   bool ValidateBoundaryWidth();
   bool ValidateJustification();
 

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "eattedit/module/Resources.h"
+#include "eattedit/records/AttRcd.h"
 #include "eattedit/resources/KyEAtteditRes.h"
 #include "eattedit/session/EAttEdit.h"
 #include "eattedit/tabs/TextOptionNumbers.h"
@@ -42,8 +43,14 @@ bool CTextTab::ValidateWidthFactor() { return ValidateNumberEdit(m_widthFactorEd
 
 bool CTextTab::ValidateRotation() { return ValidateNumberEdit(m_rotationEdit); }
 
+// The box is marked also when a style chosen for a single-line attribute empties it, so the
+// mark alone does not tell a typed width: the width the box was given for the attribute passes.
 bool CTextTab::ValidateBoundaryWidth() {
   if ((m_pMainDialog->m_textEdits & kTextEditBoundaryWidth) == 0) return true;
+  const CAttRcd* pRecord = m_pMainDialog->m_pCurrentRecord;
+  CString text;
+  m_boundaryWidthEdit.GetWindowText(text);
+  if (pRecord != nullptr && text == DistanceText(pRecord->m_boundaryWidth)) return true;
   return ValidateNumberEdit(m_boundaryWidthEdit);
 }
 
