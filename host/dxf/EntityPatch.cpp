@@ -1,6 +1,7 @@
 #include "host/dxf/FieldPatcher.h"
 
 #include "host/db/EntityCoordinates.h"
+#include "host/db/MTextFormatting.h"
 #include "host/dxf/GroupCode.h"
 
 #include <numbers>
@@ -96,6 +97,35 @@ void patchMText(FieldPatcher& patch, const KyDbMText& mtext) {
     writeMTextContents(patch.edit(), contents, patch.part);
 }
 
+// Other programs read a multi-line attribute's value from its own group 1 too: some write the
+// first line there, others every line joined by \P, and a file may leave it empty. A new value
+// is written in the way the file had it, so that no reader is left with the old one.
+void patchMultiLineText(FieldPatcher& patch, const KyDbMText* mtext) {
+  if (!mtext || !patch.fields().hasEmbeddedObject()) return;
+  std::optional<std::string_view> kept = patch.kept(Field::Text);
+  if (!kept || kept->empty()) return;
+  std::u16string oldContents = textOf(readMTextContents(patch.fields().tags(), Part::Embedded));
+  if (oldContents == mtext->contentsConst()) return;
+  auto lines = [mtext](const std::u16string& contents) {
+    KyString plain = kydbStripMTextFormatting(contents.c_str(), mtext->textStyle(), KyDbMTextStrip::kKeepParagraphs);
+    std::vector<std::u16string> result(1);
+    for (KyChar c : plain.view()) {
+      if (c == u'\n') {
+        result.emplace_back();
+      } else {
+        result.back() += c;
+      }
+    }
+    return result;
+  };
+  std::vector<std::u16string> oldLines = lines(oldContents);
+  std::vector<std::u16string> newLines = lines(mtext->contentsConst());
+  bool firstLineOnly = oldLines.size() > 1 && textOf(*kept) == oldLines.front();
+  std::u16string value = newLines.front();
+  for (std::size_t i = 1; !firstLineOnly && i < newLines.size(); ++i) value += u"\\P" + newLines[i];
+  patch.text(Field::Text, value);
+}
+
 void patchEmbedded(FieldPatcher& patch, const KyDbMText* mtext) {
   if (!mtext || !patch.fields().hasEmbeddedObject()) return;
   FieldPatcher embedded(patch.edit(), patch.context, Part::Embedded);
@@ -114,6 +144,7 @@ void patchEntity(const KyDbEntity& entity, TagList& tags, const PatchContext& co
     if (!attribute->isMTextAttribute()) patch.text(Field::Text, attribute->textStringConst());
     patch.text(Field::Tag, attribute->tagConst());
     patch.integer(Field::AttributeFlags, attribute->attributeFlags(), -1);
+    if (attribute->isMTextAttribute()) patchMultiLineText(patch, attribute->getMTextAttributeConst());
     patchEmbedded(patch, attribute->getMTextAttributeConst());
   } else if (auto* definition = KyDbAttributeDefinition::cast(&entity)) {
     patchText(patch, *definition);

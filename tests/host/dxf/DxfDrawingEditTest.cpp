@@ -137,6 +137,40 @@ TEST(DxfDrawingEditTest, MultiLineValuesPlotStylesAndKeptDataSurviveAnEdit) {
   EXPECT_NE(saved.find("\\AcVar Filename"), std::string::npos);
 }
 
+// A multi-line attribute's own group 1 takes a new value the way the file wrote it there: the
+// fixture's NOTES has its first line; other files join every line with \P or leave it empty.
+TEST(DxfDrawingEditTest, AMultiLineValueIsWrittenToTheAttributesOwnTextAsTheFileHadIt) {
+  std::string fixture = test::readBytes(test::fixturePath("r2018_features.dxf"));
+  const std::string ownText = "  1\nfirst line\n100\nAcDbAttribute\n";
+  ASSERT_NE(fixture.find(ownText), std::string::npos);
+  const struct {
+    const char* inFile;
+    const char16_t* contents;
+    const char* written;
+  } cases[] = {
+      {"first line", u"one\\Ptwo", "one"},
+      {"first line\\Psecond line", u"one\\P{\\H2x;two}", "one\\Ptwo"},
+      {"first line", u"first line\\Psecond line", "first line"},
+      {"", u"one\\Ptwo", ""},
+  };
+  for (const auto& c : cases) {
+    std::string data = fixture;
+    data.replace(data.find(ownText), ownText.size(), std::string("  1\n") + c.inFile + "\n100\nAcDbAttribute\n");
+    DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data);
+    ASSERT_TRUE(database) << database.error().text();
+    KyDbAttribute* notes = nullptr;
+    ASSERT_EQ(kydbOpenObject(notes, test::findAttribute(*database.value(), u"NOTES"), KyDb::kForWrite), Qarn::eOk);
+    std::unique_ptr<KyDbMText> mtext(notes->getMTextAttribute());
+    mtext->setContents(c.contents);
+    EXPECT_EQ(notes->setMTextAttribute(mtext.get()), Qarn::eOk);
+    notes->setColorIndex(3);
+    notes->close();
+    TagList saved = savedAttribute(writeDxfDrawing(*database.value()), "NOTES");
+    EXPECT_EQ(readText(saved, Field::Text).value_or("(none)"), c.written) << c.inFile;
+    EXPECT_EQ(readInteger(saved, Field::ColorIndex), 3) << c.inFile;
+  }
+}
+
 std::u16string plotStyleOf(KyDbDatabase& database, const std::u16string& tag) {
   KyDbAttribute* attribute = nullptr;
   if (kydbOpenObject(attribute, test::findAttribute(database, tag), KyDb::kForRead) != Qarn::eOk) return u"(none)";
