@@ -123,8 +123,10 @@ void compareHandled(const Records& before, const Records& after, const std::set<
       out.push_back(named(record) + " changed: " + firstDifference(record.body, found->second.body));
     }
   }
+  // An application that the edited attributes' extension data names is registered where the
+  // drawing lacked it.
   for (const auto& [handle, record] : after.byHandle) {
-    if (!before.byHandle.contains(handle) && !ownedByEdited(handle, before, after, edited))
+    if (!before.byHandle.contains(handle) && record.type != "APPID" && !ownedByEdited(handle, before, after, edited))
       out.push_back(named(record) + " was added");
   }
 }
