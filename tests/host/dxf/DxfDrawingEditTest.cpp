@@ -208,7 +208,7 @@ TEST(DxfDrawingEditTest, PlotStyleTypesAreReadAndWrittenWithTheirHandles) {
   EXPECT_FALSE(readText(groups, Field::PlotStyle));
 }
 
-// The names of the saved file's APPID records, with their subclass markers.
+// The names of the saved file's APPID records, after a # for a handle and their subclass markers.
 std::vector<std::string> applicationsOf(const std::string& data) {
   DxfResult<DxfFile> file = readDxfFile(data);
   EXPECT_TRUE(file) << file.error().text();
@@ -220,8 +220,10 @@ std::vector<std::string> applicationsOf(const std::string& data) {
     if (recordType(record) != "APPID") continue;
     std::string name;
     for (const Tag& tag : record) {
-      if (tag.code == 100 || tag.code == 2) name += (name.empty() ? "" : " ") + std::string(tag.value);
+      if (tag.code == 5) name += "# ";
+      if (tag.code == 100 || tag.code == 2) name += std::string(tag.value) + " ";
     }
+    name.pop_back();
     names.push_back(name);
   }
   return names;
@@ -242,8 +244,8 @@ TEST(DxfDrawingEditTest, AnAttributeMadeAnnotativeRegistersItsApplication) {
   const Case cases[] = {
       {r12, {"ACAD", "AcadAnnotative"}},
       {test::readBytes(test::fixturePath("r2018_features.dxf")),
-       {"AcDbSymbolTableRecord AcDbRegAppTableRecord ACAD", "AcDbSymbolTableRecord AcDbRegAppTableRecord KYTEST",
-        "AcDbSymbolTableRecord AcDbRegAppTableRecord AcadAnnotative"}},
+       {"# AcDbSymbolTableRecord AcDbRegAppTableRecord ACAD", "# AcDbSymbolTableRecord AcDbRegAppTableRecord KYTEST",
+        "# AcDbSymbolTableRecord AcDbRegAppTableRecord AcadAnnotative"}},
   };
   for (const Case& test : cases) {
     DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(test.data);
