@@ -5,7 +5,8 @@
 #include "host/db/KyDbDictionary.h"
 #include "host/db/KyDbSymbolTables.h"
 
-// What every drawing has, made for a new drawing and for files that lack it.
+// What every drawing has, made for a new drawing and for files that lack it, and the
+// applications that its extension data names.
 
 namespace {
 
@@ -19,15 +20,17 @@ void ensureTable(KyDbDatabase& database, KyDbObjectId current, const char* fileN
   ky::db::closeInternally(id);
 }
 
+// A record added for a change of `cause` is taken back with the transaction that holds it.
 template <class Record>
-KyDbObjectId ensureRecord(KyDbObjectId tableId, const KyChar* name, void (*setUp)(Record&)) {
+KyDbObjectId ensureRecord(KyDbObjectId tableId, const KyChar* name, void (*setUp)(Record&),
+                          const KyDbObject* cause = nullptr) {
   auto* table = ky::db::peek<KyDbSymbolTable>(tableId);
   KyDbObjectId id;
   if (table == nullptr || table->findRecord(name, id) == Qarn::eOk) return id;
   auto* record = new Record();
   record->setName(name);
   setUp(*record);
-  ky::db::InternalWrite write(*table, tableId);
+  ky::db::InternalWrite write(cause != nullptr ? *cause : *table, tableId);
   if (table->add(id, record) != Qarn::eOk) {
     delete record;
     return KyDbObjectId::kNull;
@@ -82,4 +85,15 @@ void KyDbDatabase::completeRecords() {
   ensureRecord<KyDbBlockTableRecord>(m_blockTable, KYDB_PAPER_SPACE, noSetUp);
   if (m_header.textStyle.isNull()) m_header.textStyle = standard;
   if (m_header.layer.isNull()) m_header.layer = layerZero;
+}
+
+void KyDbDatabase::registerApplication(const KyChar* name, const KyDbObject& changed) {
+  ky::db::HostWorkScope hostWork;
+  for (KyDbObjectId tableId : m_tableOrder) {
+    auto* table = ky::db::peek<KyDbOtherTable>(tableId);
+    if (table != nullptr && table->tableName() == "APPID") {
+      ensureRecord<KyDbOtherTableRecord>(tableId, name, noSetUp, &changed);
+      return;
+    }
+  }
 }

@@ -2,6 +2,7 @@
 
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbBlockReference.h"
+#include "host/db/KyDbDatabase.h"
 #include "host/db/KyDbSymbolTables.h"
 
 KYRX_DEFINE_MEMBERS(KyDbAnnotativeObjectPE, KyRxObject)
@@ -22,11 +23,17 @@ bool KyDbAnnotativeObjectPE::annotative(const KyDbObject* object) const {
   return static_cast<const KyDbEntity*>(object)->annotativeFlag();
 }
 
+// The state is kept in extension data of the application "AcadAnnotative", which the drawing
+// must then list.
 Qarn::ErrorStatus KyDbAnnotativeObjectPE::setAnnotative(KyDbObject* object, bool annotative) {
   if (object == nullptr) return Qarn::eNullObjectId;
   if (!offeredBy(*object)) return Qarn::eNotApplicable;
-  if (auto* style = KyDbTextStyleTableRecord::cast(object)) return style->setAnnotative(annotative);
-  return static_cast<KyDbEntity*>(object)->setAnnotativeFlag(annotative);
+  auto* style = KyDbTextStyleTableRecord::cast(object);
+  Qarn::ErrorStatus status = style != nullptr ? style->setAnnotative(annotative)
+                                              : static_cast<KyDbEntity*>(object)->setAnnotativeFlag(annotative);
+  if (status == Qarn::eOk && annotative && object->database() != nullptr)
+    object->database()->registerApplication(u"AcadAnnotative", *object);
+  return status;
 }
 
 bool KyDbAnnotativeObjectPE::forceAnnotative(KyDbObject* object) { return setAnnotative(object, true) == Qarn::eOk; }

@@ -47,6 +47,11 @@ class KyDbDatabase {
   // Adds what a drawing needs and the file lacked (tables, layer "0", linetypes, "Standard",
   // the spaces, the named objects dictionary) and sets missing current style and layer.
   void completeDrawing();
+  // Extension data must name an application that the APPID table lists, or other programs
+  // refuse the file: adds the name to the table when it lacks it, as part of the change of
+  // `changed` (a transaction holding that takes the record back with it). A drawing without
+  // that table (an old file that has none) is left without it.
+  void registerApplication(const KyChar* name, const KyDbObject& changed);
   ~KyDbDatabase();
   KyDbDatabase(const KyDbDatabase&) = delete;
   KyDbDatabase& operator=(const KyDbDatabase&) = delete;

@@ -51,11 +51,16 @@ void DrawingWriter::writeTable(KyDbObjectId tableId) {
   if (!table.get() || table->isErased() || (table->rawTags().empty() && isOlderThanR13())) return;
   TagList head = recordTags(*table.get());
   writeRecord(*table.get(), head);
+  // Old files give their table records handles or not, all alike; a new record follows the others.
+  std::optional<bool> keptHaveHandles;
   for (KyDbObjectId recordId : table->recordIds()) {
     ReadOpen<KyDbSymbolTableRecord> record(recordId);
     if (!record.get() || record->isErased()) continue;
-    if (record->rawTags().empty() && isOlderThanR13() && isLinetypeImplicitInR12(*record.get())) continue;
+    bool isNew = record->rawTags().empty();
+    if (isNew && isOlderThanR13() && isLinetypeImplicitInR12(*record.get())) continue;
+    if (!isNew && !keptHaveHandles) keptHaveHandles = keptHandle(record->rawTags()).has_value();
     TagList tags = recordTags(*record.get());
+    if (isNew && isOlderThanR13() && !keptHaveHandles.value_or(true)) tags.erase(tags.begin() + 1);
     writeRecord(*record.get(), tags);
   }
   m_tags->write(0, "ENDTAB");

@@ -95,6 +95,7 @@ TagList DrawingWriter::newTableRecord(const KyDbSymbolTableRecord& record) {
                          : type == "LTYPE"        ? "AcDbLinetypeTableRecord"
                          : type == "STYLE"        ? "AcDbTextStyleTableRecord"
                          : type == "BLOCK_RECORD" ? "AcDbBlockTableRecord"
+                         : type == "APPID"        ? "AcDbRegAppTableRecord"
                                                   : "AcDb" + type + "TableRecord";
   TagList tags = newRecord(record, type, {"AcDbSymbolTableRecord", subclass});
   tags.push_back({2, fileText(record.nameConst())});

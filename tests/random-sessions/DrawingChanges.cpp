@@ -123,26 +123,43 @@ void compareHandled(const Records& before, const Records& after, const std::set<
       out.push_back(named(record) + " changed: " + firstDifference(record.body, found->second.body));
     }
   }
+  // An application that the edited attributes' extension data names is registered where the
+  // drawing lacked it.
   for (const auto& [handle, record] : after.byHandle) {
-    if (!before.byHandle.contains(handle) && !ownedByEdited(handle, before, after, edited))
+    if (!before.byHandle.contains(handle) && record.type != "APPID" && !ownedByEdited(handle, before, after, edited))
       out.push_back(named(record) + " was added");
   }
 }
 
+// Registered applications aside (see compareHandled): an old file's APPID records have no
+// handles, and one may be added among them.
+std::vector<const Record*> withoutApplications(const std::vector<Record>& records) {
+  std::vector<const Record*> kept;
+  for (const Record& record : records) {
+    if (record.type != "APPID") kept.push_back(&record);
+  }
+  return kept;
+}
+
 void compareUnhandled(const Records& before, const Records& after, std::vector<std::string>& out) {
-  if (before.withoutHandle.size() != after.withoutHandle.size()) {
-    out.push_back("the records without a handle were " + std::to_string(before.withoutHandle.size()) + ", now " +
-                  std::to_string(after.withoutHandle.size()));
+  for (const Record& record : before.withoutHandle) {
+    bool kept = std::any_of(after.withoutHandle.begin(), after.withoutHandle.end(),
+                            [&](const Record& now) { return now.body == record.body; });
+    if (record.type == "APPID" && !kept) out.push_back("the APPID record " + record.body + " changed or was removed");
+  }
+  std::vector<const Record*> old = withoutApplications(before.withoutHandle);
+  std::vector<const Record*> now = withoutApplications(after.withoutHandle);
+  if (old.size() != now.size()) {
+    out.push_back("the records without a handle were " + std::to_string(old.size()) + ", now " +
+                  std::to_string(now.size()));
     return;
   }
-  for (std::size_t i = 0; i < before.withoutHandle.size(); ++i) {
-    const Record& old = before.withoutHandle[i];
-    const Record& now = after.withoutHandle[i];
+  for (std::size_t i = 0; i < old.size(); ++i) {
     // Without handles nothing tells whose attribute it is; the database's reading below does.
-    bool attribute = old.type == "ATTRIB" && now.type == "ATTRIB";
-    if (old.body != now.body && !attribute)
-      out.push_back("record " + std::to_string(i) + " without a handle (" + old.type +
-                    ") changed: " + firstDifference(old.body, now.body));
+    bool attribute = old[i]->type == "ATTRIB" && now[i]->type == "ATTRIB";
+    if (old[i]->body != now[i]->body && !attribute)
+      out.push_back("record " + std::to_string(i) + " without a handle (" + old[i]->type +
+                    ") changed: " + firstDifference(old[i]->body, now[i]->body));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "host/dxf/DxfDrawing.h"
 
 #include "host/db/GraphicsListener.h"
+#include "host/db/KyDbAnnotativeObjectPE.h"
 #include "host/db/KyDbTransactionManager.h"
 #include "host/dxf/DxfFile.h"
 #include "host/dxf/RecordFields.h"
@@ -241,6 +242,62 @@ TEST(DxfDrawingEditTest, PlotStyleTypesAreReadAndWrittenWithTheirHandles) {
   EXPECT_FALSE(readText(groups, Field::PlotStyle));
 }
 
+// The names of the saved file's APPID records, after a # for a handle and their subclass markers.
+std::vector<std::string> applicationsOf(const std::string& data) {
+  DxfResult<DxfFile> file = readDxfFile(data);
+  EXPECT_TRUE(file) << file.error().text();
+  const DxfSection* tables = file ? file.value().section("TABLES") : nullptr;
+  std::vector<std::string> names;
+  if (!tables) return names;
+  for (RecordSpan span : splitRecords(tables->tags)) {
+    TagList record(tables->tags.begin() + span.begin, tables->tags.begin() + span.end);
+    if (recordType(record) != "APPID") continue;
+    std::string name;
+    for (const Tag& tag : record) {
+      if (tag.code == 5) name += "# ";
+      if (tag.code == 100 || tag.code == 2) name += std::string(tag.value) + " ";
+    }
+    name.pop_back();
+    names.push_back(name);
+  }
+  return names;
+}
+
+// The annotative state is extension data of "AcadAnnotative"; a drawing whose APPID table lacks
+// it gains its record once, in the form of the file's other records, so that other programs
+// accept the extension data.
+TEST(DxfDrawingEditTest, AnAttributeMadeAnnotativeRegistersItsApplication) {
+  std::string r12 = test::readBytes(test::fixturePath("r12_block_attribs.dxf"));
+  const std::string tablesEnd = "ENDTAB\n  0\nENDSEC\n";
+  r12.replace(r12.find(tablesEnd), tablesEnd.size(),
+              "ENDTAB\n  0\nTABLE\n  2\nAPPID\n 70\n1\n  0\nAPPID\n  2\nACAD\n 70\n0\n  0\n" + tablesEnd);
+  struct Case {
+    std::string data;
+    std::vector<std::string> applications;
+  };
+  const Case cases[] = {
+      {r12, {"ACAD", "AcadAnnotative"}},
+      {test::readBytes(test::fixturePath("r2018_features.dxf")),
+       {"# AcDbSymbolTableRecord AcDbRegAppTableRecord ACAD", "# AcDbSymbolTableRecord AcDbRegAppTableRecord KYTEST",
+        "# AcDbSymbolTableRecord AcDbRegAppTableRecord AcadAnnotative"}},
+  };
+  for (const Case& test : cases) {
+    DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(test.data);
+    ASSERT_TRUE(database) << database.error().text();
+    for (int time = 0; time < 2; ++time) {
+      KyDbAttribute* title = nullptr;
+      ASSERT_EQ(kydbOpenObject(title, test::findAttribute(*database.value(), u"TITLE"), KyDb::kForWrite), Qarn::eOk);
+      EXPECT_EQ(KyDbAnnotativeObjectPE::instance()->setAnnotative(title, true), Qarn::eOk);
+      title->close();
+    }
+    std::string saved = writeDxfDrawing(*database.value());
+    EXPECT_EQ(applicationsOf(saved), test.applications);
+    DxfResult<std::unique_ptr<KyDbDatabase>> reread = readDxfDrawing(saved);
+    ASSERT_TRUE(reread) << reread.error().text();
+    EXPECT_EQ(applicationsOf(writeDxfDrawing(*reread.value())), test.applications);
+  }
+}
+
 TEST(DxfDrawingEditTest, AnAbortedTransactionLeavesTheSavedDrawingAsItWas) {
   DxfResult<std::unique_ptr<KyDbDatabase>> database =
       readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
@@ -252,6 +309,7 @@ TEST(DxfDrawingEditTest, AnAbortedTransactionLeavesTheSavedDrawingAsItWas) {
   ASSERT_EQ(transaction->getObject(object, test::findAttribute(drawing, u"TITLE"), KyDb::kForWrite), Qarn::eOk);
   KyDbAttribute::cast(object)->setTextString(u"changed");
   KyDbAttribute::cast(object)->setHeight(9);
+  EXPECT_EQ(KyDbAnnotativeObjectPE::instance()->setAnnotative(object, true), Qarn::eOk);
   EXPECT_NE(writeDxfDrawing(drawing), before);
   drawing.transactionManager()->abortTransaction();
   EXPECT_EQ(writeDxfDrawing(drawing), before);
