@@ -46,11 +46,11 @@ class DrawingLoader {
   std::optional<DxfError> loadHeader();
   void applyHeader();
 
-  std::optional<DxfError> loadTables(const DxfSection& section);
+  std::optional<DxfError> loadTables(const std::vector<Record>& records);
   std::optional<DxfError> loadTable(const std::vector<Record>& records, std::size_t& next);
   KyDbSymbolTableRecord* newTableRecord(const KyDbSymbolTable& table, Record record);
 
-  std::optional<DxfError> loadBlocks(const DxfSection& section);
+  std::optional<DxfError> loadBlocks(const std::vector<Record>& records);
   KyDbObjectId blockRecordFor(Record begin);
   bool isDefined(KyDbObjectId blockId);
   // An entity read before it enters the database: everything its record gives that needs no
@@ -92,7 +92,7 @@ class DrawingLoader {
                                          PreparedBatch& batch, std::size_t& next);
   KyDbObjectId spaceOfTopLevel(const PreparedEntity& prepared);
 
-  std::optional<DxfError> loadObjects(const DxfSection& section);
+  std::optional<DxfError> loadObjects(const std::vector<Record>& records);
   KyDbObject* newObject(Record record);
   void readDictionary(KyDbDictionary& dictionary, Record record);
   std::vector<KyDbObjectId> childrenOf(Record record);

@@ -35,7 +35,7 @@ TagList savedAttribute(const std::string& data, std::string_view tag) {
   EXPECT_TRUE(file) << file.error().text();
   const DxfSection* entities = file ? file.value().section("ENTITIES") : nullptr;
   if (!entities) return {};
-  for (RecordSpan span : splitRecords(entities->tags)) {
+  for (RecordSpan span : splitRecords(file.value(), *entities)) {
     TagList record(entities->tags.begin() + span.begin, entities->tags.begin() + span.end);
     if (recordType(record) == "ATTRIB" && readText(record, Field::Tag) == tag) return record;
   }
