@@ -189,6 +189,9 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
 std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& reference, Record owner,
                                                       std::span<const Record> records, PreparedBatch& batch,
                                                       std::size_t& next) {
+  std::size_t count = 0;
+  while (next + count < records.size() && records[next + count].type() == "ATTRIB") ++count;
+  reference.reserveAttributes(count);
   for (; next < records.size() && records[next].type() == "ATTRIB"; ++next) {
     PreparedEntity& prepared = batch.at(next);
     auto* attribute = KyDbAttribute::cast(prepared.entity.get());
