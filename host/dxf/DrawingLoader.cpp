@@ -77,6 +77,8 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
   std::vector<RecordMarks>().swap(m_file.handles.records);
   for (std::size_t i = 0; i < m_file.sections.size(); ++i) {
     const DxfSection& section = m_file.sections[i];
+    m_blockNamesFinal = std::none_of(m_file.sections.begin() + static_cast<std::ptrdiff_t>(i), m_file.sections.end(),
+                                     [](const DxfSection& later) { return later.name == "TABLES"; });
     std::optional<DxfError> error;
     if (section.name == "TABLES")
       error = loadTables(records[i]);

@@ -126,6 +126,9 @@ class DrawingLoader {
   std::optional<EntityPieces> m_pieces;
   std::unique_ptr<KyDbDatabase> m_database;
   std::unordered_map<std::u16string, KyDbObjectId> m_blocksByName;
+  // Whether every block record is read: names are only added to m_blocksByName from then on,
+  // never given another block.
+  bool m_blockNamesFinal = false;
   FileNames m_names;
   std::vector<std::pair<KyDbObjectId, std::u16string>> m_referencesToResolve;
   std::vector<KyDbObjectId> m_entitiesToComplete;

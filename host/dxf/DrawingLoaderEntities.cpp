@@ -178,7 +178,13 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
   if (prepared.incomplete) m_entitiesToComplete.push_back(id);
   std::optional<DxfError> error;
   if (auto* reference = KyDbBlockReference::cast(entity)) {
-    m_referencesToResolve.emplace_back(id, std::move(prepared.blockName));
+    // Once no block record is still to be read, a name found names its block for good: the
+    // reference takes it now instead of being opened again when the drawing is complete.
+    auto found = m_blockNamesFinal ? m_blocksByName.find(foldCase(prepared.blockName)) : m_blocksByName.end();
+    if (found != m_blocksByName.end())
+      reference->setBlockTableRecord(found->second);
+    else
+      m_referencesToResolve.emplace_back(id, std::move(prepared.blockName));
     if (prepared.attributesFollow) error = loadAttributes(*reference, record, records, batch, next);
   }
   if (prepared.extensionDictionary) entity->setExtensionDictionary(idOf(prepared.extensionDictionary));
