@@ -226,9 +226,10 @@ DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t 
   for (const Stretch& stretch : stretches) records += stretch.handles.records.size();
   handles.records.reserve(records);
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const Stretch& stretch = stretches[i];
+    Stretch& stretch = stretches[i];
     sawCrLf = sawCrLf || stretch.sawCrLf;
     handles.add(stretch.handles, firstSlot[i]);
+    RecordMarksList().swap(stretch.handles.records);
     bool last = i + 1 == pieces.size();
     if (stretch.error) return readInOnePiece(data);
     if (stretch.complete || last) {

@@ -74,7 +74,7 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
     if (name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" || name == "OBJECTS")
       records[i] = recordsOf(m_file.sections[i]);
   }
-  std::vector<RecordMarks>().swap(m_file.handles.records);
+  RecordMarksList().swap(m_file.handles.records);
   for (std::size_t i = 0; i < m_file.sections.size(); ++i) {
     const DxfSection& section = m_file.sections[i];
     m_blockNamesFinal = std::none_of(m_file.sections.begin() + static_cast<std::ptrdiff_t>(i), m_file.sections.end(),

@@ -158,7 +158,7 @@ std::string writeDxfFile(const DxfFile& file) {
 }
 
 std::span<const RecordMarks> recordMarksOf(const DxfFile& file, const DxfSection& section) {
-  const std::vector<RecordMarks>& marks = file.handles.records;
+  const RecordMarksList& marks = file.handles.records;
   const std::size_t begin = static_cast<std::size_t>(section.tags.data() - file.groups.data());
   auto byStart = [](const RecordMarks& record, std::size_t index) { return record.start < index; };
   auto first = std::lower_bound(marks.begin(), marks.end(), begin, byStart);

@@ -34,9 +34,11 @@ struct RecordMarks {
 // numbers itself must come after, and where each record (group 0) and its handle and owner are.
 // The header's $HANDSEED names no object: counted, it would push the objects made on load past
 // the seed, and a file that cannot keep them (R12) would see its seed climb with every save.
+using RecordMarksList = std::vector<RecordMarks, ReaderListAllocator<RecordMarks>>;
+
 struct HandleSurvey {
   std::uint64_t highest = 0;
-  std::vector<RecordMarks> records;
+  RecordMarksList records;
   bool seedFollows = false;
   // Whether the groups read are still before the first subclass marker of the last record.
   bool inRecordHead = false;
