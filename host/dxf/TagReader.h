@@ -29,13 +29,13 @@ struct RecordMarks {
   std::size_t owner = kNone;
 };
 
+using RecordMarksList = std::vector<RecordMarks, ReaderListAllocator<RecordMarks>>;
+
 // What a file's groups say of handles, gathered as they are read, so that nothing reads all the
 // groups again for them: the highest handle any group names, which the objects the database
 // numbers itself must come after, and where each record (group 0) and its handle and owner are.
 // The header's $HANDSEED names no object: counted, it would push the objects made on load past
 // the seed, and a file that cannot keep them (R12) would see its seed climb with every save.
-using RecordMarksList = std::vector<RecordMarks, ReaderListAllocator<RecordMarks>>;
-
 struct HandleSurvey {
   std::uint64_t highest = 0;
   RecordMarksList records;
