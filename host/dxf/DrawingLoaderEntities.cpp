@@ -97,13 +97,17 @@ std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> reco
   // The groups of the ENTITIES section are given back once their entities are in the database,
   // each with its own copy of them by then: in a big drawing they are a quarter of a load's
   // memory. A piece begins to be read only once the piece `ahead` before it has entered, so the
-  // reader gives back that piece's groups.
+  // reader gives back that piece's groups, and then that piece's records, which nothing reads
+  // again: the peak of a load comes as the last pieces enter.
   const bool releases = block.isNull();
   auto read = [&](std::size_t piece, FileNames& names) {
     if (releases && piece >= ahead) {
-      std::span<Tag> first = records[bounds[piece - ahead]].tags;
-      std::span<Tag> last = records[bounds[piece - ahead + 1] - 1].tags;
+      std::span<const Record> entered =
+          records.subspan(bounds[piece - ahead], bounds[piece - ahead + 1] - bounds[piece - ahead]);
+      std::span<Tag> first = entered.front().tags;
+      std::span<Tag> last = entered.back().tags;
       releaseGroups(first.data(), last.data() + last.size());
+      releasePages(entered.data(), entered.data() + entered.size());
     }
     if (failed) return;
     PreparedBatch& batch = prepared[piece];
