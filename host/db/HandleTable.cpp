@@ -14,10 +14,14 @@ std::size_t capacityFor(std::size_t count) { return std::bit_ceil(std::max<std::
 
 // Handles are mostly consecutive, and a file is read in their order: each run of sixteen stays
 // together, so that looking up one after another mostly stays in memory just read, while the
-// multiplication spreads the runs over the whole table.
+// run's number, mixed through all its bits, spreads the runs over the whole table: the bits one
+// multiplication gives left runs piling up behind each other, 24 steps a lookup in a big drawing.
 std::size_t HandleTable::home(std::uint64_t handle) const {
   constexpr std::uint64_t kRun = 16;
-  std::uint64_t run = ((handle / kRun) * 0x9E3779B97F4A7C15ull) >> 32;
+  std::uint64_t run = handle / kRun;
+  run = (run ^ (run >> 30)) * 0xBF58476D1CE4E5B9ull;
+  run = (run ^ (run >> 27)) * 0x94D049BB133111EBull;
+  run ^= run >> 31;
   return static_cast<std::size_t>(run * kRun + handle % kRun) & (m_entries.size() - 1);
 }
 

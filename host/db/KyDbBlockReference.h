@@ -56,6 +56,8 @@ class KyDbBlockReference : public KyDbEntity {
   Qarn::ErrorStatus appendAttribute(KyDbAttribute* attribute);
   // For a file reader: the attribute gets the file's handle (eDuplicateKey when it is taken).
   Qarn::ErrorStatus appendAttribute(KyDbObjectId& attributeId, KyDbAttribute* attribute, KyDbHandle handle);
+  // For a file reader that knows how many attributes follow: room for them, taken at once.
+  void reserveAttributes(std::size_t count) { m_reference.attributes.reserve(m_reference.attributes.size() + count); }
   const std::vector<KyDbObjectId>& attributeIds() const { return m_reference.attributes; }
 
   // The end-of-sequence marker after the attributes, as the file had it.

@@ -19,9 +19,16 @@ namespace {
 
 constexpr std::size_t kChangesKept = 4096;
 
+// The counter takes a cache line of its own: written for every object a load enters, it would
+// otherwise share one with statics the threads reading the file's entities read for each of them,
+// and the line would go back and forth between the cores.
+struct alignas(64) ChangeCounter {
+  std::uint64_t last = 0;
+};
+
 std::uint64_t nextChange() {
-  static std::uint64_t lastChange = 0;
-  return ++lastChange;
+  static ChangeCounter counter;
+  return ++counter.last;
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ Stretch readStretch(std::string_view data, std::uint64_t firstLine, Sink sink) {
           DxfError::atLine(valueLine, "bad value " + quoted(value) + " for group code " + std::to_string(groupCode));
       break;
     }
-    stretch.handles.note(groupCode, type, value);
+    stretch.handles.note(stretch.groups, groupCode, type, value);
     Tag tag{groupCode, value};
     // A handle is text too: a damaged one may hold a control character.
     if ((type == ValueType::String || type == ValueType::Handle) && hasRawControls(value)) {
@@ -191,7 +191,7 @@ DxfResult<TagSource> readInOnePiece(std::string_view data) {
   Stretch stretch = readStretch(data, 1, [&](Tag&& tag) { tags.push_back(std::move(tag)); });
   if (stretch.error) return *stretch.error;
   TagSource source = sourceOf(std::move(tags), stretch.complete, stretch.sawCrLf);
-  source.handles = stretch.handles;
+  source.handles = std::move(stretch.handles);
   return source;
 }
 
@@ -222,17 +222,21 @@ DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t 
   });
   bool sawCrLf = false;
   HandleSurvey handles;
+  std::size_t records = 0;
+  for (const Stretch& stretch : stretches) records += stretch.handles.records.size();
+  handles.records.reserve(records);
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const Stretch& stretch = stretches[i];
+    Stretch& stretch = stretches[i];
     sawCrLf = sawCrLf || stretch.sawCrLf;
-    handles.add(stretch.handles);
+    handles.add(stretch.handles, firstSlot[i]);
+    RecordMarksList().swap(stretch.handles.records);
     bool last = i + 1 == pieces.size();
     if (stretch.error) return readInOnePiece(data);
     if (stretch.complete || last) {
       tags.resize(firstSlot[i] + stretch.groups);
       TagSource source = sourceOf(std::move(tags), stretch.complete, sawCrLf);
       source.piecesRead = i + 1;
-      source.handles = handles;
+      source.handles = std::move(handles);
       return source;
     }
     if (!stretch.readToEnd || stretch.groups != firstSlot[i + 1] - firstSlot[i]) return readInOnePiece(data);

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -221,6 +222,22 @@ ssize_t readInStretches(int fd, char* into, std::size_t size) {
 }
 
 }  // namespace
+
+void FileBytes::release() {
+  static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(m_bytes.get());
+  const std::uintptr_t first = (begin + page - 1) / page * page;
+  const std::uintptr_t last = (begin + m_size) / page * page;
+  const std::size_t pages = last > first ? (last - first) / page : 0;
+  std::size_t threads = threadsFor(pages * page, kParallelRead, kBytesPerReader);
+  if (threads > 1) {
+    runOverStretches(pages, threads, [&](std::size_t, std::size_t from, std::size_t to) {
+      ::madvise(reinterpret_cast<void*>(first + from * page), (to - from) * page, MADV_DONTNEED);
+    });
+  }
+  m_bytes.reset();
+  m_size = 0;
+}
 
 // The bytes are read straight into a buffer of the file's size, which is left unfilled until then;
 // a file that grows while it is read is read to its end.

@@ -41,6 +41,9 @@ class FileBytes {
   FileBytes() = default;
   FileBytes(std::unique_ptr<char[]> bytes, std::size_t size) : m_bytes(std::move(bytes)), m_size(size) {}
   std::string_view view() const { return {m_bytes.get(), m_size}; }
+  // Frees the bytes, the pages of a big file given back on several threads first: on one thread
+  // they take a while.
+  void release();
 
  private:
   std::unique_ptr<char[]> m_bytes;

@@ -154,7 +154,7 @@ DxfResult<TagSource> readBinaryTags(std::string_view data) {
       source.complete = true;
       break;
     }
-    source.handles.note(code, valueTypeOf(code), tag.value);
+    source.handles.note(source.tags.size(), code, valueTypeOf(code), tag.value);
     source.tags.push_back(std::move(tag));
     source.offsets.push_back(where);
   }

@@ -66,16 +66,29 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
                              m_file.lineEnding == LineEnding::Lf ? db::FileLineEnding::Lf : db::FileLineEnding::CrLf});
   reserveFileHandles();
   keepSections();
-  for (const DxfSection& section : m_file.sections) {
+  // The records are found before anything is loaded, so that the reader's marks are given back
+  // before the database grows; each section's go once it is loaded.
+  std::vector<std::vector<Record>> records(m_file.sections.size());
+  for (std::size_t i = 0; i < m_file.sections.size(); ++i) {
+    const std::string& name = m_file.sections[i].name;
+    if (name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" || name == "OBJECTS")
+      records[i] = recordsOf(m_file.sections[i]);
+  }
+  RecordMarksList().swap(m_file.handles.records);
+  for (std::size_t i = 0; i < m_file.sections.size(); ++i) {
+    const DxfSection& section = m_file.sections[i];
+    m_blockNamesFinal = std::none_of(m_file.sections.begin() + static_cast<std::ptrdiff_t>(i), m_file.sections.end(),
+                                     [](const DxfSection& later) { return later.name == "TABLES"; });
     std::optional<DxfError> error;
     if (section.name == "TABLES")
-      error = loadTables(section);
+      error = loadTables(records[i]);
     else if (section.name == "BLOCKS")
-      error = loadBlocks(section);
+      error = loadBlocks(records[i]);
     else if (section.name == "ENTITIES")
-      error = loadEntities(recordsOf(section), KyDbObjectId::kNull, entityPieces(section));
+      error = loadEntities(records[i], KyDbObjectId::kNull, entityPieces(section));
     else if (section.name == "OBJECTS")
-      error = loadObjects(section);
+      error = loadObjects(records[i]);
+    std::vector<Record>().swap(records[i]);
     if (error) return *error;
   }
   resolveReferences();
@@ -93,11 +106,11 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
 // every record becomes an object. The reader counted both.
 void DrawingLoader::reserveFileHandles() {
   m_database->setHandseed(KyDbHandle(m_file.handles.highest + 1));
-  m_database->reserveObjects(m_file.handles.records);
+  m_database->reserveObjects(m_file.handles.records.size());
 }
 
 std::vector<DrawingLoader::Record> DrawingLoader::recordsOf(const DxfSection& section) {
-  std::vector<RecordSpan> spans = splitRecords(section.tags);
+  std::vector<RecordSpan> spans = splitRecords(m_file, section);
   std::vector<Record> records(spans.size());
   Tag* base = m_file.groups.data() + (section.tags.data() - m_file.groups.data());
   runOverStretches(spans.size(), threadsFor(spans.size(), kParallelGroups, kGroupsPerThread),

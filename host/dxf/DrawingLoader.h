@@ -46,11 +46,11 @@ class DrawingLoader {
   std::optional<DxfError> loadHeader();
   void applyHeader();
 
-  std::optional<DxfError> loadTables(const DxfSection& section);
+  std::optional<DxfError> loadTables(const std::vector<Record>& records);
   std::optional<DxfError> loadTable(const std::vector<Record>& records, std::size_t& next);
   KyDbSymbolTableRecord* newTableRecord(const KyDbSymbolTable& table, Record record);
 
-  std::optional<DxfError> loadBlocks(const DxfSection& section);
+  std::optional<DxfError> loadBlocks(const std::vector<Record>& records);
   KyDbObjectId blockRecordFor(Record begin);
   bool isDefined(KyDbObjectId blockId);
   // An entity read before it enters the database: everything its record gives that needs no
@@ -92,7 +92,7 @@ class DrawingLoader {
                                          PreparedBatch& batch, std::size_t& next);
   KyDbObjectId spaceOfTopLevel(const PreparedEntity& prepared);
 
-  std::optional<DxfError> loadObjects(const DxfSection& section);
+  std::optional<DxfError> loadObjects(const std::vector<Record>& records);
   KyDbObject* newObject(Record record);
   void readDictionary(KyDbDictionary& dictionary, Record record);
   std::vector<KyDbObjectId> childrenOf(Record record);
@@ -126,6 +126,9 @@ class DrawingLoader {
   std::optional<EntityPieces> m_pieces;
   std::unique_ptr<KyDbDatabase> m_database;
   std::unordered_map<std::u16string, KyDbObjectId> m_blocksByName;
+  // Whether every block record is read: names are only added to m_blocksByName from then on,
+  // never given another block.
+  bool m_blockNamesFinal = false;
   FileNames m_names;
   std::vector<std::pair<KyDbObjectId, std::u16string>> m_referencesToResolve;
   std::vector<KyDbObjectId> m_entitiesToComplete;

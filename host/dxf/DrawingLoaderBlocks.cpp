@@ -50,8 +50,7 @@ bool DrawingLoader::isDefined(KyDbObjectId blockId) {
   return defined;
 }
 
-std::optional<DxfError> DrawingLoader::loadBlocks(const DxfSection& section) {
-  std::vector<Record> records = recordsOf(section);
+std::optional<DxfError> DrawingLoader::loadBlocks(const std::vector<Record>& records) {
   for (std::size_t next = 0; next < records.size();) {
     Record begin = records[next];
     if (begin.type() != "BLOCK") return errorAt(begin, "outside a block definition");

@@ -97,13 +97,17 @@ std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> reco
   // The groups of the ENTITIES section are given back once their entities are in the database,
   // each with its own copy of them by then: in a big drawing they are a quarter of a load's
   // memory. A piece begins to be read only once the piece `ahead` before it has entered, so the
-  // reader gives back that piece's groups.
+  // reader gives back that piece's groups, and then that piece's records, which nothing reads
+  // again: the peak of a load comes as the last pieces enter.
   const bool releases = block.isNull();
   auto read = [&](std::size_t piece, FileNames& names) {
     if (releases && piece >= ahead) {
-      std::span<Tag> first = records[bounds[piece - ahead]].tags;
-      std::span<Tag> last = records[bounds[piece - ahead + 1] - 1].tags;
+      std::span<const Record> entered =
+          records.subspan(bounds[piece - ahead], bounds[piece - ahead + 1] - bounds[piece - ahead]);
+      std::span<Tag> first = entered.front().tags;
+      std::span<Tag> last = entered.back().tags;
       releaseGroups(first.data(), last.data() + last.size());
+      releasePages(entered.data(), entered.data() + entered.size());
     }
     if (failed) return;
     PreparedBatch& batch = prepared[piece];
@@ -178,7 +182,13 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
   if (prepared.incomplete) m_entitiesToComplete.push_back(id);
   std::optional<DxfError> error;
   if (auto* reference = KyDbBlockReference::cast(entity)) {
-    m_referencesToResolve.emplace_back(id, std::move(prepared.blockName));
+    // Once no block record is still to be read, a name found names its block for good: the
+    // reference takes it now instead of being opened again when the drawing is complete.
+    auto found = m_blockNamesFinal ? m_blocksByName.find(foldCase(prepared.blockName)) : m_blocksByName.end();
+    if (found != m_blocksByName.end())
+      reference->setBlockTableRecord(found->second);
+    else
+      m_referencesToResolve.emplace_back(id, std::move(prepared.blockName));
     if (prepared.attributesFollow) error = loadAttributes(*reference, record, records, batch, next);
   }
   if (prepared.extensionDictionary) entity->setExtensionDictionary(idOf(prepared.extensionDictionary));
@@ -189,6 +199,9 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
 std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& reference, Record owner,
                                                       std::span<const Record> records, PreparedBatch& batch,
                                                       std::size_t& next) {
+  std::size_t count = 0;
+  while (next + count < records.size() && records[next + count].type() == "ATTRIB") ++count;
+  reference.reserveAttributes(count);
   for (; next < records.size() && records[next].type() == "ATTRIB"; ++next) {
     PreparedEntity& prepared = batch.at(next);
     auto* attribute = KyDbAttribute::cast(prepared.entity.get());

@@ -81,9 +81,9 @@ KyDbObject* DrawingLoader::newObject(Record record) {
   return new KyDbUnknownObject(std::string(record.type()));
 }
 
-std::optional<DxfError> DrawingLoader::loadObjects(const DxfSection& section) {
+std::optional<DxfError> DrawingLoader::loadObjects(const std::vector<Record>& records) {
   std::vector<FieldRead> fields;
-  for (Record record : recordsOf(section)) {
+  for (Record record : records) {
     KyDbObject* object = newObject(record);
     KyDbObjectId id;
     if (Qarn::ErrorStatus status = add(object, record, id); status != Qarn::eOk) {

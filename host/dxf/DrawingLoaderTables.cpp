@@ -68,8 +68,7 @@ void readTextStyle(KyDbTextStyleTableRecord& style, std::span<const Tag> tags) {
 
 }  // namespace
 
-std::optional<DxfError> DrawingLoader::loadTables(const DxfSection& section) {
-  std::vector<Record> records = recordsOf(section);
+std::optional<DxfError> DrawingLoader::loadTables(const std::vector<Record>& records) {
   for (std::size_t next = 0; next < records.size();) {
     if (records[next].type() != "TABLE") return errorAt(records[next], "outside a table");
     if (std::optional<DxfError> error = loadTable(records, next)) return error;

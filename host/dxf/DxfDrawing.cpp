@@ -4,7 +4,6 @@
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/DrawingWriter.h"
 #include "host/dxf/DxfStructureCheck.h"
-#include "host/dxf/Parallel.h"
 
 namespace ky::dxf {
 
@@ -23,20 +22,15 @@ Encoding encodingFor(const KyDbDatabase& database, SaveEncoding encoding) {
 }
 
 // The groups hold copies of the file's values, so its bytes are freed as soon as they are read,
-// before the database: they would otherwise stay beside it. Giving back the pages of a big file
-// takes a while, which the structure check spends beside it.
+// before the database. They go before the structure check: given back on a thread beside it,
+// the pages of a big file held up the check's own page faults.
 DxfResult<DxfFile> readDxfFileAt(const std::string& path) {
   DxfResult<FileBytes> data = readWholeFile(path);
   if (!data) return data.error();
   DxfResult<DxfFile> file = parseDxfFile(data.value().view());
-  std::optional<DxfError> error;
-  runInParallel(2, [&](std::size_t piece) {
-    if (piece == 0)
-      data.value() = FileBytes();
-    else if (file)
-      error = checkStructure(file.value());
-  });
-  if (error) return *error;
+  data.value().release();
+  if (!file) return file;
+  if (std::optional<DxfError> error = checkStructure(file.value())) return *error;
   return file;
 }
 

@@ -7,7 +7,6 @@
 #include "host/dxf/TagWriter.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace ky::dxf {
 
@@ -101,7 +100,7 @@ DxfResult<DxfFile> buildDxfFile(TagSource source) {
   file.lineEnding = source.lineEnding;
   file.groups = std::move(source.tags);
   file.offsets = std::move(source.offsets);
-  file.handles = source.handles;
+  file.handles = std::move(source.handles);
   const TagList& tags = file.groups;
   const std::vector<std::size_t> markers = sectionMarkers(tags);
   auto nextMarker = markers.begin();
@@ -158,30 +157,24 @@ std::string writeDxfFile(const DxfFile& file) {
   return out;
 }
 
-// A big section's records are found on threads, each over a stretch of the groups: counted first,
-// so that each thread then knows where its records go in the list.
-std::vector<RecordSpan> splitRecords(std::span<const Tag> tags) {
-  const std::size_t pieces = threadsFor(tags.size(), kParallelGroups, kGroupsPerThread);
-  auto begins = [&](std::size_t i) { return tags[i].code == 0 || i == 0; };
-  std::vector<std::size_t> firstOfPiece(pieces + 1, 0);
-  runOverStretches(tags.size(), pieces, [&](std::size_t piece, std::size_t begin, std::size_t end) {
-    std::size_t count = 0;
-    for (std::size_t i = begin; i < end; ++i) count += begins(i) ? 1 : 0;
-    firstOfPiece[piece + 1] = count;
-  });
-  std::partial_sum(firstOfPiece.begin(), firstOfPiece.end(), firstOfPiece.begin());
-  std::vector<RecordSpan> records(firstOfPiece.back());
-  // A record ends where the next begins: each end is written once, by the thread that finds that
-  // next record, and the last record ends with the groups.
-  runOverStretches(tags.size(), pieces, [&](std::size_t piece, std::size_t begin, std::size_t end) {
-    std::size_t at = firstOfPiece[piece];
-    for (std::size_t i = begin; i < end; ++i) {
-      if (!begins(i)) continue;
-      if (at > 0) records[at - 1].end = i;
-      records[at++].begin = i;
-    }
-  });
-  if (!records.empty()) records.back().end = tags.size();
+std::span<const RecordMarks> recordMarksOf(const DxfFile& file, const DxfSection& section) {
+  const RecordMarksList& marks = file.handles.records;
+  const std::size_t begin = static_cast<std::size_t>(section.tags.data() - file.groups.data());
+  auto byStart = [](const RecordMarks& record, std::size_t index) { return record.start < index; };
+  auto first = std::lower_bound(marks.begin(), marks.end(), begin, byStart);
+  auto last = std::lower_bound(first, marks.end(), begin + section.tags.size(), byStart);
+  return {first, last};
+}
+
+std::vector<RecordSpan> splitRecords(const DxfFile& file, const DxfSection& section) {
+  const std::size_t begin = static_cast<std::size_t>(section.tags.data() - file.groups.data());
+  std::span<const RecordMarks> marks = recordMarksOf(file, section);
+  std::vector<RecordSpan> records;
+  records.reserve(marks.size() + 1);
+  if (!section.tags.empty() && section.tags.front().code != 0) records.push_back({0, 0});
+  for (const RecordMarks& mark : marks) records.push_back({mark.start - begin, 0});
+  for (std::size_t i = 0; i < records.size(); ++i)
+    records[i].end = i + 1 < records.size() ? records[i + 1].begin : section.tags.size();
   return records;
 }
 

@@ -66,11 +66,15 @@ DxfResult<DxfFile> readDxfFile(std::string_view data);
 // ASCII DXF in the file's own version and encoding.
 std::string writeDxfFile(const DxfFile& file);
 
-// The records of a section: each begins at a group 0 and runs up to the next.
+// The records of a section, by their places in it: each begins at a group 0 and runs up to the
+// next, the first at the section's first group whatever its code. They are found from the marks
+// the reader left (see HandleSurvey), which a load gives back.
 struct RecordSpan {
   std::size_t begin;
   std::size_t end;
 };
-std::vector<RecordSpan> splitRecords(std::span<const Tag> tags);
+std::vector<RecordSpan> splitRecords(const DxfFile& file, const DxfSection& section);
+// The reader's marks of the records that begin at a group 0 of the section.
+std::span<const RecordMarks> recordMarksOf(const DxfFile& file, const DxfSection& section);
 
 }  // namespace ky::dxf

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace ky::dxf {
 
@@ -12,11 +13,10 @@ namespace {
 
 constexpr std::uint32_t kNoOwner = UINT32_MAX;
 
-// A record with a handle: where it starts, and its owner as the file names it (0 for none).
+// A record with a handle: where it starts, and its owner as the file names it (0 for none). A
+// node left empty (handle 0, which no record has) stands for a record after a fault.
 struct Node {
-  const Tag* start;
-  const Tag* handleTag;
-  const Tag* ownerTag;
+  const RecordMarks* record;
   std::uint64_t handle;
   std::uint64_t owner;
 };
@@ -36,12 +36,14 @@ struct Fault {
   }
 };
 
-// Records of one object section read on one thread: their handles in file order, up to the
-// first record at fault.
+// Records of one object section checked on one thread: their handles in file order, up to the
+// first record at fault, go to their own nodes. The records are those the reader marked;
+// `leading` when the section begins with a group other than 0, which the reader marked as none.
 struct Stretch {
   const DxfSection* section;
-  std::span<const Tag> tags;
-  std::vector<Node> nodes;
+  std::span<const RecordMarks> records;
+  bool leading = false;
+  std::span<Node> nodes;
   Fault fault;
 };
 
@@ -80,7 +82,10 @@ class StructureCheck {
   }
 
  private:
-  static std::string typeOf(const Node& node) { return std::string(trimBlanks(node.start->value)); }
+  const Tag& startOf(const Node& node) const { return m_file.groups[node.record->start]; }
+  const Tag& handleTagOf(const Node& node) const { return m_file.groups[node.record->handle]; }
+  const Tag& ownerTagOf(const Node& node) const { return m_file.groups[node.record->owner]; }
+  std::string typeOf(const Node& node) const { return std::string(trimBlanks(startOf(node).value)); }
 
   bool fail(const Tag& tag, std::string message) {
     m_error = m_file.errorAt(tag, std::move(message));
@@ -102,68 +107,76 @@ class StructureCheck {
     return true;
   }
 
-  // Each object section is cut into stretches of about the same number of groups, each beginning
-  // with a record, and the threads read them side by side.
+  // The records the reader marked in each object section are cut into stretches of about the same
+  // number, and the threads check them side by side: no group is read but those marked.
   void collectHandles() {
-    const std::size_t length = std::max<std::size_t>(groupsOfObjects(m_file) / m_threads, 1);
+    std::size_t inObjects = 0;
+    std::vector<std::span<const RecordMarks>> sections;
     for (const DxfSection& section : m_file.sections) {
-      if (!isObjectSection(section.name)) continue;
-      std::span<const Tag> tags = section.tags;
-      for (std::size_t begin = 0; begin < tags.size();) {
-        std::size_t end = std::min(begin + length, tags.size());
-        while (end < tags.size() && tags[end].code != 0) ++end;
-        m_stretches.push_back(Stretch{&section, tags.subspan(begin, end - begin), {}, {}});
-        begin = end;
-      }
+      sections.push_back(recordMarksOf(m_file, section));
+      if (isObjectSection(section.name)) inObjects += sections.back().size();
     }
-    runInParallel(m_threads, [&](std::size_t thread) {
-      for (std::size_t i = thread; i < m_stretches.size(); i += m_threads) collect(m_stretches[i]);
+    const std::size_t length = std::max<std::size_t>(inObjects / m_threads, 1);
+    for (std::size_t i = 0; i < m_file.sections.size(); ++i) {
+      const DxfSection& section = m_file.sections[i];
+      if (!isObjectSection(section.name)) continue;
+      std::span<const RecordMarks> records = sections[i];
+      const bool leading = !section.tags.empty() && section.tags.front().code != 0;
+      if (leading) m_stretches.push_back(Stretch{&section, records.first(0), true, {}, {}});
+      for (std::size_t begin = 0; begin < records.size(); begin += length)
+        m_stretches.push_back(
+            Stretch{&section, records.subspan(begin, std::min(length, records.size() - begin)), false, {}, {}});
+    }
+    // Each stretch's nodes are counted first, so that each thread then writes its own, in file
+    // order: the nodes of a big file are untouched memory until then.
+    std::vector<std::size_t> counts(m_stretches.size(), 0);
+    inStretches([&](std::size_t i) {
+      for (const RecordMarks& record : m_stretches[i].records) counts[i] += record.handle != RecordMarks::kNone ? 1 : 0;
     });
     std::size_t count = 0;
-    for (const Stretch& stretch : m_stretches) count += stretch.nodes.size();
-    m_nodes.reserve(count);
-    for (Stretch& stretch : m_stretches) {
-      m_nodes.insert(m_nodes.end(), stretch.nodes.begin(), stretch.nodes.end());
-      std::vector<Node>().swap(stretch.nodes);
-    }
+    for (std::size_t c : counts) count += c;
+    m_nodeStorage.reset(new Node[count]);
+    m_nodes = std::span<Node>(m_nodeStorage.get(), count);
+    for (std::size_t i = 0, first = 0; i < m_stretches.size(); first += counts[i++])
+      m_stretches[i].nodes = m_nodes.subspan(first, counts[i]);
+    inStretches([&](std::size_t i) { collect(m_stretches[i]); });
+  }
+
+  // Runs body(i) for each stretch, the stretches dealt out among the threads.
+  void inStretches(const std::function<void(std::size_t)>& body) {
+    runInParallel(m_threads, [&](std::size_t thread) {
+      for (std::size_t i = thread; i < m_stretches.size(); i += m_threads) body(i);
+    });
   }
 
   void collect(Stretch& stretch) const {
-    std::span<const Tag> tags = stretch.tags;
-    for (std::size_t begin = 0; begin < tags.size();) {
-      std::size_t end = begin + 1;
-      while (end < tags.size() && tags[end].code != 0) ++end;
-      if (!collectRecord(stretch, tags.subspan(begin, end - begin))) return;
-      begin = end;
+    if (stretch.leading) {
+      const Tag& start = stretch.section->tags.front();
+      stretch.fault =
+          Fault{&start, m_file.errorAt(start, "expected an object (group 0) in section " + stretch.section->name +
+                                                  ", found group " + std::to_string(start.code))};
+      return;
     }
+    Node* node = stretch.nodes.data();
+    for (const RecordMarks& record : stretch.records) {
+      if (!collectRecord(stretch, record, node)) break;
+    }
+    std::fill(node, stretch.nodes.data() + stretch.nodes.size(), Node{nullptr, 0, 0});
   }
 
-  bool collectRecord(Stretch& stretch, std::span<const Tag> record) const {
-    const Tag& start = record.front();
+  // Fills the record's node, if it has a handle, and moves past it.
+  bool collectRecord(Stretch& stretch, const RecordMarks& record, Node*& node) const {
+    const Tag& start = m_file.groups[record.start];
     auto fault = [&](const Tag& tag, std::string message) {
       stretch.fault = Fault{&start, m_file.errorAt(tag, std::move(message))};
       return false;
     };
     const std::string& section = stretch.section->name;
-    if (start.code != 0)
-      return fault(
-          start, "expected an object (group 0) in section " + section + ", found group " + std::to_string(start.code));
     std::string_view type = trimBlanks(start.value);
     if (isMisplaced(section, type)) return fault(start, std::string(type) + " in section " + section);
-    const int handleCode = type == "DIMSTYLE" ? 105 : 5;
-    const Tag* handleTag = nullptr;
-    const Tag* ownerTag = nullptr;
-    bool inGroup = false;
-    for (std::size_t i = 1; i < record.size() && record[i].code != 100; ++i) {
-      const Tag& tag = record[i];
-      if (tag.code == 102)
-        inGroup = tag.value.starts_with("{");
-      else if (tag.code == handleCode && !handleTag)
-        handleTag = &tag;
-      else if (tag.code == 330 && !inGroup && !ownerTag)
-        ownerTag = &tag;
-    }
-    if (!handleTag) return true;
+    if (record.handle == RecordMarks::kNone) return true;
+    const Tag* handleTag = &m_file.groups[record.handle];
+    const Tag* ownerTag = record.owner == RecordMarks::kNone ? nullptr : &m_file.groups[record.owner];
     std::optional<std::uint64_t> handle = parseHandle(handleTag->value);
     if (!handle || *handle == 0) return fault(*handleTag, "bad handle " + printableQuoted(handleTag->value));
     std::uint64_t owner = 0;
@@ -172,7 +185,7 @@ class StructureCheck {
       if (!parsed) return fault(*ownerTag, "bad owner handle " + printableQuoted(ownerTag->value));
       owner = *parsed;
     }
-    stretch.nodes.push_back(Node{&start, handleTag, ownerTag, *handle, owner});
+    *node++ = Node{&record, *handle, owner};
     return true;
   }
 
@@ -193,12 +206,13 @@ class StructureCheck {
     for (std::size_t i = 0; i < m_nodes.size(); ++i) m_byHandle[i] = {m_nodes[i].handle, static_cast<std::uint32_t>(i)};
     sortInParallel(m_byHandle, m_threads);
     for (std::size_t i = 1; i < m_byHandle.size(); ++i) {
-      if (m_byHandle[i].first != m_byHandle[i - 1].first) continue;
+      if (m_byHandle[i].first != m_byHandle[i - 1].first || m_byHandle[i].first == 0) continue;
       const Node& used = m_nodes[m_byHandle[i - 1].second];
       const Node& again = m_nodes[m_byHandle[i].second];
-      if (first.record && !std::less<>()(again.start, first.record)) continue;
-      first = Fault{again.start, m_file.errorAt(*again.handleTag, "handle " + formatHandle(again.handle) +
-                                                                      " is already used at " + where(*used.start))};
+      if (first.record && !std::less<>()(&startOf(again), first.record)) continue;
+      first =
+          Fault{&startOf(again), m_file.errorAt(handleTagOf(again), "handle " + formatHandle(again.handle) +
+                                                                        " is already used at " + where(startOf(used)))};
     }
     return first;
   }
@@ -230,8 +244,8 @@ class StructureCheck {
     std::size_t first = *std::min_element(missing.begin(), missing.end());
     if (first == m_nodes.size()) return true;
     const Node& node = m_nodes[first];
-    return fail(*node.ownerTag, "the owner " + formatHandle(node.owner) + " of " + typeOf(node) + " " +
-                                    formatHandle(node.handle) + " is not in the file");
+    return fail(ownerTagOf(node), "the owner " + formatHandle(node.owner) + " of " + typeOf(node) + " " +
+                                      formatHandle(node.handle) + " is not in the file");
   }
 
   // Follows each chain of owners once; a chain that comes back to an object still being
@@ -247,7 +261,7 @@ class StructureCheck {
         chain.push_back(i);
         std::uint32_t owner = m_ownerOf[i];
         if (owner != kNoOwner && marks[owner] == kWalking)
-          return fail(*m_nodes[i].ownerTag,
+          return fail(ownerTagOf(m_nodes[i]),
                       "object " + formatHandle(m_nodes[i].handle) + " is its own owner through a loop of owners");
       }
       for (std::uint32_t i : chain) marks[i] = kDone;
@@ -258,7 +272,8 @@ class StructureCheck {
   const DxfFile& m_file;
   const std::size_t m_threads;
   std::vector<Stretch> m_stretches;
-  std::vector<Node> m_nodes;
+  std::unique_ptr<Node[]> m_nodeStorage;
+  std::span<Node> m_nodes;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> m_byHandle;
   std::vector<std::uint32_t> m_ownerOf;
   DxfError m_error;

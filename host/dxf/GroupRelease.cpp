@@ -23,8 +23,15 @@ Tag* releaseGroups(Tag* begin, Tag* end) {
   for (Tag* tag = first; tag < last; ++tag) {
     if (tag->value.onHeap()) *tag = Tag();
   }
-  ::madvise(first, static_cast<std::size_t>(last - first) * sizeof(Tag), MADV_DONTNEED);
+  releasePages(first, last);
   return last;
+}
+
+void releasePages(const void* begin, const void* end) {
+  static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
+  const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / page * page;
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 void clearGroups(TagList& groups) {

@@ -2,6 +2,7 @@
 
 #include "host/dxf/Parallel.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <new>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::size_t kTouchedFrom = std::size_t{32} << 20;
 constexpr std::size_t kBytesPerToucher = std::size_t{16} << 20;
+constexpr std::size_t kMappedFrom = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -28,5 +30,19 @@ void* allocateGroupStorage(std::size_t bytes) {
 }
 
 void freeGroupStorage(void* storage) noexcept { ::operator delete(storage); }
+
+void* allocateReaderStorage(std::size_t bytes) {
+  if (bytes < kMappedFrom) return ::operator new(bytes);
+  void* storage = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (storage == MAP_FAILED) throw std::bad_alloc();
+  return storage;
+}
+
+void freeReaderStorage(void* storage, std::size_t bytes) noexcept {
+  if (bytes < kMappedFrom)
+    ::operator delete(storage);
+  else
+    ::munmap(storage, bytes);
+}
 
 }  // namespace ky::dxf

@@ -19,18 +19,50 @@ inline std::uint64_t groupPosition(Encoding encoding, const std::vector<std::uin
   return encoding == Encoding::Binary ? offsets[index] : 2 * static_cast<std::uint64_t>(index) + 1;
 }
 
-// What a file's groups say of handles, gathered as they are read: the highest handle any group
-// names, which the objects the database numbers itself must come after, and how many records
-// (groups 0) there are. The header's $HANDSEED names no object: counted, it would push the
-// objects made on load past the seed, and a file that cannot keep them (R12) would see its seed
-// climb with every save.
+// Where a record lies among a file's groups: its group 0, and the first handle group (5, or 105
+// for a DIMSTYLE) and owner group (330 outside a 102 group) before its first subclass marker,
+// which is where the structure check and the load take them from; kNone where there is none.
+struct RecordMarks {
+  static constexpr std::size_t kNone = SIZE_MAX;
+  std::size_t start = 0;
+  std::size_t handle = kNone;
+  std::size_t owner = kNone;
+};
+
+using RecordMarksList = std::vector<RecordMarks, ReaderListAllocator<RecordMarks>>;
+
+// What a file's groups say of handles, gathered as they are read, so that nothing reads all the
+// groups again for them: the highest handle any group names, which the objects the database
+// numbers itself must come after, and where each record (group 0) and its handle and owner are.
+// The header's $HANDSEED names no object: counted, it would push the objects made on load past
+// the seed, and a file that cannot keep them (R12) would see its seed climb with every save.
 struct HandleSurvey {
   std::uint64_t highest = 0;
-  std::size_t records = 0;
+  RecordMarksList records;
   bool seedFollows = false;
+  // Whether the groups read are still before the first subclass marker of the last record.
+  bool inRecordHead = false;
+  bool inBraceGroup = false;
+  int handleCode = 5;
 
-  void note(int code, ValueType type, std::string_view value) {
-    if (code == 0) ++records;
+  // The group at `index` among the groups read.
+  void note(std::size_t index, int code, ValueType type, std::string_view value) {
+    if (code == 0) {
+      records.push_back({index});
+      inRecordHead = true;
+      inBraceGroup = false;
+      handleCode = trimBlanks(value) == "DIMSTYLE" ? 105 : 5;
+    } else if (inRecordHead) {
+      RecordMarks& record = records.back();
+      if (code == 100)
+        inRecordHead = false;
+      else if (code == 102)
+        inBraceGroup = value.starts_with("{");
+      else if (code == handleCode && record.handle == RecordMarks::kNone)
+        record.handle = index;
+      else if (code == 330 && !inBraceGroup && record.owner == RecordMarks::kNone)
+        record.owner = index;
+    }
     bool isSeed = seedFollows && code == 5;
     seedFollows = code == 9 && trimBlanks(value) == "$HANDSEED";
     if (type == ValueType::Handle && code != 1005 && !isSeed) {
@@ -38,9 +70,13 @@ struct HandleSurvey {
       if (handle > highest) highest = handle;
     }
   }
-  void add(const HandleSurvey& other) {
+  // The survey of the groups that follow these, the first of them at `offset`; each begins with a
+  // record of its own.
+  void add(const HandleSurvey& other, std::size_t offset) {
     if (other.highest > highest) highest = other.highest;
-    records += other.records;
+    auto shifted = [offset](std::size_t index) { return index == RecordMarks::kNone ? index : index + offset; };
+    for (const RecordMarks& record : other.records)
+      records.push_back({record.start + offset, shifted(record.handle), shifted(record.owner)});
   }
 };
 

@@ -65,8 +65,11 @@ std::string outcome(DxfResult<TagSource> source) {
   if (!source) return "error " + source.error().text();
   std::string text = source.value().complete ? "complete" : "cut short";
   text += source.value().lineEnding == LineEnding::CrLf ? " crlf\n" : " lf\n";
-  text += "highest handle " + std::to_string(source.value().handles.highest) + ", " +
-          std::to_string(source.value().handles.records) + " records\n";
+  text += "highest handle " + std::to_string(source.value().handles.highest) + ", records";
+  for (const RecordMarks& record : source.value().handles.records)
+    text +=
+        " " + std::to_string(record.start) + "/" + std::to_string(record.handle) + "/" + std::to_string(record.owner);
+  text += "\n";
   for (std::size_t i = 0; i < source.value().tags.size(); ++i) {
     const Tag& tag = source.value().tags[i];
     text += std::to_string(source.value().positionOf(i)) + " " + std::to_string(tag.code) + " " +
@@ -109,24 +112,40 @@ TEST(AsciiTagReaderTest, ReadingInPiecesGivesWhatReadingInOneGives) {
   }
 }
 
-// The highest handle and the records a read finds are those its groups hold, in either encoding;
-// the header's handle seed is no handle in use.
+// The highest handle a read finds is the one its groups hold, in either encoding; the header's
+// handle seed is no handle in use. Each record is marked with the first handle and owner groups
+// before its first subclass marker, an owner inside a 102 group not counting.
 TEST(AsciiTagReaderTest, FindsTheHighestHandleAndTheRecordsOfEveryDrawing) {
   for (const std::string& path : test::drawingFiles()) {
     DxfResult<TagSource> source = readTags(test::readBytes(path));
     if (!source) continue;
-    HandleSurvey counted;
+    std::uint64_t highest = 0;
+    std::vector<RecordMarks> records;
     const TagList& tags = source.value().tags;
     for (std::size_t i = 0; i < tags.size(); ++i) {
       const Tag& tag = tags[i];
-      if (tag.code == 0) ++counted.records;
       bool isSeed = i > 0 && tags[i - 1].code == 9 && trimBlanks(tags[i - 1].value) == "$HANDSEED";
       if (valueTypeOf(tag.code) == ValueType::Handle && tag.code != 1005 && !isSeed)
-        counted.highest = std::max(counted.highest, parseHandle(tag.value).value_or(0));
+        highest = std::max(highest, parseHandle(tag.value).value_or(0));
+      if (tag.code != 0) continue;
+      RecordMarks& record = records.emplace_back(RecordMarks{i});
+      const int handleCode = trimBlanks(tag.value) == "DIMSTYLE" ? 105 : 5;
+      bool inGroup = false;
+      for (std::size_t j = i + 1; j < tags.size() && tags[j].code != 0 && tags[j].code != 100; ++j) {
+        if (tags[j].code == 102) inGroup = tags[j].value.starts_with("{");
+        if (tags[j].code == handleCode && record.handle == RecordMarks::kNone) record.handle = j;
+        if (tags[j].code == 330 && !inGroup && record.owner == RecordMarks::kNone) record.owner = j;
+      }
     }
-    EXPECT_EQ(source.value().handles.highest, counted.highest) << path;
-    EXPECT_EQ(source.value().handles.records, counted.records) << path;
-    EXPECT_GT(counted.records, 0u) << path;
+    const HandleSurvey& survey = source.value().handles;
+    EXPECT_EQ(survey.highest, highest) << path;
+    ASSERT_EQ(survey.records.size(), records.size()) << path;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(survey.records[i].start, records[i].start) << path;
+      EXPECT_EQ(survey.records[i].handle, records[i].handle) << path << " record at group " << records[i].start;
+      EXPECT_EQ(survey.records[i].owner, records[i].owner) << path << " record at group " << records[i].start;
+    }
+    EXPECT_GT(records.size(), 0u) << path;
   }
 }
 

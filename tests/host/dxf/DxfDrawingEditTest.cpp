@@ -36,7 +36,7 @@ TagList savedAttribute(const std::string& data, std::string_view tag) {
   EXPECT_TRUE(file) << file.error().text();
   const DxfSection* entities = file ? file.value().section("ENTITIES") : nullptr;
   if (!entities) return {};
-  for (RecordSpan span : splitRecords(entities->tags)) {
+  for (RecordSpan span : splitRecords(file.value(), *entities)) {
     TagList record(entities->tags.begin() + span.begin, entities->tags.begin() + span.end);
     if (recordType(record) == "ATTRIB" && readText(record, Field::Tag) == tag) return record;
   }
@@ -249,7 +249,7 @@ std::vector<std::string> applicationsOf(const std::string& data) {
   const DxfSection* tables = file ? file.value().section("TABLES") : nullptr;
   std::vector<std::string> names;
   if (!tables) return names;
-  for (RecordSpan span : splitRecords(tables->tags)) {
+  for (RecordSpan span : splitRecords(file.value(), *tables)) {
     TagList record(tables->tags.begin() + span.begin, tables->tags.begin() + span.end);
     if (recordType(record) != "APPID") continue;
     std::string name;

@@ -109,27 +109,53 @@ TEST(DxfFileTest, SectionsOfALongFileEndWhereTheyEnd) {
   EXPECT_EQ(unclosed.error().text(), "line 1200005: section ENTITIES is not closed before the next one");
 }
 
+// The records of each section as the reader marked them, a section's first group beginning one
+// even without a group 0.
 TEST(DxfFileTest, SplitsASectionIntoRecords) {
-  TagList tags = {{0, "LINE"}, {8, "0"}, {0, "CIRCLE"}, {0, "ARC"}, {40, "1"}};
-  std::vector<RecordSpan> records = splitRecords(tags);
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0].end, 2u);
-  EXPECT_EQ(records[1].end, 3u);
-  EXPECT_EQ(records[2].end, 5u);
+  std::string small = dxfText({{0, "SECTION"},
+                               {2, "ENTITIES"},
+                               {0, "LINE"},
+                               {8, "0"},
+                               {0, "CIRCLE"},
+                               {0, "ARC"},
+                               {40, "1"},
+                               {0, "ENDSEC"},
+                               {0, "SECTION"},
+                               {2, "OBJECTS"},
+                               {5, "A"},
+                               {0, "DICTIONARY"},
+                               {0, "ENDSEC"}}) +
+                      dxfFile({});
+  DxfResult<DxfFile> file = parseDxfFile(small);
+  ASSERT_TRUE(file);
+  auto ends = [&](const DxfSection& section) {
+    std::string text;
+    for (RecordSpan record : splitRecords(file.value(), section))
+      text += std::to_string(record.begin) + "-" + std::to_string(record.end) + " ";
+    return text;
+  };
+  EXPECT_EQ(ends(file.value().sections[0]), "0-2 2-3 3-5 ");
+  EXPECT_EQ(ends(file.value().sections[1]), "0-1 1-2 ");
 }
 
-// A section big enough to be split on threads gives the records one thread finds, the first
-// record beginning with the groups even without a group 0.
+// A file big enough to be read on threads gives the records one thread finds.
 TEST(DxfFileTest, SplitsABigSectionIntoRecordsAsOneThreadDoes) {
-  TagList tags;
+  std::string big = dxfText({{0, "SECTION"}, {2, "ENTITIES"}});
   std::vector<RecordSpan> expected;
-  for (std::size_t i = 0; tags.size() < 700000; ++i) {
-    std::size_t begin = tags.size();
-    tags.emplace_back(i == 0 ? 8 : 0, "LINE");
-    for (std::size_t k = 0; k < i % 13; ++k) tags.emplace_back(10, "1");
-    expected.push_back({begin, tags.size()});
+  for (std::size_t i = 0, groups = 0; groups < 700000; ++i) {
+    expected.push_back({groups, 0});
+    big += dxfText({{i == 0 ? 8 : 0, "LINE"}});
+    for (std::size_t k = 0; k < i % 13; ++k) big += dxfText({{10, "1"}});
+    groups += 1 + i % 13;
+    expected.back().end = groups;
   }
-  std::vector<RecordSpan> records = splitRecords(tags);
+  big += dxfFile({{0, "ENDSEC"}});
+  DxfResult<TagSource> source = readAsciiTagsInParallel(big, 4);
+  ASSERT_TRUE(source);
+  ASSERT_GT(source.value().piecesRead, 1u);
+  DxfResult<DxfFile> whole = buildDxfFile(std::move(source.value()));
+  ASSERT_TRUE(whole);
+  std::vector<RecordSpan> records = splitRecords(whole.value(), whole.value().sections[0]);
   ASSERT_EQ(records.size(), expected.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
     ASSERT_EQ(records[i].begin, expected[i].begin) << "record " << i;

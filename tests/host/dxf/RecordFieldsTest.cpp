@@ -122,7 +122,7 @@ TEST(RecordFieldsTest, IndexFindsWhatTheLayoutSearchFinds) {
     DxfResult<DxfFile> file = readDxfFile(test::readBytes(path));
     ASSERT_TRUE(file) << path;
     for (const DxfSection& section : file.value().sections) {
-      for (RecordSpan span : splitRecords(section.tags)) {
+      for (RecordSpan span : splitRecords(file.value(), section)) {
         std::span<const Tag> record = section.tags.subspan(span.begin, span.end - span.begin);
         EXPECT_EQ(indexedAndSearched(record), "") << path << " at " << file.value().positionOf(record.front());
       }
