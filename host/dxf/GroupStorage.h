@@ -17,38 +17,37 @@ void freeGroupStorage(void* storage) noexcept;
 void* allocateReaderStorage(std::size_t bytes);
 void freeReaderStorage(void* storage, std::size_t bytes) noexcept;
 
-template <class T>
-struct ReaderListAllocator {
+// A standard allocator over one of the storages above.
+template <class T, class Storage>
+struct StorageAllocator {
   using value_type = T;
 
-  ReaderListAllocator() = default;
+  StorageAllocator() = default;
   template <class U>
-  ReaderListAllocator(const ReaderListAllocator<U>&) noexcept {}
+  StorageAllocator(const StorageAllocator<U, Storage>&) noexcept {}
 
-  T* allocate(std::size_t count) { return static_cast<T*>(allocateReaderStorage(count * sizeof(T))); }
-  void deallocate(T* storage, std::size_t count) noexcept { freeReaderStorage(storage, count * sizeof(T)); }
+  T* allocate(std::size_t count) { return static_cast<T*>(Storage::allocate(count * sizeof(T))); }
+  void deallocate(T* storage, std::size_t count) noexcept { Storage::free(storage, count * sizeof(T)); }
 
   template <class U>
-  bool operator==(const ReaderListAllocator<U>&) const noexcept {
+  bool operator==(const StorageAllocator<U, Storage>&) const noexcept {
     return true;
   }
 };
 
-template <class T>
-struct GroupListAllocator {
-  using value_type = T;
-
-  GroupListAllocator() = default;
-  template <class U>
-  GroupListAllocator(const GroupListAllocator<U>&) noexcept {}
-
-  T* allocate(std::size_t count) { return static_cast<T*>(allocateGroupStorage(count * sizeof(T))); }
-  void deallocate(T* storage, std::size_t) noexcept { freeGroupStorage(storage); }
-
-  template <class U>
-  bool operator==(const GroupListAllocator<U>&) const noexcept {
-    return true;
-  }
+struct ReaderStorage {
+  static void* allocate(std::size_t bytes) { return allocateReaderStorage(bytes); }
+  static void free(void* storage, std::size_t bytes) noexcept { freeReaderStorage(storage, bytes); }
 };
+
+struct GroupStorage {
+  static void* allocate(std::size_t bytes) { return allocateGroupStorage(bytes); }
+  static void free(void* storage, std::size_t) noexcept { freeGroupStorage(storage); }
+};
+
+template <class T>
+using ReaderListAllocator = StorageAllocator<T, ReaderStorage>;
+template <class T>
+using GroupListAllocator = StorageAllocator<T, GroupStorage>;
 
 }  // namespace ky::dxf
