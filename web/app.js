@@ -235,6 +235,13 @@ dialogPanel.addEventListener('keydown', (event) => {
   }
 });
 
+// Escape gives up a pick, as at the prompt; in the dialog it is the dialog's key.
+document.addEventListener('keydown', (event) => {
+  if (event.key !== 'Escape' || event.defaultPrevented || state.waiting !== 'pick') return;
+  event.preventDefault();
+  sendLine('escape');
+});
+
 // --- message boxes, the log, the command line ---------------------------------------------
 
 function showMessage(message) {
@@ -276,7 +283,7 @@ const waitingText = {
   nothing: 'ready: double-click a block to edit its attributes',
   dialog: 'the editor is open',
   'message box': 'a message box asks',
-  pick: 'pick a block on the drawing',
+  pick: 'pick a block on the drawing (Escape cancels)',
   'multi-line editor': 'the multi-line editor waits (mtext "…" or mtext cancel)',
 };
 

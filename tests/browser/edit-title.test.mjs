@@ -106,6 +106,16 @@ test('EATTEDIT and a click on the block answer the pick, and Cancel leaves the d
   await assertNoErrors();
 });
 
+test('Escape on the page gives up a pick that Edit attributes started', async () => {
+  const page = session.page;
+  await page.click('#edit-button');
+  await waitForWaiting('pick');
+  await page.keyboard.press('Escape');
+  await waitForWaiting('nothing');
+  assert.deepEqual((await logTexts(page, 'line')).slice(-2), ['EATTEDIT', 'escape']);
+  await assertNoErrors();
+});
+
 test('a line that would leave the drawing\'s folder is refused with a reason, and nothing is written', async () => {
   const page = session.page;
   await command(page, 'save ../outside.dxf');
