@@ -244,12 +244,18 @@ document.addEventListener('keydown', (event) => {
 
 // --- message boxes, the log, the command line ---------------------------------------------
 
+// A message box takes the keys while it shows: its first button has the focus, so Enter presses
+// it, and Escape answers cancel where the box offers it; then the dialog has the focus again.
 function showMessage(message) {
   const box = $('message');
+  const wasHidden = box.hidden;
   if (!message) {
     box.hidden = true;
+    if (!wasHidden && !dialogPanel.hidden) dialogPanel.focus();
     return;
   }
+  if (!wasHidden && box.dataset.shown === JSON.stringify(message)) return;
+  box.dataset.shown = JSON.stringify(message);
   $('message-caption').textContent = message.caption || 'kyhost';
   $('message-text').textContent = message.text;
   const buttons = $('message-buttons');
@@ -263,7 +269,15 @@ function showMessage(message) {
     buttons.append(button);
   }
   box.hidden = false;
+  buttons.firstElementChild?.focus();
 }
+
+$('message').addEventListener('keydown', (event) => {
+  event.stopPropagation();
+  if (event.key !== 'Escape') return;
+  event.preventDefault();
+  if (state.message?.buttons.split(' ').includes('cancel')) sendLine('answer cancel');
+});
 
 function showLog(entries) {
   const log = $('log');

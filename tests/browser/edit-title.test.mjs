@@ -14,6 +14,7 @@ const sample = join(process.env.KY_SOURCE_DIR, 'samples', 'sample.dxf');
 const valueBox = { x: 237, y: 303 };
 const okButton = { x: 167, y: 380 };
 const cancelButton = { x: 250, y: 380 };
+const selectBlockButton = { x: 432, y: 28 };
 
 let server;
 let session;
@@ -113,6 +114,25 @@ test('Escape on the page gives up a pick that Edit attributes started', async ()
   await page.keyboard.press('Escape');
   await waitForWaiting('nothing');
   assert.deepEqual((await logTexts(page, 'line')).slice(-2), ['EATTEDIT', 'escape']);
+  await assertNoErrors();
+});
+
+test('a message box takes the keys: Escape answers its Cancel, and the dialog has the keys again', async () => {
+  const page = session.page;
+  await command(page, 'edit 101');
+  await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+  await clickDialog(valueBox);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('Asked about');
+  await drawingShows((svg) => svg.includes('>Asked about<'), 'the typed value in the drawing');
+  await clickDialog(selectBlockButton);
+  await waitForWaiting('message box');
+  await page.keyboard.press('Escape');
+  await waitForWaiting('dialog');
+  await page.keyboard.press('Escape');
+  await waitForWaiting('nothing');
+  assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click 1032', 'answer cancel', 'key ESC']);
   await assertNoErrors();
 });
 
