@@ -85,12 +85,27 @@ LRESULT copySelectedText(HWND hwnd, WPARAM size, LPARAM buffer) {
   return static_cast<LRESULT>(count);
 }
 
+// The drop-down button at the right end, with its arrow: what tells a list from an edit box.
+void paintDropButton(HWND hwnd, HDC dc, const RECT& box) {
+  RECT button{box.right - 17, box.top + 1, box.right - 1, box.bottom - 1};
+  FillRect(dc, &button, GetSysColorBrush(COLOR_BTNFACE));
+  FrameRect(dc, &button, GetSysColorBrush(COLOR_BTNSHADOW));
+  HBRUSH arrow = GetSysColorBrush(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+  int middle = (button.left + button.right) / 2;
+  int top = (button.top + button.bottom) / 2 - 2;
+  for (int row = 0; row < 4; ++row) {
+    RECT line{middle - 3 + row, top + row, middle + 4 - row, top + row + 1};
+    FillRect(dc, &line, arrow);
+  }
+}
+
 void paint(HWND hwnd) {
   const ComboBoxData& data = comboData(hwnd);
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
   FillRect(dc, &ps.rcPaint, GetSysColorBrush(IsWindowEnabled(hwnd) ? COLOR_WINDOW : COLOR_BTNFACE));
   FrameRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_BTNSHADOW));
+  paintDropButton(hwnd, dc, ps.rcPaint);
   RECT field{ps.rcPaint.left + 2, ps.rcPaint.top + 2, ps.rcPaint.right - 18, ps.rcPaint.bottom - 2};
   if (isOwnerDrawn(hwnd)) {
     DRAWITEMSTRUCT draw;

@@ -67,5 +67,23 @@ TEST_F(ComboBoxControlTest, ItemDataFollowsItsEntry) {
   EXPECT_EQ(m_combo.GetCount(), 4);
 }
 
+// The closed list shows its drop-down button, so that a picture tells it from an edit box: a
+// button face at the right end with the arrow drawn in the button text's color.
+TEST_F(ComboBoxControlTest, PaintingDrawsTheDropDownButtonAtTheRightEnd) {
+  m_combo.SetCurSel(0);
+  paintPending();
+  RECT client;
+  GetClientRect(item(kCombo), &client);
+  bool face = false;
+  bool arrow = false;
+  for (const DrawOp& op : item(kCombo)->painted->ops()) {
+    if (op.kind != DrawKind::Fill || op.rect.left < client.right - 17) continue;
+    face = face || op.color == GetSysColor(COLOR_BTNFACE);
+    arrow = arrow || op.color == GetSysColor(COLOR_BTNTEXT);
+  }
+  EXPECT_TRUE(face);
+  EXPECT_TRUE(arrow);
+}
+
 }  // namespace
 }  // namespace ky::win::test
