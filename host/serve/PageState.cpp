@@ -52,9 +52,22 @@ std::uint64_t PageState::revision() const {
   return m_revision;
 }
 
+void PageState::end(std::chrono::milliseconds wait) {
+  std::unique_lock lock(m_mutex);
+  m_facts = PageFacts{};
+  m_facts.ended = true;
+  ++m_revision;
+  m_changed.notify_all();
+  m_changed.wait_for(lock, wait, [&] { return m_endTold; });
+}
+
 std::string PageState::json(std::uint64_t after, std::chrono::milliseconds wait) {
   std::unique_lock lock(m_mutex);
   m_changed.wait_for(lock, wait, [&] { return m_revision > after || m_facts.ended; });
+  if (m_facts.ended && !m_endTold) {
+    m_endTold = true;
+    m_changed.notify_all();
+  }
   nlohmann::json state = {{"revision", m_revision},
                           {"waiting", m_facts.waiting},
                           {"dialogOpen", m_facts.dialogOpen},

@@ -36,6 +36,10 @@ class PageState {
   std::string json(std::uint64_t after, std::chrono::milliseconds wait);
   std::uint64_t revision() const;
 
+  // Marks the session over and waits, at most `wait`, until a page has been told so: its next
+  // state request would otherwise find the server gone.
+  void end(std::chrono::milliseconds wait);
+
  private:
   struct Entry {
     std::uint64_t number;
@@ -48,6 +52,7 @@ class PageState {
   std::uint64_t m_revision = 1;
   std::uint64_t m_entries = 0;
   PageFacts m_facts;
+  bool m_endTold = false;
   std::deque<Entry> m_log;
 };
 

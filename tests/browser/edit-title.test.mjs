@@ -141,3 +141,10 @@ test('a line that would leave the drawing\'s folder is refused with a reason, an
   await command(page, 'save ../outside.dxf');
   await waitFor(page, 'the refusal', () => document.getElementById('notice').textContent.includes("drawing's folder"));
 });
+
+test('quit on the command line ends the session, and the page says so', async () => {
+  const page = session.page;
+  await command(page, 'quit');
+  await waitFor(page, 'the end', () => document.getElementById('status').textContent === 'the session has ended');
+  assert.equal(await server.stop(), 0);
+});
