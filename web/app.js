@@ -293,12 +293,44 @@ function showLog(entries) {
   log.scrollTop = log.scrollHeight;
 }
 
+// The multi-line editor: the contents it opened with, for the person to change; OK sends them as
+// the editor's outcome, Cancel and Escape leave the text as it was.
+function showMTextEditor(contents) {
+  const editor = $('mtext-editor');
+  if (contents === null) {
+    if (!editor.hidden && !dialogPanel.hidden) dialogPanel.focus();
+    editor.hidden = true;
+    return;
+  }
+  if (!editor.hidden) return;
+  $('mtext-text').value = contents;
+  editor.hidden = false;
+  $('mtext-text').focus();
+}
+
+function scriptString(text) {
+  return `"${text.replace(/["\\]/g, '\\$&').replace(/\n/g, '\\n')}"`;
+}
+
+$('mtext-ok').addEventListener('click', () => sendLine(`mtext ${scriptString($('mtext-text').value)}`));
+$('mtext-cancel').addEventListener('click', () => sendLine('mtext cancel'));
+$('mtext-editor').addEventListener('keydown', (event) => {
+  event.stopPropagation();
+  if (event.key === 'Escape') {
+    event.preventDefault();
+    sendLine('mtext cancel');
+  } else if (event.key === 'Enter' && event.ctrlKey) {
+    event.preventDefault();
+    $('mtext-ok').click();
+  }
+});
+
 const waitingText = {
   nothing: 'ready: double-click a block to edit its attributes',
   dialog: 'the editor is open',
   'message box': 'a message box asks',
   pick: 'pick a block on the drawing (Escape cancels)',
-  'multi-line editor': 'the multi-line editor waits (mtext "…" or mtext cancel)',
+  'multi-line editor': 'the multi-line editor waits: change the text and press OK, or Cancel',
 };
 
 async function follow() {
@@ -319,6 +351,7 @@ async function follow() {
     document.body.dataset.waiting = next.waiting;
     showLog(next.log);
     showMessage(next.message);
+    showMTextEditor(next.waiting === 'multi-line editor' ? next.mtext ?? '' : null);
     if (changed) refreshDialog();
     if (drawingChanged) refreshDrawing();
     if (next.ended) return;

@@ -4,6 +4,7 @@
 
 #include "host/db/KyApDocManager.h"
 #include "host/db/KyDbDatabase.h"
+#include "host/ed/kyedMTextEditor.h"
 #include "host/shell/DialogReader.h"
 #include "host/win/CString.h"
 #include "host/win/Clock.h"
@@ -91,6 +92,8 @@ void PageLineReader::publish(std::optional<Waiting> waiting) {
     facts.messageCaption = ky::win::toUtf8(box->caption);
     facts.messageButtons = buttonsName(box->type);
   }
+  if (const std::u16string* contents = kyMTextContentsBeingEdited(); contents && waiting == Waiting::MTextEditor)
+    facts.mtextContents = ky::win::toUtf8(*contents);
   m_state.setFacts(facts);
 }
 

@@ -77,6 +77,7 @@ std::string PageState::json(std::uint64_t after, std::chrono::milliseconds wait)
   if (!m_facts.messageText.empty() || !m_facts.messageButtons.empty())
     state["message"] = {
         {"text", m_facts.messageText}, {"caption", m_facts.messageCaption}, {"buttons", m_facts.messageButtons}};
+  if (m_facts.waiting == "multi-line editor") state["mtext"] = m_facts.mtextContents;
   nlohmann::json log = nlohmann::json::array();
   for (const Entry& entry : m_log)
     log.push_back({{"n", entry.number}, {"kind", kindName(entry.kind)}, {"text", entry.text}});

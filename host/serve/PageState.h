@@ -22,6 +22,7 @@ struct PageFacts {
   std::string messageText;  // while a message box asks
   std::string messageCaption;
   std::string messageButtons;  // "ok cancel", "yes no", "yes no cancel", ...
+  std::string mtextContents;   // while the multi-line editor waits
   std::string drawingName;
   std::string drawingVersion;  // changes whenever the drawing does (another drawing, an edit)
   bool ended = false;          // the session is over

@@ -15,6 +15,7 @@ const valueBox = { x: 237, y: 303 };
 const okButton = { x: 167, y: 380 };
 const cancelButton = { x: 250, y: 380 };
 const selectBlockButton = { x: 432, y: 28 };
+const multiLineButton = { x: 420, y: 302 };
 
 let server;
 let session;
@@ -133,6 +134,32 @@ test('a message box takes the keys: Escape answers its Cancel, and the dialog ha
   await page.keyboard.press('Escape');
   await waitForWaiting('nothing');
   assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click 1032', 'answer cancel', 'key ESC']);
+  await assertNoErrors();
+});
+
+test('the multi-line editor opens on the page with the contents, and OK or Escape ends it', async () => {
+  const page = session.page;
+  await command(page, 'edit 106');
+  await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+  await command(page, 'choose att:1001 "NOTES"');
+  await waitFor(page, 'the row', () => [...document.querySelectorAll('#log li.line')].some((li) => li.textContent.startsWith('choose')));
+  await clickDialog(multiLineButton);
+  await waitForWaiting('multi-line editor');
+  await waitFor(page, 'the editor', () => !document.getElementById('mtext-editor').hidden);
+  assert.equal(await page.inputValue('#mtext-text'), 'Levels in metres.\\PDo not scale.');
+  await page.keyboard.press('End');
+  await page.keyboard.type(' "Approx."');
+  await page.keyboard.press('Control+Enter');
+  await waitForWaiting('dialog');
+  await command(page, 'expect entity 106 value "Levels in metres.\\\\PDo not scale. \\"Approx.\\""');
+  await clickDialog(multiLineButton);
+  await waitForWaiting('multi-line editor');
+  await page.keyboard.press('Escape');
+  await waitForWaiting('dialog');
+  await page.keyboard.press('Escape');
+  await waitForWaiting('nothing');
+  assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click att:1033', 'mtext cancel', 'key ESC']);
   await assertNoErrors();
 });
 
