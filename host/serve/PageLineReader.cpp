@@ -45,6 +45,19 @@ std::string drawingVersion() {
   return std::to_string(serial) + ":" + std::to_string(document->database()->changeCount());
 }
 
+// The program's own question (about changes that are not saved) is its last line of output; the
+// page's buttons take the place of the closing words on how to answer it at the terminal.
+std::string questionIn(const std::string& output) {
+  std::size_t end = output.find_last_not_of('\n');
+  if (end == std::string::npos) return {};
+  std::size_t start = output.rfind('\n', end);
+  start = start == std::string::npos ? 0 : start + 1;
+  std::string question = output.substr(start, end + 1 - start);
+  std::size_t howTo = question.rfind(" (");
+  if (question.ends_with(")") && howTo != std::string::npos) question.erase(howTo);
+  return question;
+}
+
 void logLines(PageState& state, LogKind kind, std::ostringstream& stream) {
   std::istringstream lines(stream.str());
   stream.str({});
@@ -81,6 +94,7 @@ void PageLineReader::moveOutputToLog() {
 
 void PageLineReader::publish(std::optional<Waiting> waiting) {
   m_waiting = waiting;
+  std::string question = questionIn(m_out.str());
   moveOutputToLog();
   PageFacts facts;
   facts.waiting = waitingName(waiting);
@@ -91,6 +105,10 @@ void PageLineReader::publish(std::optional<Waiting> waiting) {
     facts.messageText = ky::win::toUtf8(box->text);
     facts.messageCaption = ky::win::toUtf8(box->caption);
     facts.messageButtons = buttonsName(box->type);
+  } else if (waiting == Waiting::MessageBox && !question.empty()) {
+    facts.messageText = question;
+    facts.messageCaption = "kyhost";
+    facts.messageButtons = "yes no";
   }
   if (const std::u16string* contents = kyMTextContentsBeingEdited(); contents && waiting == Waiting::MTextEditor)
     facts.mtextContents = ky::win::toUtf8(*contents);

@@ -68,6 +68,8 @@ ky::shell::RunStatus runServe(const ServeOptions& options, ky::shell::HostServic
   PageEcho echo(state, console);
   ky::ed::editorTranscript().setEcho(&echo);
   ky::shell::ScriptRunner runner(reader, host, out, err, ky::shell::OnFailure::Continue, ky::shell::Echo::None);
+  // As at the terminal, quit, open and sample ask before changes that are not saved are lost.
+  runner.setUnsavedChanges(ky::shell::UnsavedChanges::Ask);
   ky::setCurrentInputSource(&runner);
   reader.publish(std::nullopt);
   runner.run();

@@ -200,6 +200,7 @@ bool ScriptRunner::mayLoseChanges(std::string_view question, bool answerAtEnd) {
     std::optional<std::string> answer = m_reader.readLine(Waiting::MessageBox);
     if (!answer) return answerAtEnd;
     std::string word = trimmed(*answer);
+    if (word.starts_with("answer ")) word = trimmed(word.substr(7));
     if (word == "yes" || word == "y") return true;
     if (word == "no" || word == "n") return false;
     if (savedFromQuestion(*answer)) return true;

@@ -169,9 +169,17 @@ test('a line that would leave the drawing\'s folder is refused with a reason, an
   await waitFor(page, 'the refusal', () => document.getElementById('notice').textContent.includes("drawing's folder"));
 });
 
-test('quit on the command line ends the session, and the page says so', async () => {
+test('quit asks first while changes are not saved, and after Yes the page says the session has ended', async () => {
   const page = session.page;
+  await command(page, 'edit 101');
+  await waitForWaiting('dialog');
+  await command(page, 'type att:1029 "Not saved"');
+  await command(page, 'click 1');
+  await waitForWaiting('nothing');
   await command(page, 'quit');
+  await waitForWaiting('message box');
+  assert.match(await page.textContent('#message-text'), /not saved\. Quit and lose them\?$/);
+  await page.keyboard.press('Enter');
   await waitFor(page, 'the end', () => document.getElementById('status').textContent === 'the session has ended');
   assert.equal(await server.stop(), 0);
 });

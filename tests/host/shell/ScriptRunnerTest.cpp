@@ -157,6 +157,7 @@ TEST(ScriptRunner, AsksBeforeUnsavedChangesAreLost) {
   } kCases[] = {
       {UnsavedChanges::Ask, true, "quit\nmaybe\nno\nsample\nyes\n", {"sample"}, 4},
       {UnsavedChanges::Ask, true, "quit\nyes\nsample\n", {}, 1},
+      {UnsavedChanges::Ask, true, "quit\nanswer no\nsample\nanswer yes\n", {"sample"}, 3},
       {UnsavedChanges::Ask, false, "quit\nsample\n", {}, 0},
       {UnsavedChanges::Ask, false, "open other.dxf\n", {"open other.dxf"}, 0},
       {UnsavedChanges::Ask, true, "sample\nno\n", {}, 2},
