@@ -54,8 +54,11 @@ std::uint64_t PageState::revision() const {
 
 void PageState::end(std::chrono::milliseconds wait) {
   std::unique_lock lock(m_mutex);
-  m_facts = PageFacts{};
-  m_facts.ended = true;
+  PageFacts ended;
+  ended.drawingName = m_facts.drawingName;
+  ended.drawingVersion = m_facts.drawingVersion;
+  ended.ended = true;
+  m_facts = ended;
   ++m_revision;
   m_changed.notify_all();
   m_changed.wait_for(lock, wait, [&] { return m_endTold; });
