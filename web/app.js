@@ -220,6 +220,7 @@ function showChoices(control, entries, x, y) {
 
 const namedKeys = { Enter: 'ENTER', Escape: 'ESC', Tab: 'TAB', Backspace: 'BACKSPACE', Delete: 'DELETE', F1: 'F1' };
 dialogPanel.addEventListener('keydown', (event) => {
+  if (state.waiting !== 'dialog') return;  // a pick of Select block leaves the dialog in view
   let key = '';
   if (event.ctrlKey && event.key === 'Enter') key = 'CTRL+ENTER';
   else if (event.ctrlKey && event.key.toLowerCase() === 'a') key = 'CTRL+A';

@@ -108,13 +108,23 @@ test('EATTEDIT and a click on the block answer the pick, and Cancel leaves the d
   await assertNoErrors();
 });
 
-test('Escape on the page gives up a pick that Edit attributes started', async () => {
+test('Escape on the page gives up a pick, of Edit attributes and of the dialog\'s Select block', async () => {
   const page = session.page;
   await page.click('#edit-button');
   await waitForWaiting('pick');
   await page.keyboard.press('Escape');
   await waitForWaiting('nothing');
   assert.deepEqual((await logTexts(page, 'line')).slice(-2), ['EATTEDIT', 'escape']);
+  await command(page, 'edit 101');
+  await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+  await clickDialog(selectBlockButton);
+  await waitForWaiting('pick');
+  await page.keyboard.press('Escape');
+  await waitForWaiting('dialog');
+  await page.keyboard.press('Escape');
+  await waitForWaiting('nothing');
+  assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click 1032', 'escape', 'key ESC']);
   await assertNoErrors();
 });
 
