@@ -187,6 +187,7 @@ async function refreshDialog() {
   });
   if (dialogImage.dataset.url) URL.revokeObjectURL(dialogImage.dataset.url);
   dialogImage.dataset.url = url;
+  if (!state.dialogOpen) return;  // the dialog went out of view while its picture came
   const wasHidden = dialogPanel.hidden;
   dialogPanel.hidden = false;
   if (wasHidden) dialogPanel.focus();

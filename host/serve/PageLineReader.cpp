@@ -11,6 +11,7 @@
 #include "host/win/MessageBox.h"
 #include "host/win/MessageQueue.h"
 #include "host/win/WinMessages.h"
+#include "host/win/WindowQueries.h"
 
 namespace ky::serve {
 namespace {
@@ -43,6 +44,14 @@ std::string drawingVersion() {
   if (!document || !document->database()) return {};
   auto serial = reinterpret_cast<std::uintptr_t>(document->database());
   return std::to_string(serial) + ":" + std::to_string(document->database()->changeCount());
+}
+
+// The editor hides its dialog while Select block picks and while the multi-line editor is open;
+// the page then shows the drawing whole, not an empty panel over it.
+bool dialogInView() {
+  if (!ky::shell::anyDialogOpen()) return false;
+  std::vector<HWND> dialogs = ky::win::modalDialogs();
+  return std::any_of(dialogs.begin(), dialogs.end(), [](HWND dialog) { return IsWindowVisible(dialog) != FALSE; });
 }
 
 // The program's own question (about changes that are not saved) is its last line of output; the
@@ -98,7 +107,7 @@ void PageLineReader::publish(std::optional<Waiting> waiting) {
   moveOutputToLog();
   PageFacts facts;
   facts.waiting = waitingName(waiting);
-  facts.dialogOpen = ky::shell::anyDialogOpen();
+  facts.dialogOpen = dialogInView();
   facts.drawingName = drawingName();
   facts.drawingVersion = drawingVersion();
   if (const ky::win::MessageBoxRecord* box = ky::win::pendingMessageBox(); box && waiting == Waiting::MessageBox) {

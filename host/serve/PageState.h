@@ -18,8 +18,8 @@ enum class LogKind { Line, Printed, Prompt, Alert, Help, Output, Error, Note };
 
 struct PageFacts {
   std::string waiting = "nothing";  // "nothing", "dialog", "message box", "pick", "multi-line editor"
-  bool dialogOpen = false;
-  std::string messageText;  // while a message box asks
+  bool dialogOpen = false;          // a dialog is open and in view
+  std::string messageText;          // while a message box asks
   std::string messageCaption;
   std::string messageButtons;  // "ok cancel", "yes no", "yes no cancel", ...
   std::string mtextContents;   // while the multi-line editor waits

@@ -120,8 +120,10 @@ test('Escape on the page gives up a pick, of Edit attributes and of the dialog\'
   await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
   await clickDialog(selectBlockButton);
   await waitForWaiting('pick');
+  await waitFor(page, 'the drawing without the hidden dialog over it', () => document.getElementById('dialog-panel').hidden);
   await page.keyboard.press('Escape');
   await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog again', () => !document.getElementById('dialog-panel').hidden);
   await page.keyboard.press('Escape');
   await waitForWaiting('nothing');
   assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click 1032', 'escape', 'key ESC']);
