@@ -164,11 +164,13 @@ test('the multi-line editor opens on the page with the contents, and OK or Escap
   await page.keyboard.type(' "Approx."');
   await page.keyboard.press('Control+Enter');
   await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog again', () => !document.getElementById('dialog-panel').hidden);
   await command(page, 'expect entity 106 value "Levels in metres.\\\\PDo not scale. \\"Approx.\\""');
   await clickDialog(multiLineButton);
   await waitForWaiting('multi-line editor');
   await page.keyboard.press('Escape');
   await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog again', () => !document.getElementById('dialog-panel').hidden);
   await page.keyboard.press('Escape');
   await waitForWaiting('nothing');
   assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click att:1033', 'mtext cancel', 'key ESC']);
@@ -193,5 +195,10 @@ test('quit asks first while changes are not saved, and after Yes the page says t
   assert.match(await page.textContent('#message-text'), /not saved\. Quit and lose them\?$/);
   await page.keyboard.press('Enter');
   await waitFor(page, 'the end', () => document.getElementById('status').textContent === 'the session has ended');
-  assert.equal(await server.stop(), 0);
+  const child = server.child;
+  const code = child.exitCode ?? await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('kyhost did not end after quit')), 10000);
+    child.on('exit', (exitCode) => { clearTimeout(timer); resolve(exitCode); });
+  });
+  assert.equal(code, 0);
 });
