@@ -74,6 +74,13 @@ void keyDown(HWND hwnd, WPARAM key) {
   }
 }
 
+// A typed character chooses the next entry that starts with it, as in a drop-down list.
+void typed(HWND hwnd, char16_t ch) {
+  if (ch < u' ' || !comboHasStrings(hwnd)) return;
+  int found = findEntry(hwnd, comboData(hwnd).selection, std::u16string_view(&ch, 1), false);
+  if (found >= 0 && found != comboData(hwnd).selection) choose(hwnd, found);
+}
+
 LRESULT copySelectedText(HWND hwnd, WPARAM size, LPARAM buffer) {
   const ComboBoxData& data = comboData(hwnd);
   std::u16string text = data.selection >= 0 ? data.entries[static_cast<size_t>(data.selection)].text : hwnd->text;
@@ -158,6 +165,9 @@ LRESULT CALLBACK comboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_KEYDOWN:
       keyDown(hwnd, wParam);
+      return 0;
+    case WM_CHAR:
+      typed(hwnd, static_cast<char16_t>(wParam));
       return 0;
     case WM_GETDLGCODE: {
       LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
