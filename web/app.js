@@ -187,6 +187,7 @@ async function refreshDialog() {
   });
   if (dialogImage.dataset.url) URL.revokeObjectURL(dialogImage.dataset.url);
   dialogImage.dataset.url = url;
+  if (!state.dialogOpen) return;  // the dialog went out of view while its picture came
   const wasHidden = dialogPanel.hidden;
   dialogPanel.hidden = false;
   if (wasHidden) dialogPanel.focus();
@@ -220,6 +221,7 @@ function showChoices(control, entries, x, y) {
 
 const namedKeys = { Enter: 'ENTER', Escape: 'ESC', Tab: 'TAB', Backspace: 'BACKSPACE', Delete: 'DELETE', F1: 'F1' };
 dialogPanel.addEventListener('keydown', (event) => {
+  if (state.waiting !== 'dialog') return;  // a pick of Select block leaves the dialog in view
   let key = '';
   if (event.ctrlKey && event.key === 'Enter') key = 'CTRL+ENTER';
   else if (event.ctrlKey && event.key.toLowerCase() === 'a') key = 'CTRL+A';
@@ -235,14 +237,27 @@ dialogPanel.addEventListener('keydown', (event) => {
   }
 });
 
+// Escape gives up a pick, as at the prompt; in the dialog it is the dialog's key.
+document.addEventListener('keydown', (event) => {
+  if (event.key !== 'Escape' || event.defaultPrevented || state.waiting !== 'pick') return;
+  event.preventDefault();
+  sendLine('escape');
+});
+
 // --- message boxes, the log, the command line ---------------------------------------------
 
+// A message box takes the keys while it shows: its first button has the focus, so Enter presses
+// it, and Escape answers cancel where the box offers it; then the dialog has the focus again.
 function showMessage(message) {
   const box = $('message');
+  const wasHidden = box.hidden;
   if (!message) {
     box.hidden = true;
+    if (!wasHidden && !dialogPanel.hidden) dialogPanel.focus();
     return;
   }
+  if (!wasHidden && box.dataset.shown === JSON.stringify(message)) return;
+  box.dataset.shown = JSON.stringify(message);
   $('message-caption').textContent = message.caption || 'kyhost';
   $('message-text').textContent = message.text;
   const buttons = $('message-buttons');
@@ -256,7 +271,15 @@ function showMessage(message) {
     buttons.append(button);
   }
   box.hidden = false;
+  buttons.firstElementChild?.focus();
 }
+
+$('message').addEventListener('keydown', (event) => {
+  event.stopPropagation();
+  if (event.key !== 'Escape') return;
+  event.preventDefault();
+  if (state.message?.buttons.split(' ').includes('cancel')) sendLine('answer cancel');
+});
 
 function showLog(entries) {
   const log = $('log');
@@ -272,12 +295,44 @@ function showLog(entries) {
   log.scrollTop = log.scrollHeight;
 }
 
+// The multi-line editor: the contents it opened with, for the person to change; OK sends them as
+// the editor's outcome, Cancel and Escape leave the text as it was.
+function showMTextEditor(contents) {
+  const editor = $('mtext-editor');
+  if (contents === null) {
+    if (!editor.hidden && !dialogPanel.hidden) dialogPanel.focus();
+    editor.hidden = true;
+    return;
+  }
+  if (!editor.hidden) return;
+  $('mtext-text').value = contents;
+  editor.hidden = false;
+  $('mtext-text').focus();
+}
+
+function scriptString(text) {
+  return `"${text.replace(/["\\]/g, '\\$&').replace(/\n/g, '\\n')}"`;
+}
+
+$('mtext-ok').addEventListener('click', () => sendLine(`mtext ${scriptString($('mtext-text').value)}`));
+$('mtext-cancel').addEventListener('click', () => sendLine('mtext cancel'));
+$('mtext-editor').addEventListener('keydown', (event) => {
+  event.stopPropagation();
+  if (event.key === 'Escape') {
+    event.preventDefault();
+    sendLine('mtext cancel');
+  } else if (event.key === 'Enter' && event.ctrlKey) {
+    event.preventDefault();
+    $('mtext-ok').click();
+  }
+});
+
 const waitingText = {
   nothing: 'ready: double-click a block to edit its attributes',
   dialog: 'the editor is open',
   'message box': 'a message box asks',
-  pick: 'pick a block on the drawing',
-  'multi-line editor': 'the multi-line editor waits (mtext "…" or mtext cancel)',
+  pick: 'pick a block on the drawing (Escape cancels)',
+  'multi-line editor': 'the multi-line editor waits: change the text and press OK, or Cancel',
 };
 
 async function follow() {
@@ -298,6 +353,7 @@ async function follow() {
     document.body.dataset.waiting = next.waiting;
     showLog(next.log);
     showMessage(next.message);
+    showMTextEditor(next.waiting === 'multi-line editor' ? next.mtext ?? '' : null);
     if (changed) refreshDialog();
     if (drawingChanged) refreshDrawing();
     if (next.ended) return;

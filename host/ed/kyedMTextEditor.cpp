@@ -24,10 +24,28 @@ bool takeContents(KyDbMText& mtext, const std::u16string& contents) {
   return mtext.setContents(contents.c_str()) == Qarn::eOk;
 }
 
+const std::u16string* g_contentsBeingEdited = nullptr;
+
+class EditedContents {
+ public:
+  explicit EditedContents(const KyDbMText& mtext) : m_contents(mtext.contentsConst()) {
+    g_contentsBeingEdited = &m_contents;
+  }
+  ~EditedContents() { g_contentsBeingEdited = nullptr; }
+  EditedContents(const EditedContents&) = delete;
+  EditedContents& operator=(const EditedContents&) = delete;
+
+ private:
+  std::u16string m_contents;
+};
+
 }  // namespace
+
+const std::u16string* kyMTextContentsBeingEdited() { return g_contentsBeingEdited; }
 
 bool kyEditMTextAttributeInteractive(KyDbMText* mtext, KyDbObjectId attributeId, bool) {
   if (mtext == nullptr || !isMTextAttribute(attributeId)) return false;
+  EditedContents shown(*mtext);
   std::optional<ky::UserAction> action = ky::ed::askInput(
       ky::Waiting::MTextEditor, {ky::ActionKind::MTextResult, ky::ActionKind::MTextCancel, ky::ActionKind::Escape},
       "the editor's outcome: mtext \"contents\" or mtext cancel");

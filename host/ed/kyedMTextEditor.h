@@ -5,6 +5,8 @@
 // cancel. Contents that differ from the old ones replace the text's field too, since the field
 // made the old ones. `mtext` is the caller's copy; the attribute itself is not changed here.
 
+#include <string>
+
 #include "host/db/KyDbObjectId.h"
 
 class KyDbMText;
@@ -14,3 +16,7 @@ class KyDbMText;
 // `attributeId` is not a multi-line attribute of the drawing. `newAttribute` tells the editor
 // that the attribute is being created rather than edited.
 bool kyEditMTextAttributeInteractive(KyDbMText* mtext, KyDbObjectId attributeId, bool newAttribute);
+
+// The contents the editor opened with, while it waits for its outcome; null at other times. A
+// front end shows them for the person to change.
+const std::u16string* kyMTextContentsBeingEdited();

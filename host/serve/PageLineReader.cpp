@@ -4,12 +4,14 @@
 
 #include "host/db/KyApDocManager.h"
 #include "host/db/KyDbDatabase.h"
+#include "host/ed/kyedMTextEditor.h"
 #include "host/shell/DialogReader.h"
 #include "host/win/CString.h"
 #include "host/win/Clock.h"
 #include "host/win/MessageBox.h"
 #include "host/win/MessageQueue.h"
 #include "host/win/WinMessages.h"
+#include "host/win/WindowQueries.h"
 
 namespace ky::serve {
 namespace {
@@ -42,6 +44,27 @@ std::string drawingVersion() {
   if (!document || !document->database()) return {};
   auto serial = reinterpret_cast<std::uintptr_t>(document->database());
   return std::to_string(serial) + ":" + std::to_string(document->database()->changeCount());
+}
+
+// The editor hides its dialog while Select block picks and while the multi-line editor is open;
+// the page then shows the drawing whole, not an empty panel over it.
+bool dialogInView() {
+  if (!ky::shell::anyDialogOpen()) return false;
+  std::vector<HWND> dialogs = ky::win::modalDialogs();
+  return std::any_of(dialogs.begin(), dialogs.end(), [](HWND dialog) { return IsWindowVisible(dialog) != FALSE; });
+}
+
+// The program's own question (about changes that are not saved) is its last line of output; the
+// page's buttons take the place of the closing words on how to answer it at the terminal.
+std::string questionIn(const std::string& output) {
+  std::size_t end = output.find_last_not_of('\n');
+  if (end == std::string::npos) return {};
+  std::size_t start = output.rfind('\n', end);
+  start = start == std::string::npos ? 0 : start + 1;
+  std::string question = output.substr(start, end + 1 - start);
+  std::size_t howTo = question.rfind(" (");
+  if (question.ends_with(")") && howTo != std::string::npos) question.erase(howTo);
+  return question;
 }
 
 void logLines(PageState& state, LogKind kind, std::ostringstream& stream) {
@@ -80,17 +103,24 @@ void PageLineReader::moveOutputToLog() {
 
 void PageLineReader::publish(std::optional<Waiting> waiting) {
   m_waiting = waiting;
+  std::string question = questionIn(m_out.str());
   moveOutputToLog();
   PageFacts facts;
   facts.waiting = waitingName(waiting);
-  facts.dialogOpen = ky::shell::anyDialogOpen();
+  facts.dialogOpen = dialogInView();
   facts.drawingName = drawingName();
   facts.drawingVersion = drawingVersion();
   if (const ky::win::MessageBoxRecord* box = ky::win::pendingMessageBox(); box && waiting == Waiting::MessageBox) {
     facts.messageText = ky::win::toUtf8(box->text);
     facts.messageCaption = ky::win::toUtf8(box->caption);
     facts.messageButtons = buttonsName(box->type);
+  } else if (waiting == Waiting::MessageBox && !question.empty()) {
+    facts.messageText = question;
+    facts.messageCaption = "kyhost";
+    facts.messageButtons = "yes no";
   }
+  if (const std::u16string* contents = kyMTextContentsBeingEdited(); contents && waiting == Waiting::MTextEditor)
+    facts.mtextContents = ky::win::toUtf8(*contents);
   m_state.setFacts(facts);
 }
 

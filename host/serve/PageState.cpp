@@ -52,9 +52,25 @@ std::uint64_t PageState::revision() const {
   return m_revision;
 }
 
+void PageState::end(std::chrono::milliseconds wait) {
+  std::unique_lock lock(m_mutex);
+  PageFacts ended;
+  ended.drawingName = m_facts.drawingName;
+  ended.drawingVersion = m_facts.drawingVersion;
+  ended.ended = true;
+  m_facts = ended;
+  ++m_revision;
+  m_changed.notify_all();
+  m_changed.wait_for(lock, wait, [&] { return m_endTold; });
+}
+
 std::string PageState::json(std::uint64_t after, std::chrono::milliseconds wait) {
   std::unique_lock lock(m_mutex);
   m_changed.wait_for(lock, wait, [&] { return m_revision > after || m_facts.ended; });
+  if (m_facts.ended && !m_endTold) {
+    m_endTold = true;
+    m_changed.notify_all();
+  }
   nlohmann::json state = {{"revision", m_revision},
                           {"waiting", m_facts.waiting},
                           {"dialogOpen", m_facts.dialogOpen},
@@ -64,6 +80,7 @@ std::string PageState::json(std::uint64_t after, std::chrono::milliseconds wait)
   if (!m_facts.messageText.empty() || !m_facts.messageButtons.empty())
     state["message"] = {
         {"text", m_facts.messageText}, {"caption", m_facts.messageCaption}, {"buttons", m_facts.messageButtons}};
+  if (m_facts.waiting == "multi-line editor") state["mtext"] = m_facts.mtextContents;
   nlohmann::json log = nlohmann::json::array();
   for (const Entry& entry : m_log)
     log.push_back({{"n", entry.number}, {"kind", kindName(entry.kind)}, {"text", entry.text}});

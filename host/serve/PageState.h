@@ -18,10 +18,11 @@ enum class LogKind { Line, Printed, Prompt, Alert, Help, Output, Error, Note };
 
 struct PageFacts {
   std::string waiting = "nothing";  // "nothing", "dialog", "message box", "pick", "multi-line editor"
-  bool dialogOpen = false;
-  std::string messageText;  // while a message box asks
+  bool dialogOpen = false;          // a dialog is open and in view
+  std::string messageText;          // while a message box asks
   std::string messageCaption;
   std::string messageButtons;  // "ok cancel", "yes no", "yes no cancel", ...
+  std::string mtextContents;   // while the multi-line editor waits
   std::string drawingName;
   std::string drawingVersion;  // changes whenever the drawing does (another drawing, an edit)
   bool ended = false;          // the session is over
@@ -36,6 +37,10 @@ class PageState {
   std::string json(std::uint64_t after, std::chrono::milliseconds wait);
   std::uint64_t revision() const;
 
+  // Marks the session over and waits, at most `wait`, until a page has been told so: its next
+  // state request would otherwise find the server gone.
+  void end(std::chrono::milliseconds wait);
+
  private:
   struct Entry {
     std::uint64_t number;
@@ -48,6 +53,7 @@ class PageState {
   std::uint64_t m_revision = 1;
   std::uint64_t m_entries = 0;
   PageFacts m_facts;
+  bool m_endTold = false;
   std::deque<Entry> m_log;
 };
 

@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <chrono>
 #include <iostream>
 #include <thread>
 
@@ -12,6 +13,9 @@
 
 namespace ky::serve {
 namespace {
+
+// How long the end waits for an open page to ask for the state; a page asks again at once.
+constexpr std::chrono::milliseconds kTellingThePageTheEnd{500};
 
 // The signals that end the session are taken by one thread of their own, so that no thread is
 // interrupted in the middle of its work; the session then ends the way a script ends.
@@ -64,9 +68,14 @@ ky::shell::RunStatus runServe(const ServeOptions& options, ky::shell::HostServic
   PageEcho echo(state, console);
   ky::ed::editorTranscript().setEcho(&echo);
   ky::shell::ScriptRunner runner(reader, host, out, err, ky::shell::OnFailure::Continue, ky::shell::Echo::None);
+  // As at the terminal, quit, open and sample ask before changes that are not saved are lost.
+  runner.setUnsavedChanges(ky::shell::UnsavedChanges::Ask);
   ky::setCurrentInputSource(&runner);
   reader.publish(std::nullopt);
   runner.run();
+  // However the session ended (a quit from the page, Ctrl+C), the page hears so before the server
+  // stops, instead of finding no program to answer it.
+  state.end(kTellingThePageTheEnd);
   ky::setCurrentInputSource(nullptr);
   ky::ed::editorTranscript().setEcho(&console);
   ky::win::setClock(nullptr);

@@ -12,6 +12,9 @@ const char* const kLoopback = "127.0.0.1";
 // Request bodies are small JSON objects; anything larger is refused unread.
 constexpr std::size_t kLargestRequest = 64 * 1024;
 constexpr time_t kSocketTimeoutSeconds = 30;
+// An idle connection of the page is closed soon, so that the end of the session does not wait for
+// the page's browser to give it up.
+constexpr time_t kIdleConnectionSeconds = 1;
 
 }  // namespace
 
@@ -34,6 +37,7 @@ std::string WebServer::start(std::optional<int> port) {
   server.set_payload_max_length(kLargestRequest);
   server.set_read_timeout(kSocketTimeoutSeconds, 0);
   server.set_write_timeout(kSocketTimeoutSeconds, 0);
+  server.set_keep_alive_timeout(kIdleConnectionSeconds);
   if (port) {
     if (!server.bind_to_port(kLoopback, *port)) return "a free port (" + std::to_string(*port) + " is taken)";
     m_impl->port = *port;

@@ -200,9 +200,25 @@ bool ScriptRunner::mayLoseChanges(std::string_view question, bool answerAtEnd) {
     std::optional<std::string> answer = m_reader.readLine(Waiting::MessageBox);
     if (!answer) return answerAtEnd;
     std::string word = trimmed(*answer);
+    if (word.starts_with("answer ")) word = trimmed(word.substr(7));
     if (word == "yes" || word == "y") return true;
     if (word == "no" || word == "n") return false;
+    if (savedFromQuestion(*answer)) return true;
   }
+}
+
+// The question offers `save FILE` as an answer: a save that succeeds keeps the changes, so what
+// was asked goes on; one that fails says why and asks again.
+bool ScriptRunner::savedFromQuestion(const std::string& answer) {
+  auto parsed = parseLine(answer);
+  const auto* line = std::get_if<ScriptLine>(&parsed);
+  if (!line || line->kind != LineKind::Save) return false;
+  Problem problem = runHostLine(*line, m_host);
+  if (!problem.empty()) {
+    scriptError(m_reader.origin(), quotedSource(*line), problem);
+    return false;
+  }
+  return !m_host.drawingModified();
 }
 
 void ScriptRunner::scriptError(const std::string& origin, std::string_view read, std::string_view expected) {

@@ -55,6 +55,7 @@ class ScriptRunner final : public InputSource {
   bool mayEnd();
   bool mayReplaceDrawing(const ScriptLine& line);
   bool mayLoseChanges(std::string_view question, bool answerAtEnd);
+  bool savedFromQuestion(const std::string& answer);
   void scriptError(const std::string& origin, std::string_view read, std::string_view expected);
   void fail(RunStatus status);
 

@@ -50,6 +50,7 @@ class CKyFdUiEdit : public CRichEditCtrl {
   std::u16string controlText() const;
   void reconcile();
   void paint();  // KyFdUiEditPaint.cpp
+  void paintSelection(CDC& dc, const CRect& client);
 
   void setPlainContent(const std::u16string& text);
   void releaseFields(const std::vector<int>& keys);

@@ -6,14 +6,15 @@
 namespace {
 
 const ky::win::ControlTemplate kControls[] = {
-    {WC_STATIC, 1000, 10, 10, 220, 16, WS_VISIBLE, 0, u"Index color (1 to 255) or true color (R,G,B):"},
-    {WC_EDIT, CKyUiColorDialog::kColorEditId, 10, 30, 220, 20, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, u""},
-    {WC_BUTTON, IDOK, 80, 60, 70, 22, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, u"OK"},
-    {WC_BUTTON, IDCANCEL, 160, 60, 70, 22, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, u"Cancel"},
+    {WC_STATIC, 1000, 10, 10, 260, 16, WS_VISIBLE, 0, u"Index color (1 to 255) or true color (R,G,B):"},
+    {WC_EDIT, CKyUiColorDialog::kColorEditId, 10, 30, 260, 20, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, u""},
+    {WC_BUTTON, IDOK, 120, 60, 70, 22, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, u"OK"},
+    {WC_BUTTON, IDCANCEL, 200, 60, 70, 22, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, u"Cancel"},
 };
 
+// Centred on the list that asked, so that it shows over the dialog it belongs to.
 const ky::win::DialogTemplate kDialogs[] = {
-    {CKyUiColorDialog::kTemplateId, WS_POPUP | WS_CAPTION, 0, 0, 0, 240, 92, u"Select Color", kControls,
+    {CKyUiColorDialog::kTemplateId, WS_POPUP | WS_CAPTION | DS_CENTER, 0, 0, 0, 280, 92, u"Select Color", kControls,
      std::size(kControls)},
 };
 

@@ -10,6 +10,7 @@ namespace {
 
 // Dialog text is drawn in its own cap height, stretched to the width the font metrics give it.
 constexpr double kDialogCapHeight = 9.0;
+constexpr Rgb kNestedDialogBorder{64, 64, 64};
 
 Rgb fromColorRef(COLORREF color) {
   return {std::uint8_t(color & 255u), std::uint8_t(color >> 8 & 255u), std::uint8_t(color >> 16 & 255u)};
@@ -80,10 +81,18 @@ std::optional<DialogFrame> dialogFrame() {
   return DialogFrame{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// A dialog opened over the first one gets a border, so that it reads as a box of its own.
 void paintDialogs(const DialogFrame& frame, Canvas& canvas) {
   Point corner{double(frame.left), double(frame.top)};
   Box all{0.0, 0.0, double(frame.width), double(frame.height)};
-  for (HWND dialog : ky::win::modalDialogs()) paintWindow(dialog, corner, all, canvas);
+  std::vector<HWND> dialogs = ky::win::modalDialogs();
+  for (std::size_t i = 0; i < dialogs.size(); ++i) {
+    paintWindow(dialogs[i], corner, all, canvas);
+    if (i == 0 || !IsWindowVisible(dialogs[i])) continue;
+    RECT rect;
+    GetWindowRect(dialogs[i], &rect);
+    canvas.frame(intersected(all, shifted(rect, {-corner.x, -corner.y})), kNestedDialogBorder);
+  }
 }
 
 }  // namespace ky::view

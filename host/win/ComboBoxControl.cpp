@@ -74,6 +74,13 @@ void keyDown(HWND hwnd, WPARAM key) {
   }
 }
 
+// A typed character chooses the next entry that starts with it, as in a drop-down list.
+void typed(HWND hwnd, char16_t ch) {
+  if (ch < u' ' || !comboHasStrings(hwnd)) return;
+  int found = findEntry(hwnd, comboData(hwnd).selection, std::u16string_view(&ch, 1), false);
+  if (found >= 0 && found != comboData(hwnd).selection) choose(hwnd, found);
+}
+
 LRESULT copySelectedText(HWND hwnd, WPARAM size, LPARAM buffer) {
   const ComboBoxData& data = comboData(hwnd);
   std::u16string text = data.selection >= 0 ? data.entries[static_cast<size_t>(data.selection)].text : hwnd->text;
@@ -85,12 +92,27 @@ LRESULT copySelectedText(HWND hwnd, WPARAM size, LPARAM buffer) {
   return static_cast<LRESULT>(count);
 }
 
+// The drop-down button at the right end, with its arrow: what tells a list from an edit box.
+void paintDropButton(HWND hwnd, HDC dc, const RECT& box) {
+  RECT button{box.right - 17, box.top + 1, box.right - 1, box.bottom - 1};
+  FillRect(dc, &button, GetSysColorBrush(COLOR_BTNFACE));
+  FrameRect(dc, &button, GetSysColorBrush(COLOR_BTNSHADOW));
+  HBRUSH arrow = GetSysColorBrush(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+  int middle = (button.left + button.right) / 2;
+  int top = (button.top + button.bottom) / 2 - 2;
+  for (int row = 0; row < 4; ++row) {
+    RECT line{middle - 3 + row, top + row, middle + 4 - row, top + row + 1};
+    FillRect(dc, &line, arrow);
+  }
+}
+
 void paint(HWND hwnd) {
   const ComboBoxData& data = comboData(hwnd);
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
   FillRect(dc, &ps.rcPaint, GetSysColorBrush(IsWindowEnabled(hwnd) ? COLOR_WINDOW : COLOR_BTNFACE));
   FrameRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_BTNSHADOW));
+  paintDropButton(hwnd, dc, ps.rcPaint);
   RECT field{ps.rcPaint.left + 2, ps.rcPaint.top + 2, ps.rcPaint.right - 18, ps.rcPaint.bottom - 2};
   if (isOwnerDrawn(hwnd)) {
     DRAWITEMSTRUCT draw;
@@ -143,6 +165,9 @@ LRESULT CALLBACK comboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_KEYDOWN:
       keyDown(hwnd, wParam);
+      return 0;
+    case WM_CHAR:
+      typed(hwnd, static_cast<char16_t>(wParam));
       return 0;
     case WM_GETDLGCODE: {
       LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;

@@ -18,6 +18,16 @@ HDC newDc(HWND hwnd, DisplayList* target) {
   return dc;
 }
 
+// A text too wide for `room` keeps as many of its first characters as fit with "..." after them.
+std::u16string endEllipsis(std::u16string_view text, int room) {
+  if (textWidth(text) <= room) return std::u16string(text);
+  static constexpr std::u16string_view kEllipsis = u"...";
+  int used = textWidth(kEllipsis);
+  std::size_t kept = 0;
+  while (kept < text.size() && used + charWidth(text[kept]) <= room) used += charWidth(text[kept++]);
+  return std::u16string(text.substr(0, kept)) + std::u16string(kEllipsis);
+}
+
 }  // namespace
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
@@ -69,6 +79,11 @@ BOOL GetTextExtentPoint32(HDC, LPCTSTR text, int length, LPSIZE size) {
 int DrawText(HDC dc, LPCTSTR text, int length, LPRECT rect, UINT format) {
   std::u16string_view view =
       length < 0 ? std::u16string_view(text) : std::u16string_view(text, static_cast<size_t>(length));
+  std::u16string shortened;
+  if ((format & DT_END_ELLIPSIS) && !(format & DT_CALCRECT)) {
+    shortened = endEllipsis(view, rect->right - rect->left);
+    view = shortened;
+  }
   int width = textWidth(view);
   if (format & DT_CALCRECT) {
     rect->right = rect->left + width;

@@ -50,6 +50,10 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* tmpl, H
   DWORD style = tmpl->style;
   POINT origin{tmpl->x, tmpl->y};
   if (!(style & WS_CHILD) && parent) ClientToScreen(parent, &origin);
+  RECT owner;
+  if ((style & DS_CENTER) && !(style & WS_CHILD) && parent && GetWindowRect(parent, &owner)) {
+    origin = {(owner.left + owner.right - tmpl->width) / 2, (owner.top + owner.bottom - tmpl->height) / 2};
+  }
   DWORD exStyle = tmpl->exStyle | ((style & DS_CONTROL) ? WS_EX_CONTROLPARENT : 0u);
   HWND dialog = CreateWindowEx(exStyle, WC_DIALOG, tmpl->caption ? tmpl->caption : u"", style & ~WS_VISIBLE, origin.x,
                                origin.y, tmpl->width, tmpl->height, parent, nullptr, instance, nullptr);

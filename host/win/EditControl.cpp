@@ -96,6 +96,11 @@ void paint(HWND hwnd, const EditData& data) {
                                                                 static_cast<size_t>(data.selEnd() - data.selStart())));
     RECT band{from, text.top + 2, to, text.bottom - 2};
     FrameRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
+  } else if (GetFocus() == hwnd && !(hwnd->style & ES_READONLY)) {
+    // The caret, so that a picture of the dialog shows where typing goes.
+    int at = kTextInset + textWidth(std::u16string_view(shown).substr(0, static_cast<size_t>(data.caret)));
+    RECT caret{at, text.top + 3, at + 1, text.bottom - 3};
+    FillRect(dc, &caret, GetSysColorBrush(COLOR_WINDOWTEXT));
   }
   EndPaint(hwnd, &ps);
 }

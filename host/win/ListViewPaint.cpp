@@ -40,7 +40,7 @@ void drawRow(HWND hwnd, HDC dc, int index, COLORREF text, COLORREF background) {
   for (size_t column = 0; column < data.columns.size(); ++column) {
     RECT cell{left + 4, bounds.top, left + data.columns[column].width, bounds.bottom};
     const std::u16string& cellText = column < row.texts.size() ? row.texts[column] : std::u16string();
-    DrawText(dc, cellText.c_str(), -1, &cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DrawText(dc, cellText.c_str(), -1, &cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     left += data.columns[column].width;
   }
 }

@@ -30,6 +30,7 @@
 #define DS_SETFONT 0x0040u
 #define DS_MODALFRAME 0x0080u
 #define DS_CONTROL 0x0400u
+#define DS_CENTER 0x0800u
 
 #define ES_LEFT 0x0000u
 #define ES_CENTER 0x0001u

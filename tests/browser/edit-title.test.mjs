@@ -14,6 +14,8 @@ const sample = join(process.env.KY_SOURCE_DIR, 'samples', 'sample.dxf');
 const valueBox = { x: 237, y: 303 };
 const okButton = { x: 167, y: 380 };
 const cancelButton = { x: 250, y: 380 };
+const selectBlockButton = { x: 432, y: 28 };
+const multiLineButton = { x: 420, y: 302 };
 
 let server;
 let session;
@@ -106,8 +108,97 @@ test('EATTEDIT and a click on the block answer the pick, and Cancel leaves the d
   await assertNoErrors();
 });
 
+test('Escape on the page gives up a pick, of Edit attributes and of the dialog\'s Select block', async () => {
+  const page = session.page;
+  await page.click('#edit-button');
+  await waitForWaiting('pick');
+  await page.keyboard.press('Escape');
+  await waitForWaiting('nothing');
+  assert.deepEqual((await logTexts(page, 'line')).slice(-2), ['EATTEDIT', 'escape']);
+  await command(page, 'edit 101');
+  await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+  await clickDialog(selectBlockButton);
+  await waitForWaiting('pick');
+  await waitFor(page, 'the drawing without the hidden dialog over it', () => document.getElementById('dialog-panel').hidden);
+  await page.keyboard.press('Escape');
+  await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog again', () => !document.getElementById('dialog-panel').hidden);
+  await page.keyboard.press('Escape');
+  await waitForWaiting('nothing');
+  assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click 1032', 'escape', 'key ESC']);
+  await assertNoErrors();
+});
+
+test('a message box takes the keys: Escape answers its Cancel, and the dialog has the keys again', async () => {
+  const page = session.page;
+  await command(page, 'edit 101');
+  await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+  await clickDialog(valueBox);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('Asked about');
+  await drawingShows((svg) => svg.includes('>Asked about<'), 'the typed value in the drawing');
+  await clickDialog(selectBlockButton);
+  await waitForWaiting('message box');
+  await page.keyboard.press('Escape');
+  await waitForWaiting('dialog');
+  await page.keyboard.press('Escape');
+  await waitForWaiting('nothing');
+  assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click 1032', 'answer cancel', 'key ESC']);
+  await assertNoErrors();
+});
+
+test('the multi-line editor opens on the page with the contents, and OK or Escape ends it', async () => {
+  const page = session.page;
+  await command(page, 'edit 106');
+  await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+  await command(page, 'choose att:1001 "NOTES"');
+  await waitFor(page, 'the row', () => [...document.querySelectorAll('#log li.line')].some((li) => li.textContent.startsWith('choose')));
+  await clickDialog(multiLineButton);
+  await waitForWaiting('multi-line editor');
+  await waitFor(page, 'the editor', () => !document.getElementById('mtext-editor').hidden);
+  assert.equal(await page.inputValue('#mtext-text'), 'Levels in metres.\\PDo not scale.');
+  await page.keyboard.press('End');
+  await page.keyboard.type(' "Approx."');
+  await page.keyboard.press('Control+Enter');
+  await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog again', () => !document.getElementById('dialog-panel').hidden);
+  await command(page, 'expect entity 106 value "Levels in metres.\\\\PDo not scale. \\"Approx.\\""');
+  await clickDialog(multiLineButton);
+  await waitForWaiting('multi-line editor');
+  await page.keyboard.press('Escape');
+  await waitForWaiting('dialog');
+  await waitFor(page, 'the dialog again', () => !document.getElementById('dialog-panel').hidden);
+  await page.keyboard.press('Escape');
+  await waitForWaiting('nothing');
+  assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click att:1033', 'mtext cancel', 'key ESC']);
+  await assertNoErrors();
+});
+
 test('a line that would leave the drawing\'s folder is refused with a reason, and nothing is written', async () => {
   const page = session.page;
   await command(page, 'save ../outside.dxf');
   await waitFor(page, 'the refusal', () => document.getElementById('notice').textContent.includes("drawing's folder"));
+});
+
+test('quit asks first while changes are not saved, and after Yes the page says the session has ended', async () => {
+  const page = session.page;
+  await command(page, 'edit 101');
+  await waitForWaiting('dialog');
+  await command(page, 'type att:1029 "Not saved"');
+  await command(page, 'click 1');
+  await waitForWaiting('nothing');
+  await command(page, 'quit');
+  await waitForWaiting('message box');
+  assert.match(await page.textContent('#message-text'), /not saved\. Quit and lose them\?$/);
+  await page.keyboard.press('Enter');
+  await waitFor(page, 'the end', () => document.getElementById('status').textContent === 'the session has ended');
+  const child = server.child;
+  const code = child.exitCode ?? await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('kyhost did not end after quit')), 10000);
+    child.on('exit', (exitCode) => { clearTimeout(timer); resolve(exitCode); });
+  });
+  assert.equal(code, 0);
 });

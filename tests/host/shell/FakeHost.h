@@ -61,6 +61,7 @@ class FakeHost : public HostServices {
   }
   Problem saveDrawing(std::string_view path, SaveAs encoding) override {
     const char* suffix = encoding == SaveAs::Ascii ? " ascii" : encoding == SaveAs::Binary ? " binary" : "";
+    modified = false;
     return call("save " + std::string(path) + suffix);
   }
   Problem openSample() override { return call("sample"); }

@@ -145,8 +145,8 @@ TEST(ScriptRunner, APersonAtTheTerminalIsToldAndGoesOn) {
 }
 
 // A person's session ends by quit or at the end of the input, and open and sample replace the
-// drawing; with changes that are not saved each asks first. Only yes (or, for quitting, the end of
-// the input while asking) goes on. A script never asks.
+// drawing; with changes that are not saved each asks first. Only yes, a save (or, for quitting,
+// the end of the input while asking) goes on. A script never asks.
 TEST(ScriptRunner, AsksBeforeUnsavedChangesAreLost) {
   static const struct {
     UnsavedChanges unsaved;
@@ -157,11 +157,18 @@ TEST(ScriptRunner, AsksBeforeUnsavedChangesAreLost) {
   } kCases[] = {
       {UnsavedChanges::Ask, true, "quit\nmaybe\nno\nsample\nyes\n", {"sample"}, 4},
       {UnsavedChanges::Ask, true, "quit\nyes\nsample\n", {}, 1},
+      {UnsavedChanges::Ask, true, "quit\nanswer no\nsample\nanswer yes\n", {"sample"}, 3},
       {UnsavedChanges::Ask, false, "quit\nsample\n", {}, 0},
       {UnsavedChanges::Ask, false, "open other.dxf\n", {"open other.dxf"}, 0},
       {UnsavedChanges::Ask, true, "sample\nno\n", {}, 2},
       {UnsavedChanges::Ask, true, "open other.dxf\ny\n", {"open other.dxf"}, 2},
       {UnsavedChanges::Ask, true, "open other.dxf\n", {}, 2},
+      {UnsavedChanges::Ask, true, "quit\nsave kept.dxf\nsample\n", {"save kept.dxf"}, 1},
+      {UnsavedChanges::Ask,
+       true,
+       "open other.dxf\nsave kept.dxf binary\n",
+       {"save kept.dxf binary", "open other.dxf"},
+       1},
       {UnsavedChanges::Discard, true, "open other.dxf\nquit\nsample\n", {"open other.dxf"}, 0},
   };
   for (const auto& c : kCases) {

@@ -139,5 +139,34 @@ TEST_F(KyFdUiEditTest, HighlightedFieldsArePaintedOnTheirOwnBackground) {
   EXPECT_EQ(highlighted, (std::vector<std::u16string>{u"B", u"2026-12-22"}));
 }
 
+// With the focus, the box shows where typing goes: a caret after the text typed, a frame around a
+// selection; without the focus, neither.
+TEST_F(KyFdUiEditTest, TheFocusedBoxShowsItsCaretOrItsSelection) {
+  m_dialog.ShowWindow(SW_SHOW);
+  edit().SetWindowText(u"Plan");
+  auto marks = [&] {
+    edit().Invalidate();
+    edit().UpdateWindow();
+    std::vector<win::DrawOp> found;
+    for (const win::DrawOp& op : edit().GetSafeHwnd()->painted->ops())
+      if ((op.kind == win::DrawKind::Fill && op.color == ::GetSysColor(COLOR_WINDOWTEXT)) ||
+          (op.kind == win::DrawKind::Frame && op.color == ::GetSysColor(COLOR_HIGHLIGHT)))
+        found.push_back(op);
+    return found;
+  };
+  EXPECT_TRUE(marks().empty());
+  edit().SetFocus();
+  caretAt(4);
+  std::vector<win::DrawOp> caret = marks();
+  ASSERT_EQ(caret.size(), 1u);
+  EXPECT_EQ(caret[0].kind, win::DrawKind::Fill);
+  EXPECT_EQ(caret[0].rect.left, 1 + win::textWidth(u"Plan"));
+  edit().SetSel(0, -1);
+  std::vector<win::DrawOp> selection = marks();
+  ASSERT_EQ(selection.size(), 1u);
+  EXPECT_EQ(selection[0].kind, win::DrawKind::Frame);
+  EXPECT_EQ(selection[0].rect.right, 1 + win::textWidth(u"Plan"));
+}
+
 }  // namespace
 }  // namespace ky::ui

@@ -67,5 +67,39 @@ TEST_F(ComboBoxControlTest, ItemDataFollowsItsEntry) {
   EXPECT_EQ(m_combo.GetCount(), 4);
 }
 
+// A typed character chooses the next entry that starts with it, ignoring case and wrapping, and
+// tells the dialog as a choice does; a character no entry starts with changes nothing.
+TEST_F(ComboBoxControlTest, ATypedCharacterChoosesTheNextEntryStartingWithIt) {
+  m_combo.SetCurSel(0);
+  MessageLog log;
+  SendMessage(item(kCombo), WM_CHAR, u'g', 0);
+  EXPECT_EQ(m_combo.GetCurSel(), 2);
+  EXPECT_TRUE(ExpectSequence(log, {{WM_COMMAND, kDialog, CBN_SELCHANGE, kCombo}}, "a typed g"));
+  SendMessage(item(kCombo), WM_CHAR, u'S', 0);
+  EXPECT_EQ(m_combo.GetCurSel(), 0);
+  log.clear();
+  SendMessage(item(kCombo), WM_CHAR, u'x', 0);
+  EXPECT_EQ(m_combo.GetCurSel(), 0);
+  EXPECT_TRUE(ExpectSequence(log, {}, "a typed x"));
+}
+
+// The closed list shows its drop-down button, so that a picture tells it from an edit box: a
+// button face at the right end with the arrow drawn in the button text's color.
+TEST_F(ComboBoxControlTest, PaintingDrawsTheDropDownButtonAtTheRightEnd) {
+  m_combo.SetCurSel(0);
+  paintPending();
+  RECT client;
+  GetClientRect(item(kCombo), &client);
+  bool face = false;
+  bool arrow = false;
+  for (const DrawOp& op : item(kCombo)->painted->ops()) {
+    if (op.kind != DrawKind::Fill || op.rect.left < client.right - 17) continue;
+    face = face || op.color == GetSysColor(COLOR_BTNFACE);
+    arrow = arrow || op.color == GetSysColor(COLOR_BTNTEXT);
+  }
+  EXPECT_TRUE(face);
+  EXPECT_TRUE(arrow);
+}
+
 }  // namespace
 }  // namespace ky::win::test

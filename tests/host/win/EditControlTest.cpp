@@ -122,5 +122,28 @@ TEST_F(EditControlTest, FocusKeepsTheSelectionWhileTabSelectsAll) {
   EXPECT_EQ(end, 5u);
 }
 
+// The focused edit draws its caret where typing goes; a read-only one and one without the focus
+// draw none.
+TEST_F(EditControlTest, TheFocusedEditDrawsItsCaret) {
+  SetWindowText(item(kEditA), u"Plan");
+  auto carets = [&] {
+    InvalidateRect(item(kEditA), nullptr, TRUE);
+    paintPending();
+    std::vector<RECT> found;
+    for (const DrawOp& op : item(kEditA)->painted->ops())
+      if (op.kind == DrawKind::Fill && op.color == GetSysColor(COLOR_WINDOWTEXT)) found.push_back(op.rect);
+    return found;
+  };
+  SetFocus(item(kEditB));
+  EXPECT_TRUE(carets().empty());
+  SetFocus(item(kEditA));
+  SendMessage(item(kEditA), EM_SETSEL, 2, 2);
+  std::vector<RECT> caret = carets();
+  ASSERT_EQ(caret.size(), 1u);
+  EXPECT_EQ(caret[0].left, 2 + textWidth(u"Pl"));
+  SendMessage(item(kEditA), EM_SETREADONLY, TRUE, 0);
+  EXPECT_TRUE(carets().empty());
+}
+
 }  // namespace
 }  // namespace ky::win::test

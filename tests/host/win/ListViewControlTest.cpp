@@ -101,6 +101,23 @@ TEST_F(ListViewControlTest, PaintingAsksCustomDrawPerRowAndKeepsEachRowsColour) 
   EXPECT_TRUE(redText);
 }
 
+// A cell shows what fits its column and "..." after it, as the list view does, instead of
+// running over the next column and past the last.
+TEST_F(ListViewControlTest, ATextWiderThanItsColumnEndsInAnEllipsisWithinIt) {
+  m_list.SetItemText(2, 1, u"Levels in metres. Do not scale.");
+  m_list.SetItemText(1, 0, u"Tag");
+  paintPending();
+  std::vector<DrawOp> texts;
+  for (const DrawOp& op : item(kList)->painted->ops())
+    if (op.kind == DrawKind::Text) texts.push_back(op);
+  auto cut = std::find_if(texts.begin(), texts.end(), [](const DrawOp& op) { return op.text.starts_with(u"Levels"); });
+  ASSERT_NE(cut, texts.end());
+  EXPECT_TRUE(cut->text.ends_with(u"...")) << std::string(cut->text.begin(), cut->text.end());
+  EXPECT_LE(cut->rect.right, 80 + 100);
+  EXPECT_GT(cut->rect.right, 80 + 100 - textWidth(u"W..."));
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DrawOp& op) { return op.text == u"Tag"; }));
+}
+
 TEST_F(ListViewControlTest, EnsureVisibleScrollsRowsIntoThePage) {
   for (int i = 3; i < 20; ++i) m_list.InsertItem(i, u"row");
   int page = m_list.GetCountPerPage();
