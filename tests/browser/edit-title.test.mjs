@@ -37,6 +37,12 @@ async function waitForWaiting(what) {
   await waitFor(session.page, `the program to wait for ${what}`, (w) => document.body.dataset.waiting === w, what);
 }
 
+// Waits until the program waits on the dialog and the page shows it.
+async function dialogShown(what = 'the dialog') {
+  await waitForWaiting('dialog');
+  await waitFor(session.page, what, () => !document.getElementById('dialog-panel').hidden);
+}
+
 // Waits until the drawing the page shows passes the check; the value box writes after a delay.
 async function drawingShows(check, what) {
   for (let tries = 0; tries < 100; ++tries) {
@@ -67,8 +73,7 @@ test('a double click on an attribute opens the editor, and a typed value reaches
   if (docsDir) await page.screenshot({ path: join(docsDir, 'browser-drawing.png') });
   const title = await screenPoint(page, titleCentre().x, titleCentre().y);
   await page.mouse.dblclick(title.x, title.y);
-  await waitForWaiting('dialog');
-  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+  await dialogShown();
 
   await clickDialog(valueBox);
   await page.keyboard.press('Control+A');
@@ -96,8 +101,7 @@ test('EATTEDIT and a click on the block answer the pick, and Cancel leaves the d
   await waitForWaiting('pick');
   const title = await screenPoint(page, titleCentre().x, titleCentre().y);
   await page.mouse.click(title.x, title.y);
-  await waitForWaiting('dialog');
-  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+  await dialogShown();
   await clickDialog(valueBox);
   await page.keyboard.press('Control+A');
   await page.keyboard.type('Not kept');
@@ -116,14 +120,12 @@ test('Escape on the page gives up a pick, of Edit attributes and of the dialog\'
   await waitForWaiting('nothing');
   assert.deepEqual((await logTexts(page, 'line')).slice(-2), ['EATTEDIT', 'escape']);
   await command(page, 'edit 101');
-  await waitForWaiting('dialog');
-  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+  await dialogShown();
   await clickDialog(selectBlockButton);
   await waitForWaiting('pick');
   await waitFor(page, 'the drawing without the hidden dialog over it', () => document.getElementById('dialog-panel').hidden);
   await page.keyboard.press('Escape');
-  await waitForWaiting('dialog');
-  await waitFor(page, 'the dialog again', () => !document.getElementById('dialog-panel').hidden);
+  await dialogShown('the dialog again');
   await page.keyboard.press('Escape');
   await waitForWaiting('nothing');
   assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click 1032', 'escape', 'key ESC']);
@@ -133,8 +135,7 @@ test('Escape on the page gives up a pick, of Edit attributes and of the dialog\'
 test('a message box takes the keys: Escape answers its Cancel, and the dialog has the keys again', async () => {
   const page = session.page;
   await command(page, 'edit 101');
-  await waitForWaiting('dialog');
-  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+  await dialogShown();
   await clickDialog(valueBox);
   await page.keyboard.press('Control+A');
   await page.keyboard.type('Asked about');
@@ -152,8 +153,7 @@ test('a message box takes the keys: Escape answers its Cancel, and the dialog ha
 test('the multi-line editor opens on the page with the contents, and OK or Escape ends it', async () => {
   const page = session.page;
   await command(page, 'edit 106');
-  await waitForWaiting('dialog');
-  await waitFor(page, 'the dialog', () => !document.getElementById('dialog-panel').hidden);
+  await dialogShown();
   await command(page, 'choose att:1001 "NOTES"');
   await waitFor(page, 'the row', () => [...document.querySelectorAll('#log li.line')].some((li) => li.textContent.startsWith('choose')));
   await clickDialog(multiLineButton);
@@ -163,14 +163,12 @@ test('the multi-line editor opens on the page with the contents, and OK or Escap
   await page.keyboard.press('End');
   await page.keyboard.type(' "Approx."');
   await page.keyboard.press('Control+Enter');
-  await waitForWaiting('dialog');
-  await waitFor(page, 'the dialog again', () => !document.getElementById('dialog-panel').hidden);
+  await dialogShown('the dialog again');
   await command(page, 'expect entity 106 value "Levels in metres.\\\\PDo not scale. \\"Approx.\\""');
   await clickDialog(multiLineButton);
   await waitForWaiting('multi-line editor');
   await page.keyboard.press('Escape');
-  await waitForWaiting('dialog');
-  await waitFor(page, 'the dialog again', () => !document.getElementById('dialog-panel').hidden);
+  await dialogShown('the dialog again');
   await page.keyboard.press('Escape');
   await waitForWaiting('nothing');
   assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click att:1033', 'mtext cancel', 'key ESC']);
