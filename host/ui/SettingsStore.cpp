@@ -7,6 +7,9 @@
 #include <sstream>
 #include <system_error>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace ky::ui {
 namespace {
 
@@ -110,13 +113,21 @@ bool SettingsStore::store(const Contents& contents) const {
   }
   std::error_code error;
   std::filesystem::create_directories(m_path.parent_path(), error);
-  std::filesystem::path temporary = m_path;
-  temporary += ".tmp";
+  // A name of its own for each writer: two programs saving at once must not write into one
+  // temporary file and rename a mix of both.
+  std::string pattern = m_path.string() + ".XXXXXX";
+  int descriptor = ::mkstemp(pattern.data());
+  if (descriptor < 0) return false;
+  ::close(descriptor);
+  std::filesystem::path temporary = pattern;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << text.str();
     out.flush();
-    if (!out) return false;
+    if (!out) {
+      std::filesystem::remove(temporary, error);
+      return false;
+    }
   }
   std::filesystem::rename(temporary, m_path, error);
   if (!error) return true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "tests/host/ui/UiTestSupport.h"
 
@@ -37,6 +38,20 @@ TEST_F(SettingsStoreTest, AMissingOrDamagedFileReadsAsEmptyAndCanBeRewritten) {
   EXPECT_EQ(store.read(u"KyEAttEdit", u"Columns1001"), u"1,2");
   EXPECT_TRUE(store.write(u"KyEAttEdit", u"Columns1001", u"3,4"));
   EXPECT_EQ(store.read(u"KyEAttEdit", u"Columns1001"), u"3,4");
+}
+
+// A writer's temporary file is its own: one another writer holds (or left behind) is not taken,
+// and none stays after a save.
+TEST_F(SettingsStoreTest, ASaveWritesThroughATemporaryFileOfItsOwn) {
+  writeFile("");
+  std::filesystem::path other = file();
+  other += ".tmp";
+  std::filesystem::create_directory(other);
+  ASSERT_TRUE(SettingsStore(file()).write(u"KyEAttEdit", u"Columns1001", u"5,6"));
+  EXPECT_EQ(SettingsStore(file()).read(u"KyEAttEdit", u"Columns1001"), u"5,6");
+  std::vector<std::filesystem::path> left;
+  for (const auto& entry : std::filesystem::directory_iterator(file().parent_path())) left.push_back(entry.path());
+  EXPECT_EQ(left.size(), 2u);
 }
 
 TEST_F(SettingsStoreTest, AnUnwritableFolderIsAFailureNotACrash) {
