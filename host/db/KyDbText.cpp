@@ -39,9 +39,19 @@ void KyDbText::noteLayoutEdit(bool changed) {
   if (changed && slot() != nullptr) m_text.layoutEdited = true;
 }
 
-Qarn::ErrorStatus KyDbText::setPosition(const KyGePoint3d& point) { return setLayout(m_text.position, point, true); }
+namespace {
+
+bool isFinite(const KyGePoint3d& point) {
+  return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+}  // namespace
+
+Qarn::ErrorStatus KyDbText::setPosition(const KyGePoint3d& point) {
+  return setLayout(m_text.position, point, isFinite(point));
+}
 Qarn::ErrorStatus KyDbText::setAlignmentPoint(const KyGePoint3d& point) {
-  return setLayout(m_text.alignmentPoint, point, true);
+  return setLayout(m_text.alignmentPoint, point, isFinite(point));
 }
 Qarn::ErrorStatus KyDbText::setHeight(double height) {
   return setLayout(m_text.height, height, std::isfinite(height) && height > 0.0);
@@ -106,7 +116,9 @@ KyGeVector3d rotated(const KyGeVector3d& v, double angle) {
 
 }  // namespace
 
-// The points are the world's; the text's justification works in the plane of its normal.
+// The points are the world's; the text's justification works in the plane of its normal. A text
+// so large that its extent overflows keeps the place it had: points beyond any number could not
+// be drawn, saved or read back.
 Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (slot() != nullptr && !m_text.layoutEdited) return Qarn::eOk;
@@ -122,7 +134,7 @@ Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
     KyGeVector3d baseline = t.alignmentPoint - t.position;
     double length = std::hypot(baseline.x, baseline.y);
     double natural = ky::db::textWidth(t.string.size(), t.height, widthFactor);
-    if (length > 0.0 && natural > 0.0) {
+    if (length > 0.0 && natural > 0.0 && std::isfinite(natural)) {
       t.rotation = std::atan2(baseline.y, baseline.x);
       if (t.horizontalMode == KyDb::kTextAlign) {
         t.height *= length / natural;
@@ -134,11 +146,16 @@ Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
     KyGeVector3d offset = rotated(ky::db::justificationOffset(*this), t.rotation);
     t.position = {t.alignmentPoint.x - offset.x, t.alignmentPoint.y - offset.y, t.alignmentPoint.z - offset.z};
   }
+  KyGePoint3d position = ecs.toWorld(t.position);
+  KyGePoint3d alignmentPoint = ecs.toWorld(t.alignmentPoint);
+  if (!isFinite(position) || !isFinite(alignmentPoint) || !std::isfinite(t.height) || !std::isfinite(widthFactor)) {
+    return Qarn::eInvalidInput;
+  }
   m_text.rotation = t.rotation;
   m_text.height = t.height;
   m_text.shape.set(&Shape::widthFactor, widthFactor);
-  m_text.position = ecs.toWorld(t.position);
-  m_text.alignmentPoint = ecs.toWorld(t.alignmentPoint);
+  m_text.position = position;
+  m_text.alignmentPoint = alignmentPoint;
   noteModified();
   return Qarn::eOk;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "host/db/KyDbText.h"
 #include "host/db/TextMetrics.h"
@@ -59,6 +60,25 @@ TEST(TextSetters, RefuseValuesOutOfRange) {
   EXPECT_EQ(text.setWidthFactor(-1.0), Qarn::eInvalidInput);
   EXPECT_EQ(text.setHorizontalMode(static_cast<KyDb::TextHorzMode>(9)), Qarn::eInvalidInput);
   EXPECT_EQ(text.setRotation(0.5), Qarn::eOk);
+  double infinity = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(text.setPosition({infinity, 0.0, 0.0}), Qarn::eInvalidInput);
+  EXPECT_EQ(text.setAlignmentPoint({0.0, std::nan(""), 0.0}), Qarn::eInvalidInput);
+}
+
+// A text whose extent overflows keeps its points, so that it can still be drawn and saved.
+TEST(TextAlignment, OverflowingTextKeepsItsPlace) {
+  KyDbText text;
+  text.setTextString(u"Site plan");
+  text.setHeight(1e308);
+  text.setPosition({5.0, 45.0, 0.0});
+  text.setHorizontalMode(KyDb::kTextMid);
+  text.setAlignmentPoint({5.0, 45.0, 0.0});
+  EXPECT_EQ(text.adjustAlignment(), Qarn::eInvalidInput);
+  EXPECT_EQ(text.position(), KyGePoint3d(5.0, 45.0, 0.0));
+  text.setHorizontalMode(KyDb::kTextAlign);
+  text.setAlignmentPoint({20.0, 45.0, 0.0});
+  text.adjustAlignment();
+  EXPECT_EQ(text.height(), 1e308);
 }
 
 // The normal, thickness, oblique angle and width factor are held apart from the text once one is
