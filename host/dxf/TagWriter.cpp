@@ -114,6 +114,11 @@ std::string_view TagWriter::lineEnd() const {
 // of them.
 void TagWriter::writeAscii(int code, std::string_view value) {
   const ValueType type = valueTypeOf(code);
+  // "inf" and "nan", as numbers are formatted, are the only spellings of a double with an n (the
+  // reader refuses any other): no reader takes them back, so a save that wrote one would replace
+  // the drawing with a file that cannot be opened.
+  if (type == ValueType::Double && value.find('n') != std::string_view::npos)
+    fail(code, value, "is not a finite number");
   std::string encoded;
   if (type == ValueType::String && !m_codec.isUtf8()) value = encoded = m_codec.encode(value);
   const bool escape = (type == ValueType::String || type == ValueType::Handle) && hasRawControls(value);
@@ -152,7 +157,7 @@ void TagWriter::writeBinaryCode(int code) {
 
 void TagWriter::writeBinary(int code, std::string_view value) {
   writeBinaryCode(code);
-  if (!writeBinaryValue(code, value)) fail(code, value);
+  if (!writeBinaryValue(code, value)) fail(code, value, "cannot be written in binary DXF");
 }
 
 bool TagWriter::writeBinaryValue(int code, std::string_view value) {
@@ -184,10 +189,10 @@ bool TagWriter::writeBinaryValue(int code, std::string_view value) {
   return false;
 }
 
-void TagWriter::fail(int code, std::string_view value) {
+void TagWriter::fail(int code, std::string_view value, std::string_view why) {
   if (!m_problem)
-    m_problem = "the value " + printableQuoted(value) + " of group code " + std::to_string(code) +
-                " cannot be written in binary DXF";
+    m_problem =
+        "the value " + printableQuoted(value) + " of group code " + std::to_string(code) + " " + std::string(why);
 }
 
 }  // namespace ky::dxf

@@ -27,7 +27,8 @@ extern const std::string_view kBinarySentinel;
 
 // Writes groups as DXF. ASCII: the group code right-aligned in three columns, then the value,
 // text values in the file's encoding and never with a raw control character. Binary: each value
-// in its type; a value that does not fit its type is an error, kept until the end.
+// in its type; a value that does not fit its type, and in both a number that is not finite, is an
+// error, kept until the end.
 class TagWriter {
  public:
   TagWriter(std::string& out, TextCodec codec, LineEnding lineEnding);
@@ -46,7 +47,7 @@ class TagWriter {
   void writeBinary(int code, std::string_view value);
   void writeBinaryCode(int code);
   bool writeBinaryValue(int code, std::string_view value);
-  void fail(int code, std::string_view value);
+  void fail(int code, std::string_view value, std::string_view why);
 
   std::string& m_out;
   TextCodec m_codec;

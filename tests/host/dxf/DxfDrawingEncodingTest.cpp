@@ -1,6 +1,7 @@
 #include "host/dxf/DxfDrawing.h"
 
 #include "host/dxf/TagReader.h"
+#include "host/dxf/TagWriter.h"
 #include "tests/host/dxf/DrawingView.h"
 #include "tests/host/dxf/DxfTestSupport.h"
 
@@ -140,6 +141,22 @@ TEST(DxfDrawingEncodingTest, AValueThatMeansTheSameKeepsItsSpelling) {
     if (c.newValue) setValue(*database, u"TITLE", c.newValue);
     std::string written = writeDxfDrawing(*database);
     EXPECT_TRUE(holdsLine(written, c.saved)) << c.fileValue << " saved as " << c.saved;
+  }
+}
+
+// A number that is not finite would make a file no reader opens: the save refuses it, in both
+// encodings, and names the group.
+TEST(DxfDrawingEncodingTest, ANumberThatIsNotFiniteIsAnErrorInEveryEncoding) {
+  for (Encoding encoding : {Encoding::Ascii, Encoding::Binary}) {
+    for (const char* value : {"inf", "-inf", "nan"}) {
+      std::string out;
+      TagWriter writer(out, TextCodec::utf8(), TagLayout{encoding, LineEnding::Lf, true});
+      writer.write(40, "2.5");
+      EXPECT_FALSE(writer.problem()) << value;
+      writer.write(10, value);
+      ASSERT_TRUE(writer.problem()) << value;
+      EXPECT_NE(writer.problem()->find("of group code 10"), std::string::npos) << *writer.problem();
+    }
   }
 }
 
