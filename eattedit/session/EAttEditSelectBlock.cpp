@@ -3,6 +3,7 @@
 #include "eattedit/records/AttRcd.h"
 #include "eattedit/resources/KyEAtteditRes.h"
 #include "eattedit/session/EAttEdit.h"
+#include "eattedit/session/LiveApplyPause.h"
 #include "eattedit/session/winRoutesValue.h"
 #include "host/db/KyDbField.h"
 
@@ -86,10 +87,10 @@ void CEAttEdit::RebuildAttributeList() {
   m_attTab.m_attList.DeleteAllItems();
   m_attTab.InsertRecordRows();
   if (m_pCurrentRecord != nullptr && m_pCurrentRecord->m_isMText != 0) {
-    int liveApply = m_liveApply;
-    m_liveApply = 0;
-    ShowRecordValue(m_attTab.m_valueEdit, *m_pCurrentRecord);
-    m_liveApply = liveApply;
+    {
+      LiveApplyPause pause(m_liveApply);
+      ShowRecordValue(m_attTab.m_valueEdit, *m_pCurrentRecord);
+    }
     if (m_modified) SetModified(false);
   }
   m_attTab.m_attList.SetFocus();

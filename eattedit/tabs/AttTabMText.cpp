@@ -2,6 +2,7 @@
 
 #include "eattedit/records/AttRcd.h"
 #include "eattedit/session/EAttEdit.h"
+#include "eattedit/session/LiveApplyPause.h"
 #include "eattedit/tabs/AttTab.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbField.h"
@@ -25,19 +26,6 @@ constexpr int kTipLineLength = 20;
 constexpr UINT kUnicodeCodePage = 1200;
 constexpr const TCHAR* kEllipsis = u"...";
 constexpr int kEllipsisLength = 3;
-
-// Clears live writing while the program itself fills the box, and restores it.
-class LiveApplyPause {
- public:
-  explicit LiveApplyPause(int& liveApply) : m_liveApply(liveApply), m_saved(liveApply) { m_liveApply = 0; }
-  ~LiveApplyPause() { m_liveApply = m_saved; }
-  LiveApplyPause(const LiveApplyPause&) = delete;
-  LiveApplyPause& operator=(const LiveApplyPause&) = delete;
-
- private:
-  int& m_liveApply;
-  int m_saved;
-};
 
 void DropLast(CString& text) { text = text.Left(text.GetLength() - 1); }
 
