@@ -140,6 +140,7 @@ TEST(DxfDrawingEditTest, MultiLineValuesPlotStylesAndKeptDataSurviveAnEdit) {
 
 // A multi-line attribute's own group 1 takes a new value the way the file wrote it there: the
 // fixture's NOTES has its first line; other files join every line with \P or leave it empty.
+// Contents left as they were leave the group as the file had it, whatever it says.
 TEST(DxfDrawingEditTest, AMultiLineValueIsWrittenToTheAttributesOwnTextAsTheFileHadIt) {
   std::string fixture = test::readBytes(test::fixturePath("r2018_features.dxf"));
   const std::string ownText = "  1\nfirst line\n100\nAcDbAttribute\n";
@@ -151,7 +152,7 @@ TEST(DxfDrawingEditTest, AMultiLineValueIsWrittenToTheAttributesOwnTextAsTheFile
   } cases[] = {
       {"first line", u"one\\Ptwo", "one"},
       {"first line\\Psecond line", u"one\\P{\\H2x;two}", "one\\Ptwo"},
-      {"first line", u"first line\\Psecond line", "first line"},
+      {"Notes, two lines", u"first line\\Psecond line", "Notes, two lines"},
       {"", u"one\\Ptwo", ""},
   };
   for (const auto& c : cases) {
