@@ -1,9 +1,11 @@
 #include "host/dxf/CaretEscapes.h"
 #include "host/dxf/GroupCode.h"
+#include "host/dxf/GroupRelease.h"
 #include "host/dxf/Parallel.h"
 #include "host/dxf/TagReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -195,63 +197,132 @@ DxfResult<TagSource> readInOnePiece(std::string_view data) {
   return source;
 }
 
-// Files of this size and more are read by several threads when the machine has them.
+// Files of this size and more are read by several threads when the machine has them, in pieces
+// of about this many bytes.
 constexpr std::size_t kParallelSize = std::size_t{8} << 20;
 constexpr std::size_t kBytesPerThread = std::size_t{4} << 20;
+constexpr std::size_t kBytesPerPiece = std::size_t{4} << 20;
+
+// The pieces of a file being read side by side, each into its own slots of one list of groups.
+class PiecewiseRead {
+ public:
+  explicit PiecewiseRead(std::vector<std::string_view> pieces)
+      : m_pieces(std::move(pieces)), m_stretches(m_pieces.size()) {
+    std::vector<std::size_t> lines(m_pieces.size());
+    runInParallel(m_pieces.size(), [&](std::size_t i) { lines[i] = countLines(m_pieces[i]); });
+    m_firstSlot.assign(m_pieces.size() + 1, 0);
+    m_firstLine.assign(m_pieces.size(), 1);
+    for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+      m_firstSlot[i + 1] = m_firstSlot[i] + (lines[i] + 1) / 2;
+      if (i > 0) m_firstLine[i] = m_firstLine[i - 1] + lines[i - 1];
+    }
+    ZeroedGroupLists untouched;
+    m_tags = TagList(m_firstSlot.back());
+  }
+
+  std::size_t size() const { return m_pieces.size(); }
+  std::string_view piece(std::size_t i) const { return m_pieces[i]; }
+
+  void read(std::size_t i) {
+    Tag* slot = m_tags.data() + m_firstSlot[i];
+    m_stretches[i] = readStretch(m_pieces[i], m_firstLine[i], [&](Tag&& tag) { *slot++ = std::move(tag); });
+  }
+
+  // Whether piece i joins up with the next, read as a one-piece read would have read it; its
+  // survey and form then join those before it. Every piece before it must have joined.
+  bool joins(std::size_t i) {
+    Stretch& stretch = m_stretches[i];
+    if (stretch.error) return false;
+    bool last = i + 1 == m_pieces.size();
+    if (!stretch.complete && !last && (!stretch.readToEnd || stretch.groups != m_firstSlot[i + 1] - m_firstSlot[i]))
+      return false;
+    m_sawCrLf = m_sawCrLf || stretch.sawCrLf;
+    m_handles.add(stretch.handles, m_firstSlot[i]);
+    RecordMarksList().swap(stretch.handles.records);
+    return true;
+  }
+  bool ends(std::size_t i) const { return m_stretches[i].complete || i + 1 == m_pieces.size(); }
+
+  // The groups of the pieces before `end` that joined, with the one that ended the file.
+  TagSource finish(std::size_t end) {
+    m_tags.resize(m_firstSlot[end - 1] + m_stretches[end - 1].groups);
+    TagSource source = sourceOf(std::move(m_tags), m_stretches[end - 1].complete, m_sawCrLf);
+    source.piecesRead = end;
+    source.handles = std::move(m_handles);
+    return source;
+  }
+
+  // The pieces before `from` joined up: the rest of the data is read on from the first of the
+  // others, in one piece, as a one-piece read of the whole would have gone on.
+  DxfResult<TagSource> readOnFrom(std::size_t from, std::string_view data) {
+    m_tags.resize(m_firstSlot[from]);
+    std::string_view rest = data.substr(static_cast<std::size_t>(m_pieces[from].data() - data.data()));
+    m_tags.reserve(m_tags.size() + countLines(rest) / 2 + 1);
+    Stretch stretch = readStretch(rest, m_firstLine[from], [&](Tag&& tag) { m_tags.push_back(std::move(tag)); });
+    if (stretch.error) return *stretch.error;
+    m_handles.add(stretch.handles, m_firstSlot[from]);
+    TagSource source = sourceOf(std::move(m_tags), stretch.complete, m_sawCrLf || stretch.sawCrLf);
+    source.piecesRead = from + 1;
+    source.handles = std::move(m_handles);
+    return source;
+  }
+
+ private:
+  std::vector<std::string_view> m_pieces;
+  std::vector<Stretch> m_stretches;
+  std::vector<std::size_t> m_firstSlot;
+  std::vector<std::uint64_t> m_firstLine;
+  TagList m_tags;
+  HandleSurvey m_handles;
+  bool m_sawCrLf = false;
+};
 
 }  // namespace
 
-// Each stretch is read into its own slots of the list; the stretches must then join up: every
-// one before the end (or the stretch holding 0/EOF) read all its lines as whole groups. Anything
-// else, errors included, is read again in one piece, so that the outcome is always the same.
-DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t threads) {
+// The pieces are read on threads in file order, and each is joined to those before it as soon as
+// they are all read: every one before the end (or the piece holding 0/EOF) must have read all its
+// lines as whole groups. Where one did not, errors included, the data is read on from that piece
+// in one piece, so that the outcome is always what a one-piece read gives; so the bytes of a piece
+// that joined are read no more, and may be given back.
+DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t threads, AfterReading after) {
   data = withoutByteOrderMark(data);
-  std::vector<std::string_view> pieces = splitIntoStretches(data, std::max<std::size_t>(threads, 1));
+  if (threads < 2) return readInOnePiece(data);
+  std::vector<std::string_view> pieces = splitIntoStretches(data, std::max(threads, data.size() / kBytesPerPiece));
   if (pieces.size() < 2) return readInOnePiece(data);
-  std::vector<std::size_t> lines(pieces.size());
-  runInParallel(pieces.size(), [&](std::size_t i) { lines[i] = countLines(pieces[i]); });
-  std::vector<std::size_t> firstSlot(pieces.size() + 1, 0);
-  for (std::size_t i = 0; i < pieces.size(); ++i) firstSlot[i + 1] = firstSlot[i] + (lines[i] + 1) / 2;
-  TagList tags(firstSlot.back());
-  std::vector<Stretch> stretches(pieces.size());
-  std::vector<std::uint64_t> firstLine(pieces.size(), 1);
-  for (std::size_t i = 1; i < pieces.size(); ++i) firstLine[i] = firstLine[i - 1] + lines[i - 1];
-  runInParallel(pieces.size(), [&](std::size_t i) {
-    Tag* slot = tags.data() + firstSlot[i];
-    stretches[i] = readStretch(pieces[i], firstLine[i], [&](Tag&& tag) { *slot++ = std::move(tag); });
-  });
-  bool sawCrLf = false;
-  HandleSurvey handles;
-  std::size_t records = 0;
-  for (const Stretch& stretch : stretches) records += stretch.handles.records.size();
-  handles.records.reserve(records);
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    Stretch& stretch = stretches[i];
-    sawCrLf = sawCrLf || stretch.sawCrLf;
-    handles.add(stretch.handles, firstSlot[i]);
-    RecordMarksList().swap(stretch.handles.records);
-    bool last = i + 1 == pieces.size();
-    if (stretch.error) return readInOnePiece(data);
-    if (stretch.complete || last) {
-      tags.resize(firstSlot[i] + stretch.groups);
-      TagSource source = sourceOf(std::move(tags), stretch.complete, sawCrLf);
-      source.piecesRead = i + 1;
-      source.handles = std::move(handles);
-      return source;
-    }
-    if (!stretch.readToEnd || stretch.groups != firstSlot[i + 1] - firstSlot[i]) return readInOnePiece(data);
-  }
-  return readInOnePiece(data);
+  PiecewiseRead read(std::move(pieces));
+  constexpr std::size_t kNone = SIZE_MAX;
+  std::size_t joined = 0;
+  std::size_t ended = kNone;
+  std::atomic<bool> settled = false;
+  runInOrder(
+      read.size(), threads, 2 * threads,
+      [&](std::size_t i) {
+        if (!settled) read.read(i);
+      },
+      [&](std::size_t i) {
+        if (settled) return;
+        if (!read.joins(i)) {
+          settled = true;
+          return;
+        }
+        joined = i + 1;
+        if (read.ends(i)) {
+          ended = i + 1;
+          settled = true;
+        } else if (after == AfterReading::GiveBack) {
+          releasePages(read.piece(i).data(), read.piece(i).data() + read.piece(i).size());
+        }
+      });
+  if (ended != kNone) return read.finish(ended);
+  return read.readOnFrom(joined, data);
 }
 
-DxfResult<TagSource> readAsciiTags(std::string_view data) {
-  std::size_t threads = threadsFor(data.size(), kParallelSize, kBytesPerThread);
-  if (threads < 2) return readInOnePiece(withoutByteOrderMark(data));
-  return readAsciiTagsInParallel(data, threads);
+DxfResult<TagSource> readAsciiTags(std::string_view data, AfterReading after) {
+  return readAsciiTagsInParallel(data, threadsFor(data.size(), kParallelSize, kBytesPerThread), after);
 }
 
-DxfResult<TagSource> readTags(std::string_view data) {
-  return isBinaryDxf(data) ? readBinaryTags(data) : readAsciiTags(data);
+DxfResult<TagSource> readTags(std::string_view data, AfterReading after) {
+  return isBinaryDxf(data) ? readBinaryTags(data) : readAsciiTags(data, after);
 }
 
 }  // namespace ky::dxf

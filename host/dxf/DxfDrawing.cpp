@@ -21,13 +21,13 @@ Encoding encodingFor(const KyDbDatabase& database, SaveEncoding encoding) {
   return Encoding::Ascii;
 }
 
-// The groups hold copies of the file's values, so its bytes are freed as soon as they are read,
-// before the database. They go before the structure check: given back on a thread beside it,
-// the pages of a big file held up the check's own page faults.
+// The groups hold copies of the file's values, so its bytes are given back as they are read and
+// freed before the database. They go before the structure check: given back on a thread beside
+// it, the pages of a big file held up the check's own page faults.
 DxfResult<DxfFile> readDxfFileAt(const std::string& path) {
   DxfResult<FileBytes> data = readWholeFile(path);
   if (!data) return data.error();
-  DxfResult<DxfFile> file = parseDxfFile(data.value().view());
+  DxfResult<DxfFile> file = parseDxfFile(data.value().view(), AfterReading::GiveBack);
   data.value().release();
   if (!file) return file;
   if (std::optional<DxfError> error = checkStructure(file.value())) return *error;

@@ -130,8 +130,8 @@ DxfResult<DxfFile> buildDxfFile(TagSource source) {
   return file;
 }
 
-DxfResult<DxfFile> parseDxfFile(std::string_view data) {
-  DxfResult<TagSource> source = readTags(data);
+DxfResult<DxfFile> parseDxfFile(std::string_view data, AfterReading after) {
+  DxfResult<TagSource> source = readTags(data, after);
   if (!source) return source.error();
   return buildDxfFile(std::move(source.value()));
 }

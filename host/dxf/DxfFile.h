@@ -60,7 +60,7 @@ constexpr std::string_view kNewDrawingVersion = "AC1032";
 // Groups the tags into sections and converts text to UTF-8.
 DxfResult<DxfFile> buildDxfFile(TagSource source);
 // Reads ASCII or binary DXF data into sections, unchecked: the file holds copies of the data.
-DxfResult<DxfFile> parseDxfFile(std::string_view data);
+DxfResult<DxfFile> parseDxfFile(std::string_view data, AfterReading after = AfterReading::Keep);
 // Reads ASCII or binary DXF data into sections and checks its handles and owners.
 DxfResult<DxfFile> readDxfFile(std::string_view data);
 // ASCII DXF in the file's own version and encoding.

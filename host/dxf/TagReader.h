@@ -99,15 +99,20 @@ struct TagSource {
   std::uint64_t positionOf(std::size_t index) const { return groupPosition(encoding, offsets, index); }
 };
 
+// What a read may do with the data's memory once it has read it: a big file's bytes, given back
+// piece by piece, are never held beside all of its groups. Given back, they read as zero bytes.
+enum class AfterReading { Keep, GiveBack };
+
 // Reads ASCII or binary DXF, whichever the data is. Every group code and every numeric value is
 // checked, so that later layers can rely on them; an error names the line (or byte) at fault.
 // Raw control characters in an ASCII file's text become caret escapes; a binary file's text is
 // given as it is.
-DxfResult<TagSource> readTags(std::string_view data);
-DxfResult<TagSource> readAsciiTags(std::string_view data);
+DxfResult<TagSource> readTags(std::string_view data, AfterReading after = AfterReading::Keep);
+DxfResult<TagSource> readAsciiTags(std::string_view data, AfterReading after = AfterReading::Keep);
 // The same, with the data split among this many threads (readAsciiTags does so for big files on
 // machines with several cores).
-DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t threads);
+DxfResult<TagSource> readAsciiTagsInParallel(std::string_view data, std::size_t threads,
+                                             AfterReading after = AfterReading::Keep);
 DxfResult<TagSource> readBinaryTags(std::string_view data);
 
 bool isBinaryDxf(std::string_view data);

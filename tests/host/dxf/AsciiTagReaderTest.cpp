@@ -103,13 +103,34 @@ TEST(AsciiTagReaderTest, ReadingInPiecesGivesWhatReadingInOneGives) {
     variants.push_back(earlyEnd);
     for (const std::string& data : variants) {
       std::string whole = outcome(readAsciiTagsInParallel(data, 1));
-      for (std::size_t threads : {2, 3, 7})
+      for (std::size_t threads : {2, 3, 7}) {
         ASSERT_EQ(outcome(readAsciiTagsInParallel(data, threads)), whole) << threads << " threads";
+        // Pieces that joined are given back before a damaged one is read again: the read on from
+        // it must not need them.
+        std::string givenBack = data;
+        ASSERT_EQ(outcome(readAsciiTagsInParallel(givenBack, threads, AfterReading::GiveBack)), whole)
+            << threads << " threads, bytes given back";
+      }
     }
     DxfResult<TagSource> split = readAsciiTagsInParallel(drawing, 3);
     ASSERT_TRUE(split);
     EXPECT_GT(split.value().piecesRead, 1u) << "a whole drawing reads in pieces";
   }
+}
+
+// A big file's bytes go back to the system as its pieces are read, so that they are never held
+// beside all its groups; bytes a caller keeps are left alone.
+TEST(AsciiTagReaderTest, GivesBackTheBytesOfAReadFileOnlyWhenAsked) {
+  std::string drawing;
+  for (const std::string& candidate : asciiDrawings())
+    if (candidate.size() > drawing.size()) drawing = candidate;
+  ASSERT_GT(drawing.size(), std::size_t{256} << 10);
+  std::string kept = drawing;
+  ASSERT_TRUE(readAsciiTagsInParallel(kept, 4));
+  EXPECT_EQ(kept, drawing);
+  std::string givenBack = drawing;
+  ASSERT_TRUE(readAsciiTagsInParallel(givenBack, 4, AfterReading::GiveBack));
+  EXPECT_NE(givenBack.find(std::string(4096, '\0')), std::string::npos) << "no page was given back";
 }
 
 // The highest handle a read finds is the one its groups hold, in either encoding; the header's
