@@ -1,5 +1,7 @@
 #include "host/db/RawTags.h"
 
+#include "host/db/TagSlabs.h"
+
 #include <malloc.h>
 
 #include <algorithm>
@@ -210,13 +212,27 @@ RawTags::RawTags(std::initializer_list<RawTag> tags) {
 
 RawTags::RawTags(const RawTags& other) {
   if (other.empty()) return;
-  reserve(other.header().size);
-  std::memcpy(m_buffer + sizeof(Header), other.bytes(), other.header().size);
-  header().size = other.header().size;
+  const std::uint32_t size = other.header().size;
+  if (sizeof(Header) + size <= kLongestInSlab) {
+    m_buffer = static_cast<char*>(allocateInSlab(sizeof(Header) + size));
+    header() = Header{0, 1, 0};
+  } else {
+    reserve(size);
+  }
+  std::memcpy(m_buffer + sizeof(Header), other.bytes(), size);
+  header().size = size;
   header().count = other.header().count;
 }
 
-RawTags::~RawTags() { std::free(m_buffer); }
+RawTags::~RawTags() { freeBuffer(); }
+
+void RawTags::freeBuffer() noexcept {
+  if (!m_buffer) return;
+  if (header().inSlab)
+    freeInSlab(m_buffer);
+  else
+    std::free(m_buffer);
+}
 
 bool RawTags::operator==(const RawTags& other) const { return size() == other.size() && packed() == other.packed(); }
 
@@ -236,14 +252,26 @@ void RawTags::reserve(std::size_t bytes) {
   if (bytes <= capacity() || bytes == 0) return;
   // Groups of one object never reach 4 GiB; the header's fields say so.
   if (bytes > UINT32_MAX - sizeof(Header)) throw std::bad_alloc();
-  auto* grown = static_cast<char*>(std::realloc(m_buffer, sizeof(Header) + bytes));
-  if (!grown) throw std::bad_alloc();
+  char* grown = nullptr;
+  if (m_buffer && header().inSlab) {
+    grown = static_cast<char*>(std::malloc(sizeof(Header) + bytes));
+    if (!grown) throw std::bad_alloc();
+    std::memcpy(grown + sizeof(Header), m_buffer + sizeof(Header), size);
+    freeInSlab(m_buffer);
+  } else {
+    grown = static_cast<char*>(std::realloc(m_buffer, sizeof(Header) + bytes));
+    if (!grown) throw std::bad_alloc();
+  }
   m_buffer = grown;
-  header() = Header{static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(size)};
+  header() = Header{static_cast<std::uint32_t>(count), 0, static_cast<std::uint32_t>(size)};
 }
 
-// The allocator knows what the buffer holds: a list kept with an object spends no bytes on it.
-std::size_t RawTags::capacity() const { return m_buffer ? ::malloc_usable_size(m_buffer) - sizeof(Header) : 0; }
+// The heap knows what its buffer holds, and a slab's list has no room to spare: a list kept with
+// an object spends no bytes on its capacity.
+std::size_t RawTags::capacity() const {
+  if (!m_buffer) return 0;
+  return header().inSlab ? header().size : ::malloc_usable_size(m_buffer) - sizeof(Header);
+}
 
 void RawTags::push_back(const RawTag& tag) {
   std::size_t size = m_buffer ? header().size : 0;

@@ -81,11 +81,14 @@ class RawTags {
   // The bytes a group takes, for reserving a buffer in one go.
   static std::size_t packedSize(const RawTag& tag);
 
+  // A list copied to be kept lies in a slab (see TagSlabs.h), one that grows on the heap.
   struct Header {
-    std::uint32_t count;
+    std::uint32_t count : 31;
+    std::uint32_t inSlab : 1;
     std::uint32_t size;
   };
   std::size_t capacity() const;
+  void freeBuffer() noexcept;
   const Header& header() const { return *reinterpret_cast<const Header*>(m_buffer); }
   Header& header() { return *reinterpret_cast<Header*>(m_buffer); }
   const char* bytes() const { return m_buffer ? m_buffer + sizeof(Header) : nullptr; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ky::db {
@@ -65,6 +66,26 @@ TEST(RawTagsTest, EmptyListsAndChangedValues) {
   EXPECT_EQ(groupsOf(changed),
             (std::vector<std::pair<int, std::string>>{{1001, "APP"}, {1070, std::string(300, '0')}, {1000, "text"}}));
   EXPECT_EQ(changed.withValueAt(1, "1"), tags);
+}
+
+// Kept copies share slabs, and a slab outlives every list in it wherever they are freed: copies
+// freed on another thread leave the others intact, and a kept copy grows on the heap.
+TEST(RawTagsTest, KeptCopiesStayIntactWhereverTheOthersAreFreed) {
+  auto listOf = [](std::size_t i) {
+    return RawTags{{0, "ATTRIB"}, {5, std::to_string(i)}, {1, std::string(i % 300, 'v')}};
+  };
+  std::vector<RawTags> copies;
+  for (std::size_t i = 0; i < 20000; ++i) copies.push_back(RawTags(listOf(i)));
+  std::vector<RawTags> freedElsewhere;
+  for (std::size_t i = 0; i < copies.size(); i += 2) freedElsewhere.push_back(std::move(copies[i]));
+  std::thread([&] { freedElsewhere.clear(); }).join();
+  for (std::size_t i = 1; i < copies.size(); i += 2) ASSERT_EQ(copies[i], listOf(i)) << i;
+
+  RawTags grown = copies[1];
+  grown.push_back({1000, std::string(5000, 'g')});
+  copies.clear();
+  EXPECT_EQ(groupsOf(grown), (std::vector<std::pair<int, std::string>>{
+                                 {0, "ATTRIB"}, {5, "1"}, {1, "v"}, {1000, std::string(5000, 'g')}}));
 }
 
 }  // namespace
