@@ -1,6 +1,11 @@
 #include "host/db/InMemoryFields.h"
 
+#include "host/db/KyDbField.h"
+
 namespace ky::db {
+
+InMemoryFields::InMemoryFields() = default;
+InMemoryFields::~InMemoryFields() = default;
 
 InMemoryFields::InMemoryFields(const InMemoryFields& other) {
   for (const auto& [key, field] : other.m_fields) m_fields.emplace(key, std::make_unique<KyDbField>(*field));

@@ -5,15 +5,18 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "host/db/KyDbField.h"
+class KyDbField;
 
 namespace ky::db {
 
 class InMemoryFields {
  public:
-  InMemoryFields() = default;
+  InMemoryFields();
   InMemoryFields(const InMemoryFields& other);
+  InMemoryFields& operator=(const InMemoryFields&) = delete;
+  ~InMemoryFields();
 
   KyDbField* find(std::u16string_view key) const;
   // Takes `field`, replacing (and deleting) one under the same key.

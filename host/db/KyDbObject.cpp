@@ -20,18 +20,19 @@ KyDbObject::KyDbObject() = default;
 KyDbObject::~KyDbObject() = default;
 
 KyDbObject::KyDbObject(const KyDbObject& other) : KyRxObject(other), m_data(other.m_data) {
-  if (other.m_inMemoryFields) m_inMemoryFields = std::make_unique<ky::db::InMemoryFields>(*other.m_inMemoryFields);
+  m_slotAndErased.setFlag(other.isErased());
 }
 
 KyDbObject& KyDbObject::operator=(const KyDbObject& other) {
   if (this == &other) return *this;
   m_data = other.m_data;
-  m_inMemoryFields.reset();
-  if (other.m_inMemoryFields) m_inMemoryFields = std::make_unique<ky::db::InMemoryFields>(*other.m_inMemoryFields);
+  m_slotAndErased.setFlag(other.isErased());
   return *this;
 }
 
-KyDbObjectId KyDbObject::objectId() const { return KyDbObjectId(m_slot); }
+KyDbObjectId KyDbObject::objectId() const { return KyDbObjectId(slot()); }
+
+void KyDbObject::attachSlot(ky::db::ObjectSlot* slot) { m_slotAndErased.setPointer(slot); }
 
 Qarn::ErrorStatus KyDbObject::setOwnerId(KyDbObjectId ownerId) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
@@ -40,57 +41,57 @@ Qarn::ErrorStatus KyDbObject::setOwnerId(KyDbObjectId ownerId) {
 }
 
 Qarn::ErrorStatus KyDbObject::close() {
-  if (m_slot == nullptr) return Qarn::eOk;
+  if (slot() == nullptr) return Qarn::eOk;
   if (Qarn::ErrorStatus fault = ky::db::takeFault(HostCall::Close, objectId()); fault != Qarn::eOk) return fault;
-  if (m_slot->writer) {
-    m_slot->writer = false;
-    m_slot->database->noteChange(m_slot);
+  if (slot()->writer) {
+    slot()->writer = false;
+    slot()->database->noteChange(slot());
     return Qarn::eOk;
   }
-  if (m_slot->readers > 0) {
-    --m_slot->readers;
+  if (slot()->readers > 0) {
+    --slot()->readers;
     return Qarn::eOk;
   }
   // An object a transaction holds is closed when the transaction ends.
-  return m_slot->holder != nullptr ? Qarn::eOk : Qarn::eNotOpen;
+  return slot()->holder != nullptr ? Qarn::eOk : Qarn::eNotOpen;
 }
 
 Qarn::ErrorStatus KyDbObject::upgradeOpen() {
-  if (m_slot == nullptr) return Qarn::eOk;
+  if (slot() == nullptr) return Qarn::eOk;
   if (Qarn::ErrorStatus fault = ky::db::takeFault(HostCall::UpgradeOpen, objectId()); fault != Qarn::eOk) return fault;
-  if (m_slot->writer) return Qarn::eWasOpenedForWrite;
-  if (m_slot->readers > 1) return Qarn::eHadMultipleReaders;
-  if (m_slot->readers == 1) {
-    m_slot->readers = 0;
-    m_slot->writer = true;
+  if (slot()->writer) return Qarn::eWasOpenedForWrite;
+  if (slot()->readers > 1) return Qarn::eHadMultipleReaders;
+  if (slot()->readers == 1) {
+    slot()->readers = 0;
+    slot()->writer = true;
     return Qarn::eOk;
   }
-  if (m_slot->holder == nullptr) return Qarn::eNotOpen;
-  if (m_slot->heldForWrite) return Qarn::eWasOpenedForWrite;
-  KyDbTransaction* top = m_slot->database->transactionManager()->topTransaction();
-  (top != nullptr ? top : m_slot->holder)->saveBeforeWrite(*m_slot);
+  if (slot()->holder == nullptr) return Qarn::eNotOpen;
+  if (slot()->heldForWrite) return Qarn::eWasOpenedForWrite;
+  KyDbTransaction* top = slot()->database->transactionManager()->topTransaction();
+  (top != nullptr ? top : slot()->holder)->saveBeforeWrite(*slot());
   return Qarn::eOk;
 }
 
 Qarn::ErrorStatus KyDbObject::downgradeOpen() {
-  if (m_slot == nullptr) return Qarn::eOk;
+  if (slot() == nullptr) return Qarn::eOk;
   if (Qarn::ErrorStatus fault = ky::db::takeFault(HostCall::DowngradeOpen, objectId()); fault != Qarn::eOk)
     return fault;
-  if (m_slot->writer) {
-    m_slot->writer = false;
-    m_slot->readers = 1;
-    m_slot->database->noteChange(m_slot);
+  if (slot()->writer) {
+    slot()->writer = false;
+    slot()->readers = 1;
+    slot()->database->noteChange(slot());
     return Qarn::eOk;
   }
-  if (m_slot->holder != nullptr && m_slot->heldForWrite) {
-    m_slot->heldForWrite = false;
+  if (slot()->holder != nullptr && slot()->heldForWrite) {
+    slot()->heldForWrite = false;
     return Qarn::eOk;
   }
   return Qarn::eNotOpenForWrite;
 }
 
 bool KyDbObject::isReadEnabled() const {
-  return m_slot == nullptr || m_slot->readers > 0 || m_slot->writer || m_slot->holder != nullptr;
+  return slot() == nullptr || slot()->readers > 0 || slot()->writer || slot()->holder != nullptr;
 }
 
 bool KyDbObject::isWriteEnabled() const { return writeAccess() == Qarn::eOk; }
@@ -102,32 +103,32 @@ KyDb::OpenMode KyDbObject::openMode() const {
 
 Qarn::ErrorStatus KyDbObject::checkWritable() const {
   Qarn::ErrorStatus status = writeAccess();
-  if (status == Qarn::eOk && m_slot != nullptr) m_slot->database->noteChange(m_slot);
+  if (status == Qarn::eOk && slot() != nullptr) slot()->database->noteChange(slot());
   return status;
 }
 
 Qarn::ErrorStatus KyDbObject::writeAccess() const {
-  if (m_slot == nullptr || m_slot->writer || m_slot->internalWrites > 0) return Qarn::eOk;
-  return m_slot->holder != nullptr && m_slot->heldForWrite ? Qarn::eOk : Qarn::eNotOpenForWrite;
+  if (slot() == nullptr || slot()->writer || slot()->internalWrites > 0) return Qarn::eOk;
+  return slot()->holder != nullptr && slot()->heldForWrite ? Qarn::eOk : Qarn::eNotOpenForWrite;
 }
 
 void KyDbObject::setErasedInternal(bool erased) {
-  m_data.erased = erased;
-  if (m_slot != nullptr) m_slot->database->noteChange(m_slot);
+  m_slotAndErased.setFlag(erased);
+  if (slot() != nullptr) slot()->database->noteChange(slot());
 }
 
 void KyDbObject::noteModified() {
-  if (m_slot == nullptr || m_slot->graphicsModified) return;
-  m_slot->graphicsModified = true;
-  m_slot->database->noteGraphicsModified(*m_slot);
+  if (slot() == nullptr || slot()->graphicsModified) return;
+  slot()->graphicsModified = true;
+  slot()->database->noteGraphicsModified(*slot());
 }
 
 Qarn::ErrorStatus KyDbObject::erase(bool erasing) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (Qarn::ErrorStatus fault = ky::db::takeFault(HostCall::Erase, objectId()); fault != Qarn::eOk) return fault;
-  if (erasing && m_data.erased) return Qarn::eWasErased;
-  if (!erasing && !m_data.erased) return Qarn::eWasNotErased;
-  m_data.erased = erasing;
+  if (erasing && isErased()) return Qarn::eWasErased;
+  if (!erasing && !isErased()) return Qarn::eWasNotErased;
+  m_slotAndErased.setFlag(erasing);
   // A field owns its children: they go and come back with it, so that none outlives its owner.
   if (auto* field = KyDbField::cast(this)) field->setChildrenErased(erasing);
   noteModified();
@@ -141,8 +142,8 @@ KyRxObject* KyDbObject::queryX(const KyRxClass* protocolClass) const {
 
 Qarn::ErrorStatus KyDbObject::createExtensionDictionary() {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  if (m_slot == nullptr) return Qarn::eNotInDatabase;
-  if (!m_data.extensionDictionary.isNull() && !m_data.extensionDictionary.isErased()) return Qarn::eAlreadyInDb;
+  if (slot() == nullptr) return Qarn::eNotInDatabase;
+  if (!extensionDictionary().isNull() && !extensionDictionary().isErased()) return Qarn::eAlreadyInDb;
   KyDbObjectId id;
   auto* dictionary = new KyDbDictionary();
   Qarn::ErrorStatus status = ky::db::addOwned(*this, dictionary, id, false);
@@ -150,19 +151,20 @@ Qarn::ErrorStatus KyDbObject::createExtensionDictionary() {
     delete dictionary;
     return status;
   }
-  m_data.extensionDictionary = id;
+  m_data.seldom.change().extensionDictionary = id;
   return Qarn::eOk;
 }
 
 Qarn::ErrorStatus KyDbObject::setExtensionDictionary(KyDbObjectId dictionaryId) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  m_data.extensionDictionary = dictionaryId;
+  if (dictionaryId != extensionDictionary()) m_data.seldom.change().extensionDictionary = dictionaryId;
   return Qarn::eOk;
 }
 
 Qarn::ErrorStatus KyDbObject::setXData(ky::db::RawTags tags) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  m_data.xData = std::move(tags);
+  // The reader sets every object's, mostly to none.
+  if (!tags.empty() || !xData().empty()) m_data.seldom.change().xData = std::move(tags);
   return Qarn::eOk;
 }
 

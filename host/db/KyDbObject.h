@@ -6,19 +6,18 @@
 
 #include <memory>
 
+#include "host/db/InMemoryFields.h"
 #include "host/db/KyDb.h"
 #include "host/db/KyDbObjectId.h"
 #include "host/db/KyRxObject.h"
 #include "host/db/KyString.h"
+#include "host/db/PointerWithFlag.h"
 #include "host/db/Qarn.h"
 #include "host/db/RawTags.h"
+#include "host/db/SeldomChanged.h"
 
 class KyDbDictionary;
 class KyDbField;
-
-namespace ky::db {
-class InMemoryFields;  // fields of an object that is not in a database
-}
 
 // Declares class information and the state copy that transactions use to roll back.
 #define KYDB_DECLARE_MEMBERS(Class)                        \
@@ -61,7 +60,7 @@ class KyDbObject : public KyRxObject {
 
   // Erasing a field erases its child fields with it (and unerasing brings them back).
   Qarn::ErrorStatus erase(bool erasing = true);
-  bool isErased() const { return m_data.erased; }
+  bool isErased() const { return m_slotAndErased.flag(); }
 
   // Protocol extensions of this object's class (KyDbAnnotativeObjectPE): null when none.
   KyRxObject* queryX(const KyRxClass* protocolClass) const;
@@ -81,21 +80,21 @@ class KyDbObject : public KyRxObject {
   // Internal: the field under `key` without opening it (null when none).
   KyDbField* fieldInternal(const KyChar* key) const;
 
-  KyDbObjectId extensionDictionary() const { return m_data.extensionDictionary; }
+  KyDbObjectId extensionDictionary() const { return m_data.seldom.get().extensionDictionary; }
   Qarn::ErrorStatus createExtensionDictionary();
   // For the file reader: link an extension dictionary that is already in the database.
   Qarn::ErrorStatus setExtensionDictionary(KyDbObjectId dictionaryId);
 
   // Extension data and the rest of the object's file data, kept as raw tags.
-  const ky::db::RawTags& xData() const { return m_data.xData; }
+  const ky::db::RawTags& xData() const { return m_data.seldom.get().xData; }
   Qarn::ErrorStatus setXData(ky::db::RawTags tags);
   const ky::db::RawTags& rawTags() const { return m_data.rawTags; }
   Qarn::ErrorStatus setRawTags(ky::db::RawTags tags);
 
   // Internal: the database gives an object its identity when it is added; the host erases
   // objects whose creation a rollback takes back; an attached field may update what shows it.
-  void attachSlot(ky::db::ObjectSlot* slot) { m_slot = slot; }
-  ky::db::ObjectSlot* slot() const { return m_slot; }
+  void attachSlot(ky::db::ObjectSlot* slot);
+  ky::db::ObjectSlot* slot() const { return m_slotAndErased.pointer(); }
   void setErasedInternal(bool erased);
   virtual void fieldAttached(const KyChar* key, KyDbField& field);
 
@@ -107,20 +106,23 @@ class KyDbObject : public KyRxObject {
   void noteModified();
 
  private:
+  // What nearly every object leaves empty, held apart (see SeldomChanged.h).
+  struct Seldom {
+    KyDbObjectId extensionDictionary;
+    ky::db::RawTags xData;
+    ky::db::InMemoryFields inMemoryFields;  // while the object is not in a database
+  };
   struct Data {
     KyDbObjectId ownerId;
-    KyDbObjectId extensionDictionary;
-    bool erased = false;
-    ky::db::RawTags xData;
     ky::db::RawTags rawTags;
+    ky::db::SeldomChanged<Seldom> seldom;
   };
-  friend class ky::db::InMemoryFields;
   Qarn::ErrorStatus writeAccess() const;
-  ky::db::InMemoryFields& inMemoryFields() const;
   Qarn::ErrorStatus ensureFieldDictionary(KyDbObjectId& fieldDictionaryId);
   Qarn::ErrorStatus reattachField(KyDbDictionary& fields, const KyChar* key, KyDbField& field, KyDbObjectId& fieldId);
 
   Data m_data;
-  mutable std::unique_ptr<ky::db::InMemoryFields> m_inMemoryFields;
-  ky::db::ObjectSlot* m_slot = nullptr;
+  // The slot is the object's identity, which a copy does not take; the erased flag is data, which
+  // it does: they share a word only to save one.
+  ky::db::PointerWithFlag<ky::db::ObjectSlot> m_slotAndErased;
 };

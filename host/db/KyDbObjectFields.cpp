@@ -23,29 +23,24 @@ KyDbObjectId findEntry(KyDbObjectId dictionaryId, const KyChar* name) {
 
 }  // namespace
 
-ky::db::InMemoryFields& KyDbObject::inMemoryFields() const {
-  if (!m_inMemoryFields) m_inMemoryFields = std::make_unique<ky::db::InMemoryFields>();
-  return *m_inMemoryFields;
-}
-
 KyDbObjectId KyDbObject::getFieldDictionary() const {
-  return findEntry(m_data.extensionDictionary, ky::db::kFieldDictionaryKey);
+  return findEntry(extensionDictionary(), ky::db::kFieldDictionaryKey);
 }
 
 KyDbField* KyDbObject::fieldInternal(const KyChar* key) const {
-  if (m_slot == nullptr) return m_inMemoryFields ? m_inMemoryFields->find(key) : nullptr;
+  if (slot() == nullptr) return m_data.seldom.get().inMemoryFields.find(key);
   return ky::db::peek<KyDbField>(findEntry(getFieldDictionary(), key));
 }
 
 bool KyDbObject::hasFields() const {
-  if (m_slot == nullptr) return m_inMemoryFields && !m_inMemoryFields->empty();
+  if (slot() == nullptr) return !m_data.seldom.get().inMemoryFields.empty();
   auto* fields = ky::db::peek<KyDbDictionary>(getFieldDictionary());
   return fields != nullptr && fields->numEntries() > 0;
 }
 
 Qarn::ErrorStatus KyDbObject::getField(const KyChar* key, KyDbObjectId& fieldId) const {
   fieldId = KyDbObjectId::kNull;
-  if (m_slot == nullptr) return Qarn::eNotInDatabase;
+  if (slot() == nullptr) return Qarn::eNotInDatabase;
   if (Qarn::ErrorStatus fault = ky::db::takeFault(HostCall::GetField, objectId()); fault != Qarn::eOk) return fault;
   fieldId = findEntry(getFieldDictionary(), key);
   return fieldId.isNull() ? Qarn::eKeyNotFound : Qarn::eOk;
@@ -53,8 +48,8 @@ Qarn::ErrorStatus KyDbObject::getField(const KyChar* key, KyDbObjectId& fieldId)
 
 Qarn::ErrorStatus KyDbObject::getField(const KyChar* key, KyDbField*& field, KyDb::OpenMode mode) const {
   field = nullptr;
-  if (m_slot == nullptr) {
-    field = m_inMemoryFields ? m_inMemoryFields->find(key) : nullptr;
+  if (slot() == nullptr) {
+    field = m_data.seldom.get().inMemoryFields.find(key);
     return field != nullptr ? Qarn::eOk : Qarn::eKeyNotFound;
   }
   KyDbObjectId fieldId;
@@ -64,12 +59,12 @@ Qarn::ErrorStatus KyDbObject::getField(const KyChar* key, KyDbField*& field, KyD
 }
 
 Qarn::ErrorStatus KyDbObject::ensureFieldDictionary(KyDbObjectId& fieldDictionaryId) {
-  if (m_data.extensionDictionary.isNull() || m_data.extensionDictionary.isErased()) {
+  if (extensionDictionary().isNull() || extensionDictionary().isErased()) {
     if (Qarn::ErrorStatus status = createExtensionDictionary(); status != Qarn::eOk) return status;
   }
   fieldDictionaryId = getFieldDictionary();
   if (!fieldDictionaryId.isNull()) return Qarn::eOk;
-  ky::db::InternalWrite extension(*this, m_data.extensionDictionary);
+  ky::db::InternalWrite extension(*this, extensionDictionary());
   auto* dictionary = extension.as<KyDbDictionary>();
   if (dictionary == nullptr) return Qarn::eNotThatKindOfClass;
   auto* made = new KyDbDictionary();
@@ -93,8 +88,8 @@ Qarn::ErrorStatus KyDbObject::setField(const KyChar* key, KyDbField* field, KyDb
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (field->slot() != nullptr && field->database() != database()) return Qarn::eWrongDatabase;
   if (Qarn::ErrorStatus fault = ky::db::takeFault(HostCall::SetField, objectId()); fault != Qarn::eOk) return fault;
-  if (m_slot == nullptr) {
-    inMemoryFields().set(key, field);
+  if (slot() == nullptr) {
+    m_data.seldom.change().inMemoryFields.set(key, field);
     fieldAttached(key, *field);
     return Qarn::eOk;
   }
@@ -135,7 +130,10 @@ Qarn::ErrorStatus KyDbObject::reattachField(KyDbDictionary& fields, const KyChar
 
 Qarn::ErrorStatus KyDbObject::removeField(const KyChar* key) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  if (m_slot == nullptr) return m_inMemoryFields && m_inMemoryFields->remove(key) ? Qarn::eOk : Qarn::eKeyNotFound;
+  if (slot() == nullptr) {
+    bool removed = !m_data.seldom.get().inMemoryFields.empty() && m_data.seldom.change().inMemoryFields.remove(key);
+    return removed ? Qarn::eOk : Qarn::eKeyNotFound;
+  }
   KyDbObjectId fieldDictionaryId = getFieldDictionary();
   KyDbObjectId fieldId = findEntry(fieldDictionaryId, key);
   if (fieldId.isNull()) return Qarn::eKeyNotFound;

@@ -29,8 +29,14 @@ class SeldomChanged {
   template <class Member>
   void set(Member T::*member, const Member& value) {
     if (std::memcmp(&(get().*member), &value, sizeof(Member)) == 0) return;
+    change().*member = value;
+  }
+
+  // The part itself, to change in place a member that a bitwise compare cannot judge (a list, an
+  // owned object). Asking makes it: ask only to hold something other than the defaults.
+  T& change() {
     if (!m_changed) m_changed = std::make_unique<T>();
-    (*m_changed).*member = value;
+    return *m_changed;
   }
 
  private:

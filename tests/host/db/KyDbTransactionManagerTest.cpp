@@ -94,6 +94,38 @@ TEST_F(TransactionTest, AbortBringsBackAReplacedFieldWithItsChildren) {
   EXPECT_EQ(dumpDrawing(db()), before);
 }
 
+// What few objects have (extension data, an extension dictionary) and the erased flag are kept
+// apart from the rest of an object; a rollback must bring them back all the same.
+TEST_F(TransactionTest, AbortBringsBackTheErasedFlagExtensionDataAndDictionary) {
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[1], KyDb::kForWrite), Qarn::eOk);
+  ASSERT_EQ(attribute->setXData({{1001, "APP"}, {1000, "kept"}}), Qarn::eOk);
+  auto* field = new KyDbField(u"%<\\KyVar Filename>%", true);
+  ASSERT_EQ(attribute->setField(u"TEXT", field), Qarn::eOk);
+  field->close();
+  ASSERT_EQ(attribute->erase(), Qarn::eOk);
+  attribute->close();
+  KyDbObjectId dictionary = attribute->extensionDictionary();
+  ASSERT_FALSE(dictionary.isNull());
+  std::string before = dumpDrawing(db());
+
+  KyDbTransaction* transaction = transactions().startTransaction();
+  KyDbObject* object = nullptr;
+  ASSERT_EQ(transaction->getObject(object, m_attributes[1], KyDb::kForWrite, true), Qarn::eOk);
+  EXPECT_EQ(object->erase(false), Qarn::eOk);
+  EXPECT_EQ(object->setXData({}), Qarn::eOk);
+  EXPECT_EQ(object->setExtensionDictionary(KyDbObjectId::kNull), Qarn::eOk);
+  EXPECT_FALSE(object->isErased());
+  EXPECT_TRUE(object->xData().empty());
+  EXPECT_TRUE(object->extensionDictionary().isNull());
+
+  ASSERT_EQ(transactions().abortTransaction(), Qarn::eOk);
+  EXPECT_TRUE(m_attributes[1].isErased());
+  EXPECT_EQ(attribute->xData().size(), 2u);
+  EXPECT_EQ(attribute->extensionDictionary(), dictionary);
+  EXPECT_EQ(dumpDrawing(db()), before);
+}
+
 TEST_F(TransactionTest, NestedTransactionsRollBackTheirOwnChanges) {
   KyDbTransaction* outer = transactions().startTransaction();
   getForWrite(outer, m_attributes[0])->setTextString(u"outer");
