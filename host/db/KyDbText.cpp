@@ -82,13 +82,13 @@ Qarn::ErrorStatus KyDbText::setWidthFactor(double factor) {
   return setShape(&Shape::widthFactor, factor, std::isfinite(factor) && factor > 0.0, true);
 }
 
-KyChar* KyDbText::textString() const { return kyutNewString(m_text.string); }
+KyChar* KyDbText::textString() const { return kyutNewString(m_text.string.view()); }
 
 Qarn::ErrorStatus KyDbText::setTextString(const KyChar* text) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  std::u16string string = text != nullptr ? text : u"";
-  noteLayoutEdit(string != m_text.string);
-  m_text.string = std::move(string);
+  std::u16string_view string = text != nullptr ? text : u"";
+  noteLayoutEdit(string != m_text.string.view());
+  m_text.string = ky::db::CompactString(string);
   noteModified();
   return Qarn::eOk;
 }
@@ -173,6 +173,6 @@ void KyDbText::fieldAttached(const KyChar* key, KyDbField& field) {
   if ((field.state() & KyDbField::kHasCache) == 0) field.evaluate(database());
   // A field whose value is unknown (a foreign kind without a cached value) leaves the text.
   if ((field.state() & (KyDbField::kEvaluated | KyDbField::kHasCache)) == 0) return;
-  m_text.string = field.getValue().str();
+  m_text.string = ky::db::CompactString(field.getValue().str());
   noteModified();
 }

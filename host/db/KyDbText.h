@@ -4,6 +4,7 @@
 // width factor, style, justification and mirroring. The points are the world's; the rotation
 // is measured in the plane of the normal, from its X axis.
 
+#include "host/db/CompactString.h"
 #include "host/db/KyDbEntity.h"
 #include "host/db/KyGe.h"
 #include "host/db/SeldomChanged.h"
@@ -73,7 +74,7 @@ class KyDbText : public KyDbEntity {
   };
   // A drawing holds a text for each attribute: the justification fits a byte each.
   struct Data {
-    std::u16string string;
+    ky::db::CompactString string;
     KyGePoint3d position;
     KyGePoint3d alignmentPoint;
     double height = 2.5;
