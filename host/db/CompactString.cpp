@@ -19,7 +19,8 @@ CompactString::CompactString(std::u16string_view text) {
 }
 
 CompactString::~CompactString() {
-  if (m_chars != kEmpty.chars) ::operator delete(reinterpret_cast<std::byte*>(const_cast<char16_t*>(m_chars)) - kCharsOffset);
+  if (m_chars != kEmpty.chars)
+    ::operator delete(reinterpret_cast<std::byte*>(const_cast<char16_t*>(m_chars)) - kCharsOffset);
 }
 
 }  // namespace ky::db

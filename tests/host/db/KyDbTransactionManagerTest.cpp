@@ -37,6 +37,11 @@ TEST_F(TransactionTest, AbortRestoresTheDrawingExactly) {
   mtext.setContents(u"{\\fArial;two}\\Plines");
   EXPECT_EQ(name->setMTextAttribute(&mtext), Qarn::eOk);
   getForWrite(transaction, m_attributes[1])->erase();
+  KyDbObject* object = nullptr;
+  ASSERT_EQ(transaction->getObject(object, m_reference, KyDb::kForWrite), Qarn::eOk);
+  auto* reference = KyDbBlockReference::cast(object);
+  EXPECT_EQ(reference->setScaleFactors({2.0, 3.0, 4.0}), Qarn::eOk);
+  EXPECT_EQ(reference->setNormal({0.0, 0.0, -1.0}), Qarn::eOk);
   KyDbObject* space = nullptr;
   ASSERT_EQ(transaction->getObject(space, db().modelSpaceId(), KyDb::kForWrite), Qarn::eOk);
   KyDbObjectId created;
