@@ -104,7 +104,7 @@ Qarn::ErrorStatus KyDbEntity::setLinetype(KyDbObjectId linetypeId, bool doSubent
 
 Qarn::ErrorStatus KyDbEntity::setLinetypeScale(double scale, bool doSubents) {
   if (!(scale > 0.0)) return Qarn::eInvalidInput;
-  return changeProperties(doSubents, [&](Properties& p) { p.linetypeScale = scale; });
+  return changeProperties(doSubents, [&](Properties& p) { p.uncommon.set(&Uncommon::linetypeScale, scale); });
 }
 
 const std::u16string* KyDbEntity::byLayerPlotStyle() {
@@ -112,12 +112,12 @@ const std::u16string* KyDbEntity::byLayerPlotStyle() {
   return byLayer;
 }
 
-KyChar* KyDbEntity::plotStyleName() const { return kyutNewString(*m_entity.plotStyleName); }
+KyChar* KyDbEntity::plotStyleName() const { return kyutNewString(*m_entity.uncommon.get().plotStyleName); }
 
 Qarn::ErrorStatus KyDbEntity::setPlotStyleName(const KyChar* name, bool doSubents) {
   if (name == nullptr || *name == 0) return Qarn::eInvalidInput;
   const std::u16string* kept = ky::db::interned(std::u16string(name));
-  return changeProperties(doSubents, [&](Properties& p) { p.plotStyleName = kept; });
+  return changeProperties(doSubents, [&](Properties& p) { p.uncommon.set(&Uncommon::plotStyleName, kept); });
 }
 
 Qarn::ErrorStatus KyDbEntity::setLineWeight(KyDb::LineWeight weight, bool doSubents) {

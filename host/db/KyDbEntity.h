@@ -8,6 +8,7 @@
 
 #include "host/db/KyCmColor.h"
 #include "host/db/KyDbObject.h"
+#include "host/db/SeldomChanged.h"
 
 class KyDbEntity : public KyDbObject {
  public:
@@ -31,7 +32,7 @@ class KyDbEntity : public KyDbObject {
   KyDbObjectId linetypeId() const { return m_entity.linetypeId; }
   Qarn::ErrorStatus setLinetype(const KyChar* linetypeName, bool doSubents = true);
   Qarn::ErrorStatus setLinetype(KyDbObjectId linetypeId, bool doSubents = true);
-  double linetypeScale() const { return m_entity.linetypeScale; }
+  double linetypeScale() const { return m_entity.uncommon.get().linetypeScale; }
   Qarn::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
 
   // The plot style name ("ByLayer" unless set); meaningful in drawings with named plot styles.
@@ -63,13 +64,17 @@ class KyDbEntity : public KyDbObject {
   virtual std::vector<KyDbObjectId> subentityIds() const { return {}; }
 
  private:
+  // What nearly every entity leaves at its default, held apart (see SeldomChanged.h).
+  struct Uncommon {
+    double linetypeScale = 1.0;
+    // Nearly every entity's is "ByLayer": the names are held once (see Interned.h).
+    const std::u16string* plotStyleName = byLayerPlotStyle();
+  };
   struct Properties {
     KyCmColor color;
     KyDbObjectId layerId;
     KyDbObjectId linetypeId;
-    double linetypeScale = 1.0;
-    // Nearly every entity's is "ByLayer": the names are held once (see Interned.h).
-    const std::u16string* plotStyleName = byLayerPlotStyle();
+    ky::db::SeldomChanged<Uncommon> uncommon;
     // Every entity has these: the lineweights (-3 to 211) and the visibility fit in three bytes.
     std::int16_t lineWeight = KyDb::kLnWtByLayer;
     std::uint8_t visibility = KyDb::kVisible;

@@ -24,9 +24,9 @@ std::string owned(KyChar* text) {
 
 void dumpEntity(std::ostream& out, const KyDbEntity& e) {
   KyCmColor c = e.color();
-  out << " layer=" << owned(e.layer()) << " ltype=" << owned(e.linetype()) << " color=" << c.colorIndex() << "/"
-      << c.rgb() << "/" << int(c.colorMethod()) << " lw=" << e.lineWeight() << " ps=" << owned(e.plotStyleName())
-      << " vis=" << e.visibility() << " anno=" << e.annotativeFlag();
+  out << " layer=" << owned(e.layer()) << " ltype=" << owned(e.linetype()) << " ltscale=" << e.linetypeScale()
+      << " color=" << c.colorIndex() << "/" << c.rgb() << "/" << int(c.colorMethod()) << " lw=" << e.lineWeight()
+      << " ps=" << owned(e.plotStyleName()) << " vis=" << e.visibility() << " anno=" << e.annotativeFlag();
 }
 
 void dumpText(std::ostream& out, const KyDbText& t) {
