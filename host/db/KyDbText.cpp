@@ -1,6 +1,7 @@
 #include "host/db/KyDbText.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "host/db/EntityCoordinates.h"
 #include "host/db/Internal.h"
@@ -47,12 +48,26 @@ bool isFinite(const KyGePoint3d& point) {
 
 }  // namespace
 
-Qarn::ErrorStatus KyDbText::setPosition(const KyGePoint3d& point) {
-  return setLayout(m_text.position, point, isFinite(point));
+// An alignment point the same to the bit as the position takes no room of its own, so that a
+// position set later leaves the alignment point where it was.
+void KyDbText::storePoints(const KyGePoint3d& position, const KyGePoint3d& alignmentPoint) {
+  bool apart = std::memcmp(&position, &alignmentPoint, sizeof position) != 0;
+  m_text.alignment.set(&Alignment::point, apart ? alignmentPoint : KyGePoint3d());
+  m_text.alignmentApart = apart;
+  m_text.position = position;
 }
-Qarn::ErrorStatus KyDbText::setAlignmentPoint(const KyGePoint3d& point) {
-  return setLayout(m_text.alignmentPoint, point, isFinite(point));
+
+Qarn::ErrorStatus KyDbText::setPoints(const KyGePoint3d& position, const KyGePoint3d& alignmentPoint) {
+  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
+  if (!isFinite(position) || !isFinite(alignmentPoint)) return Qarn::eInvalidInput;
+  noteLayoutEdit(!(position == this->position()) || !(alignmentPoint == this->alignmentPoint()));
+  storePoints(position, alignmentPoint);
+  noteModified();
+  return Qarn::eOk;
 }
+
+Qarn::ErrorStatus KyDbText::setPosition(const KyGePoint3d& point) { return setPoints(point, alignmentPoint()); }
+Qarn::ErrorStatus KyDbText::setAlignmentPoint(const KyGePoint3d& point) { return setPoints(position(), point); }
 Qarn::ErrorStatus KyDbText::setHeight(double height) {
   return setLayout(m_text.height, height, std::isfinite(height) && height > 0.0);
 }
@@ -126,12 +141,12 @@ Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
   ky::db::Ecs ecs(normal());
   Data t = m_text;
   double widthFactor = this->widthFactor();
-  t.position = ecs.fromWorld(m_text.position);
-  t.alignmentPoint = ecs.fromWorld(m_text.alignmentPoint);
+  KyGePoint3d ownPosition = ecs.fromWorld(position());
+  KyGePoint3d ownAlignmentPoint = ecs.fromWorld(alignmentPoint());
   if (isDefaultAlignment()) {
-    t.alignmentPoint = t.position;
+    ownAlignmentPoint = ownPosition;
   } else if (t.horizontalMode == KyDb::kTextAlign || t.horizontalMode == KyDb::kTextFit) {
-    KyGeVector3d baseline = t.alignmentPoint - t.position;
+    KyGeVector3d baseline = ownAlignmentPoint - ownPosition;
     double length = std::hypot(baseline.x, baseline.y);
     double natural = ky::db::textWidth(t.string.size(), t.height, widthFactor);
     if (length > 0.0 && natural > 0.0 && std::isfinite(natural)) {
@@ -144,18 +159,17 @@ Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
     }
   } else {
     KyGeVector3d offset = rotated(ky::db::justificationOffset(*this), t.rotation);
-    t.position = {t.alignmentPoint.x - offset.x, t.alignmentPoint.y - offset.y, t.alignmentPoint.z - offset.z};
+    ownPosition = {ownAlignmentPoint.x - offset.x, ownAlignmentPoint.y - offset.y, ownAlignmentPoint.z - offset.z};
   }
-  KyGePoint3d position = ecs.toWorld(t.position);
-  KyGePoint3d alignmentPoint = ecs.toWorld(t.alignmentPoint);
+  KyGePoint3d position = ecs.toWorld(ownPosition);
+  KyGePoint3d alignmentPoint = ecs.toWorld(ownAlignmentPoint);
   if (!isFinite(position) || !isFinite(alignmentPoint) || !std::isfinite(t.height) || !std::isfinite(widthFactor)) {
     return Qarn::eInvalidInput;
   }
   m_text.rotation = t.rotation;
   m_text.height = t.height;
   m_text.shape.set(&Shape::widthFactor, widthFactor);
-  m_text.position = position;
-  m_text.alignmentPoint = alignmentPoint;
+  storePoints(position, alignmentPoint);
   noteModified();
   return Qarn::eOk;
 }

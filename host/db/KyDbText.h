@@ -23,7 +23,7 @@ class KyDbText : public KyDbEntity {
   KyGePoint3d position() const { return m_text.position; }
   Qarn::ErrorStatus setPosition(const KyGePoint3d& point);
   // The justification point; equal to the position for left-baseline text.
-  KyGePoint3d alignmentPoint() const { return m_text.alignmentPoint; }
+  KyGePoint3d alignmentPoint() const { return m_text.alignmentApart ? m_text.alignment.get().point : m_text.position; }
   Qarn::ErrorStatus setAlignmentPoint(const KyGePoint3d& point);
   bool isDefaultAlignment() const;
   KyGeVector3d normal() const { return m_text.shape.get().normal; }
@@ -72,15 +72,21 @@ class KyDbText : public KyDbEntity {
     double oblique = 0.0;
     double widthFactor = 1.0;
   };
+  // The alignment point of a text is its position, unless it is justified: it is held apart only
+  // when it differs from the position.
+  struct Alignment {
+    KyGePoint3d point;
+  };
   // A drawing holds a text for each attribute: the justification fits a byte each.
   struct Data {
     ky::db::CompactString string;
     KyGePoint3d position;
-    KyGePoint3d alignmentPoint;
     double height = 2.5;
     double rotation = 0.0;
     KyDbObjectId style;
     ky::db::SeldomChanged<Shape> shape;
+    ky::db::SeldomChanged<Alignment> alignment;
+    bool alignmentApart = false;
     std::uint8_t horizontalMode = KyDb::kTextLeft;
     std::uint8_t verticalMode = KyDb::kTextBase;
     bool mirroredInX = false;
@@ -94,6 +100,8 @@ class KyDbText : public KyDbEntity {
   template <class Member>
   Qarn::ErrorStatus setShape(Member Shape::*member, const Member& value, bool valid, bool placesText);
   void noteLayoutEdit(bool changed);
+  Qarn::ErrorStatus setPoints(const KyGePoint3d& position, const KyGePoint3d& alignmentPoint);
+  void storePoints(const KyGePoint3d& position, const KyGePoint3d& alignmentPoint);
 
   Data m_text;
 };
