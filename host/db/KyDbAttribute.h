@@ -115,5 +115,5 @@ class KyDbAttributeDefinition : public KyDbText {
 
  private:
   ky::db::AttributeData m_attribute;
-  std::u16string m_prompt;
+  ky::db::CompactString m_prompt;
 };

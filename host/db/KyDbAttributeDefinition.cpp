@@ -7,11 +7,11 @@ KYDB_DEFINE_ATTRIBUTE_COMMON(KyDbAttributeDefinition)
 
 KyDbAttributeDefinition::KyDbAttributeDefinition() = default;
 
-KyChar* KyDbAttributeDefinition::prompt() const { return kyutNewString(m_prompt); }
+KyChar* KyDbAttributeDefinition::prompt() const { return kyutNewString(m_prompt.view()); }
 
 Qarn::ErrorStatus KyDbAttributeDefinition::setPrompt(const KyChar* prompt) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  m_prompt = prompt != nullptr ? prompt : u"";
+  m_prompt = ky::db::CompactString(prompt != nullptr ? prompt : u"");
   return Qarn::eOk;
 }
 
