@@ -122,16 +122,18 @@ Qarn::ErrorStatus KyDbEntity::setPlotStyleName(const KyChar* name, bool doSubent
 
 Qarn::ErrorStatus KyDbEntity::setLineWeight(KyDb::LineWeight weight, bool doSubents) {
   if (!isValidLineWeight(weight)) return Qarn::eInvalidInput;
-  return changeProperties(doSubents, [&](Properties& p) { p.lineWeight = weight; });
+  return changeProperties(
+      doSubents, [&](Properties& p) { p.uncommon.set(&Uncommon::lineWeight, static_cast<std::int16_t>(weight)); });
 }
 
 Qarn::ErrorStatus KyDbEntity::setVisibility(KyDb::Visibility visibility, bool doSubents) {
   if (visibility != KyDb::kVisible && visibility != KyDb::kInvisible) return Qarn::eInvalidInput;
-  return changeProperties(doSubents, [&](Properties& p) { p.visibility = visibility; });
+  return changeProperties(
+      doSubents, [&](Properties& p) { p.uncommon.set(&Uncommon::visibility, static_cast<std::uint8_t>(visibility)); });
 }
 
 Qarn::ErrorStatus KyDbEntity::setAnnotativeFlag(bool annotative) {
-  return changeProperties(false, [&](Properties& p) { p.annotative = annotative; });
+  return changeProperties(false, [&](Properties& p) { p.uncommon.set(&Uncommon::annotative, annotative); });
 }
 
 void KyDbEntity::recordGraphicsModified(bool setModified) {

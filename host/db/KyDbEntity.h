@@ -39,14 +39,14 @@ class KyDbEntity : public KyDbObject {
   KyChar* plotStyleName() const;
   Qarn::ErrorStatus setPlotStyleName(const KyChar* name, bool doSubents = true);
 
-  KyDb::LineWeight lineWeight() const { return static_cast<KyDb::LineWeight>(m_entity.lineWeight); }
+  KyDb::LineWeight lineWeight() const { return static_cast<KyDb::LineWeight>(m_entity.uncommon.get().lineWeight); }
   Qarn::ErrorStatus setLineWeight(KyDb::LineWeight weight, bool doSubents = true);
 
-  KyDb::Visibility visibility() const { return static_cast<KyDb::Visibility>(m_entity.visibility); }
+  KyDb::Visibility visibility() const { return static_cast<KyDb::Visibility>(m_entity.uncommon.get().visibility); }
   Qarn::ErrorStatus setVisibility(KyDb::Visibility visibility, bool doSubents = true);
 
   // The annotative flag; callers reach it through KyDbAnnotativeObjectPE where offered.
-  bool annotativeFlag() const { return m_entity.annotative; }
+  bool annotativeFlag() const { return m_entity.uncommon.get().annotative; }
   Qarn::ErrorStatus setAnnotativeFlag(bool annotative);
 
   // Marks the entity's graphics for the next flush of the transaction manager.
@@ -69,16 +69,16 @@ class KyDbEntity : public KyDbObject {
     double linetypeScale = 1.0;
     // Nearly every entity's is "ByLayer": the names are held once (see Interned.h).
     const std::u16string* plotStyleName = byLayerPlotStyle();
+    // The lineweights (-3 to 211) and the visibility fit in three bytes.
+    std::int16_t lineWeight = KyDb::kLnWtByLayer;
+    std::uint8_t visibility = KyDb::kVisible;
+    bool annotative = false;
   };
   struct Properties {
     KyCmColor color;
     KyDbObjectId layerId;
     KyDbObjectId linetypeId;
     ky::db::SeldomChanged<Uncommon> uncommon;
-    // Every entity has these: the lineweights (-3 to 211) and the visibility fit in three bytes.
-    std::int16_t lineWeight = KyDb::kLnWtByLayer;
-    std::uint8_t visibility = KyDb::kVisible;
-    bool annotative = false;
   };
   static const std::u16string* byLayerPlotStyle();
   template <class Change>

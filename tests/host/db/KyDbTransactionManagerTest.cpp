@@ -32,6 +32,7 @@ TEST_F(TransactionTest, AbortRestoresTheDrawingExactly) {
   EXPECT_EQ(name->setPlotStyleName(u"Thick"), Qarn::eOk);
   EXPECT_EQ(name->setLinetypeScale(0.5), Qarn::eOk);
   EXPECT_EQ(name->setAlignmentPoint({30.0, 40.0, 0.0}), Qarn::eOk);
+  EXPECT_EQ(name->setLineWeight(KyDb::kLnWt050), Qarn::eOk);
   auto* field = new KyDbField(u"Name: %<\\KyVar Filename>%", true);
   EXPECT_EQ(name->setField(u"TEXT", field), Qarn::eOk);
   field->close();
