@@ -37,7 +37,7 @@ Qarn::ErrorStatus KyDbText::setShape(Member Shape::*member, const Member& value,
 }
 
 void KyDbText::noteLayoutEdit(bool changed) {
-  if (changed && slot() != nullptr) m_text.layoutEdited = true;
+  if (changed && slot() != nullptr) m_layoutEdited = true;
 }
 
 namespace {
@@ -53,7 +53,7 @@ bool isFinite(const KyGePoint3d& point) {
 void KyDbText::storePoints(const KyGePoint3d& position, const KyGePoint3d& alignmentPoint) {
   bool apart = std::memcmp(&position, &alignmentPoint, sizeof position) != 0;
   m_text.alignment.set(&Alignment::point, apart ? alignmentPoint : KyGePoint3d());
-  m_text.alignmentApart = apart;
+  m_alignmentApart = apart;
   m_text.position = position;
 }
 
@@ -74,15 +74,14 @@ Qarn::ErrorStatus KyDbText::setHeight(double height) {
 Qarn::ErrorStatus KyDbText::setRotation(double radians) {
   return setLayout(m_text.rotation, radians, std::isfinite(radians));
 }
-Qarn::ErrorStatus KyDbText::mirrorInX(bool mirror) { return setLayout(m_text.mirroredInX, mirror, true); }
-Qarn::ErrorStatus KyDbText::mirrorInY(bool mirror) { return setLayout(m_text.mirroredInY, mirror, true); }
+Qarn::ErrorStatus KyDbText::mirrorInX(bool mirror) { return setLayout(m_mirroredInX, mirror, true); }
+Qarn::ErrorStatus KyDbText::mirrorInY(bool mirror) { return setLayout(m_mirroredInY, mirror, true); }
 Qarn::ErrorStatus KyDbText::setHorizontalMode(KyDb::TextHorzMode mode) {
-  return setLayout(m_text.horizontalMode, static_cast<std::uint8_t>(mode),
+  return setLayout(m_horizontalMode, static_cast<std::uint8_t>(mode),
                    mode >= KyDb::kTextLeft && mode <= KyDb::kTextFit);
 }
 Qarn::ErrorStatus KyDbText::setVerticalMode(KyDb::TextVertMode mode) {
-  return setLayout(m_text.verticalMode, static_cast<std::uint8_t>(mode),
-                   mode >= KyDb::kTextBase && mode <= KyDb::kTextTop);
+  return setLayout(m_verticalMode, static_cast<std::uint8_t>(mode), mode >= KyDb::kTextBase && mode <= KyDb::kTextTop);
 }
 Qarn::ErrorStatus KyDbText::setNormal(const KyGeVector3d& normal) {
   return setShape(&Shape::normal, normal, true, true);
@@ -118,7 +117,7 @@ Qarn::ErrorStatus KyDbText::setTextStyle(KyDbObjectId styleId) {
 }
 
 bool KyDbText::isDefaultAlignment() const {
-  return m_text.horizontalMode == KyDb::kTextLeft && m_text.verticalMode == KyDb::kTextBase;
+  return m_horizontalMode == KyDb::kTextLeft && m_verticalMode == KyDb::kTextBase;
 }
 
 namespace {
@@ -136,38 +135,39 @@ KyGeVector3d rotated(const KyGeVector3d& v, double angle) {
 // be drawn, saved or read back.
 Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  if (slot() != nullptr && !m_text.layoutEdited) return Qarn::eOk;
-  m_text.layoutEdited = false;
+  if (slot() != nullptr && !m_layoutEdited) return Qarn::eOk;
+  m_layoutEdited = false;
   ky::db::Ecs ecs(normal());
-  Data t = m_text;
+  double height = m_text.height;
+  double rotation = m_text.rotation;
   double widthFactor = this->widthFactor();
   KyGePoint3d ownPosition = ecs.fromWorld(position());
   KyGePoint3d ownAlignmentPoint = ecs.fromWorld(alignmentPoint());
   if (isDefaultAlignment()) {
     ownAlignmentPoint = ownPosition;
-  } else if (t.horizontalMode == KyDb::kTextAlign || t.horizontalMode == KyDb::kTextFit) {
+  } else if (m_horizontalMode == KyDb::kTextAlign || m_horizontalMode == KyDb::kTextFit) {
     KyGeVector3d baseline = ownAlignmentPoint - ownPosition;
     double length = std::hypot(baseline.x, baseline.y);
-    double natural = ky::db::textWidth(t.string.size(), t.height, widthFactor);
+    double natural = ky::db::textWidth(m_text.string.size(), height, widthFactor);
     if (length > 0.0 && natural > 0.0 && std::isfinite(natural)) {
-      t.rotation = std::atan2(baseline.y, baseline.x);
-      if (t.horizontalMode == KyDb::kTextAlign) {
-        t.height *= length / natural;
+      rotation = std::atan2(baseline.y, baseline.x);
+      if (m_horizontalMode == KyDb::kTextAlign) {
+        height *= length / natural;
       } else {
         widthFactor *= length / natural;
       }
     }
   } else {
-    KyGeVector3d offset = rotated(ky::db::justificationOffset(*this), t.rotation);
+    KyGeVector3d offset = rotated(ky::db::justificationOffset(*this), rotation);
     ownPosition = {ownAlignmentPoint.x - offset.x, ownAlignmentPoint.y - offset.y, ownAlignmentPoint.z - offset.z};
   }
   KyGePoint3d position = ecs.toWorld(ownPosition);
   KyGePoint3d alignmentPoint = ecs.toWorld(ownAlignmentPoint);
-  if (!isFinite(position) || !isFinite(alignmentPoint) || !std::isfinite(t.height) || !std::isfinite(widthFactor)) {
+  if (!isFinite(position) || !isFinite(alignmentPoint) || !std::isfinite(height) || !std::isfinite(widthFactor)) {
     return Qarn::eInvalidInput;
   }
-  m_text.rotation = t.rotation;
-  m_text.height = t.height;
+  m_text.rotation = rotation;
+  m_text.height = height;
   m_text.shape.set(&Shape::widthFactor, widthFactor);
   storePoints(position, alignmentPoint);
   noteModified();
