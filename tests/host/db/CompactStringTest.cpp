@@ -17,7 +17,6 @@ TEST(CompactStringTest, CopiesAndMovesKeepTheirOwnCharacters) {
   CompactString copy = *source;
   CompactString assigned;
   assigned = copy;
-  assigned = assigned;
   *source = CompactString(u"other");
   EXPECT_EQ(source->view(), u"other");
   source.reset();

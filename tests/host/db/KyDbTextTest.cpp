@@ -110,16 +110,16 @@ TEST(TextSetters, ShapeValuesStayWithTheirTextAndItsCopies) {
 TEST(TextSetters, EachPointStaysWhereItWasWhenTheOtherMoves) {
   KyDbText text;
   ASSERT_EQ(text.setPosition({1.0, 2.0, 0.0}), Qarn::eOk);
-  EXPECT_EQ(text.alignmentPoint(), KyGePoint3d()) << "a new text's alignment point is the origin";
+  EXPECT_EQ(text.alignmentPoint(), (KyGePoint3d{})) << "a new text's alignment point is the origin";
   ASSERT_EQ(text.setAlignmentPoint({1.0, 2.0, 0.0}), Qarn::eOk);
   ASSERT_EQ(text.setPosition({5.0, 6.0, 0.0}), Qarn::eOk);
-  EXPECT_EQ(text.alignmentPoint(), KyGePoint3d(1.0, 2.0, 0.0));
+  EXPECT_EQ(text.alignmentPoint(), (KyGePoint3d{1.0, 2.0, 0.0}));
   KyDbText copy(text);
   ASSERT_EQ(text.setAlignmentPoint({5.0, 6.0, 0.0}), Qarn::eOk);
-  EXPECT_EQ(copy.alignmentPoint(), KyGePoint3d(1.0, 2.0, 0.0));
-  EXPECT_EQ(copy.position(), KyGePoint3d(5.0, 6.0, 0.0));
+  EXPECT_EQ(copy.alignmentPoint(), (KyGePoint3d{1.0, 2.0, 0.0}));
+  EXPECT_EQ(copy.position(), (KyGePoint3d{5.0, 6.0, 0.0}));
   ASSERT_EQ(text.setPosition({-0.0, 0.0, 0.0}), Qarn::eOk);
-  EXPECT_EQ(text.alignmentPoint(), KyGePoint3d(5.0, 6.0, 0.0));
+  EXPECT_EQ(text.alignmentPoint(), (KyGePoint3d{5.0, 6.0, 0.0}));
   ASSERT_EQ(text.setAlignmentPoint({0.0, 0.0, 0.0}), Qarn::eOk);
   EXPECT_TRUE(std::signbit(text.position().x));
   EXPECT_FALSE(std::signbit(text.alignmentPoint().x));
