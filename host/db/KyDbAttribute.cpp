@@ -11,7 +11,7 @@ KyDbAttribute::KyDbAttribute() = default;
 
 Qarn::ErrorStatus KyDbAttribute::setLockPositionInBlock(bool lock) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  m_attribute.lockPosition = lock;
+  m_modes.lockPosition = lock;
   return Qarn::eOk;
 }
 
@@ -48,7 +48,7 @@ KyDbMText* KyDbAttribute::getMTextAttribute() const {
 // The embedded text carries a copy of the attribute's field, so that every copy made of it
 // (the caller's own, for editing) shows the field too.
 const KyDbMText* KyDbAttribute::getMTextAttributeConst() const {
-  KyDbMText* mtext = m_attribute.isMText ? m_attribute.mtext.mutableGet() : nullptr;
+  KyDbMText* mtext = m_attribute.mtext.mutableGet();
   if (mtext == nullptr) return nullptr;
   const KyDbField* field = fieldInternal(u"TEXT");
   if (!sameCode(field, mtext->fieldInternal(u"TEXT"))) {
@@ -63,7 +63,6 @@ Qarn::ErrorStatus KyDbAttribute::setMTextAttribute(const KyDbMText* mtext) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (mtext == nullptr) return Qarn::eInvalidInput;
   m_attribute.mtext.set(mtext);
-  m_attribute.isMText = true;
   const KyDbField* given = mtext->fieldInternal(u"TEXT");
   if (given != nullptr && !sameCode(given, fieldInternal(u"TEXT"))) {
     if (Qarn::ErrorStatus status = attachCopy(*this, *given); status != Qarn::eOk) return status;
@@ -75,7 +74,7 @@ Qarn::ErrorStatus KyDbAttribute::setMTextAttribute(const KyDbMText* mtext) {
 
 Qarn::ErrorStatus KyDbAttribute::updateMTextAttribute() {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  KyDbMText* mtext = m_attribute.isMText ? m_attribute.mtext.get() : nullptr;
+  KyDbMText* mtext = m_attribute.mtext.get();
   if (mtext == nullptr) return Qarn::eNotApplicable;
   mtext->setLocation(isDefaultAlignment() ? position() : alignmentPoint());
   mtext->setTextHeight(height());
@@ -92,15 +91,13 @@ Qarn::ErrorStatus KyDbAttribute::updateMTextAttribute() {
 Qarn::ErrorStatus KyDbAttribute::convertIntoMTextAttribute(bool toMText) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   if (!toMText) {
-    m_attribute.isMText = false;
     m_attribute.mtext.set(nullptr);
     noteModified();
     return Qarn::eOk;
   }
-  if (m_attribute.isMText) return Qarn::eOk;
+  if (isMTextAttribute()) return Qarn::eOk;
   KyDbMText mtext;
   mtext.setContents(textStringConst());
   m_attribute.mtext.set(&mtext);
-  m_attribute.isMText = true;
   return updateMTextAttribute();
 }

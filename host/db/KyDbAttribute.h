@@ -3,6 +3,7 @@
 // Attributes of block references and their definitions in blocks. A multi-line attribute
 // carries an embedded multi-line text whose contents are the attribute's value.
 
+#include <cstdint>
 #include <memory>
 
 #include "host/db/Interned.h"
@@ -29,21 +30,26 @@ class EmbeddedMText {
   std::unique_ptr<KyDbMText> m_mtext;
 };
 
-// Tag, mode flags and the multi-line text common to attributes and their definitions.
+// The mode flags and the locked position common to attributes and their definitions. The classes
+// hold them first, where their two bytes fill the room a text leaves after its own small members.
+struct AttributeModes {
+  enum Flag { kInvisible = 1, kConstant = 2, kVerifiable = 4, kPreset = 8 };
+  bool has(Flag flag) const { return (flags & flag) != 0; }
+  int with(Flag flag, bool on) const { return on ? (flags | flag) : (flags & ~flag); }
+  std::uint8_t flags = 0;
+  bool lockPosition = false;
+};
+
+// Tag and the multi-line text common to attributes and their definitions; an attribute is
+// multi-line while it holds one.
 class AttributeData {
  public:
-  enum Flag { kInvisible = 1, kConstant = 2, kVerifiable = 4, kPreset = 8 };
   static const std::u16string* noTag() {
     static const std::u16string* const none = interned(std::u16string());
     return none;
   }
-  bool has(Flag flag) const { return (flags & flag) != 0; }
-  int with(Flag flag, bool on) const { return on ? (flags | flag) : (flags & ~flag); }
   // The references of a block repeat its definitions' tags: each tag is held once (see Interned.h).
   const std::u16string* tag = noTag();
-  int flags = 0;
-  bool lockPosition = false;
-  bool isMText = false;
   EmbeddedMText mtext;
 };
 
@@ -65,12 +71,12 @@ class KyDbAttribute : public KyDbText {
   bool isVerifiable() const;
   bool isPreset() const;
   // The mode flags as the file has them (1 invisible, 2 constant, 4 verify, 8 preset).
-  int attributeFlags() const { return m_attribute.flags; }
+  int attributeFlags() const { return m_modes.flags; }
   Qarn::ErrorStatus setAttributeFlags(int flags);
-  bool lockPositionInBlock() const { return m_attribute.lockPosition; }
+  bool lockPositionInBlock() const { return m_modes.lockPosition; }
   Qarn::ErrorStatus setLockPositionInBlock(bool lock);
 
-  bool isMTextAttribute() const { return m_attribute.isMText; }
+  bool isMTextAttribute() const { return m_attribute.mtext.get() != nullptr; }
   // A copy of the multi-line text, which the caller owns (null for a single-line attribute). It
   // carries a copy of the attribute's "TEXT" field.
   KyDbMText* getMTextAttribute() const;
@@ -84,6 +90,7 @@ class KyDbAttribute : public KyDbText {
   Qarn::ErrorStatus convertIntoMTextAttribute(bool toMText = true);
 
  private:
+  ky::db::AttributeModes m_modes;
   ky::db::AttributeData m_attribute;
 };
 
@@ -105,15 +112,16 @@ class KyDbAttributeDefinition : public KyDbText {
   Qarn::ErrorStatus setConstant(bool constant);
   bool isVerifiable() const;
   bool isPreset() const;
-  int attributeFlags() const { return m_attribute.flags; }
+  int attributeFlags() const { return m_modes.flags; }
   Qarn::ErrorStatus setAttributeFlags(int flags);
 
-  bool isMTextAttributeDefinition() const { return m_attribute.isMText; }
+  bool isMTextAttributeDefinition() const { return m_attribute.mtext.get() != nullptr; }
   KyDbMText* getMTextAttributeDefinition() const;
   const KyDbMText* getMTextAttributeDefinitionConst() const;
   Qarn::ErrorStatus setMTextAttributeDefinition(const KyDbMText* mtext);
 
  private:
+  ky::db::AttributeModes m_modes;
   ky::db::AttributeData m_attribute;
-  std::u16string m_prompt;
+  ky::db::CompactString m_prompt;
 };

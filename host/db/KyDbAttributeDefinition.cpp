@@ -7,11 +7,11 @@ KYDB_DEFINE_ATTRIBUTE_COMMON(KyDbAttributeDefinition)
 
 KyDbAttributeDefinition::KyDbAttributeDefinition() = default;
 
-KyChar* KyDbAttributeDefinition::prompt() const { return kyutNewString(m_prompt); }
+KyChar* KyDbAttributeDefinition::prompt() const { return kyutNewString(m_prompt.view()); }
 
 Qarn::ErrorStatus KyDbAttributeDefinition::setPrompt(const KyChar* prompt) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  m_prompt = prompt != nullptr ? prompt : u"";
+  m_prompt = ky::db::CompactString(prompt != nullptr ? prompt : u"");
   return Qarn::eOk;
 }
 
@@ -20,14 +20,11 @@ KyDbMText* KyDbAttributeDefinition::getMTextAttributeDefinition() const {
   return own != nullptr ? new KyDbMText(*own) : nullptr;
 }
 
-const KyDbMText* KyDbAttributeDefinition::getMTextAttributeDefinitionConst() const {
-  return m_attribute.isMText ? m_attribute.mtext.get() : nullptr;
-}
+const KyDbMText* KyDbAttributeDefinition::getMTextAttributeDefinitionConst() const { return m_attribute.mtext.get(); }
 
 Qarn::ErrorStatus KyDbAttributeDefinition::setMTextAttributeDefinition(const KyDbMText* mtext) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
   m_attribute.mtext.set(mtext);
-  m_attribute.isMText = mtext != nullptr;
   if (mtext != nullptr) KyDbText::setTextString(mtext->contentsConst());
   noteModified();
   return Qarn::eOk;

@@ -34,11 +34,25 @@ KyDbBlockReference::KyDbBlockReference(const KyGePoint3d& position, KyDbObjectId
 
 KYDB_CHECKED_SETTER(KyDbBlockReference, setBlockTableRecord, KyDbObjectId, m_reference.block, true, true)
 KYDB_CHECKED_SETTER(KyDbBlockReference, setPosition, const KyGePoint3d&, m_reference.position, true, true)
-KYDB_CHECKED_SETTER(KyDbBlockReference, setScaleFactors, const KyGeScale3d&, m_reference.scale,
-                    value.sx != 0.0 && value.sy != 0.0 && value.sz != 0.0, true)
 KYDB_CHECKED_SETTER(KyDbBlockReference, setRotation, double, m_reference.rotation, std::isfinite(value), true)
-KYDB_CHECKED_SETTER(KyDbBlockReference, setNormal, const KyGeVector3d&, m_reference.normal, true, true)
 KYDB_CHECKED_SETTER(KyDbBlockReference, setSequenceEndTags, ky::db::RawTags, m_reference.sequenceEnd, true, true)
+
+template <class Member>
+Qarn::ErrorStatus KyDbBlockReference::setShape(Member Shape::*member, const Member& value, bool valid) {
+  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
+  if (!valid) return Qarn::eInvalidInput;
+  m_reference.shape.set(member, value);
+  noteModified();
+  return Qarn::eOk;
+}
+
+Qarn::ErrorStatus KyDbBlockReference::setScaleFactors(const KyGeScale3d& scale) {
+  return setShape(&Shape::scale, scale, scale.sx != 0.0 && scale.sy != 0.0 && scale.sz != 0.0);
+}
+
+Qarn::ErrorStatus KyDbBlockReference::setNormal(const KyGeVector3d& normal) {
+  return setShape(&Shape::normal, normal, true);
+}
 
 KyDbObjectIterator* KyDbBlockReference::attributeIterator() const {
   return new KyDbObjectIterator(m_reference.attributes);

@@ -7,6 +7,7 @@
 
 #include "host/db/KyDbEntity.h"
 #include "host/db/KyGe.h"
+#include "host/db/SeldomChanged.h"
 
 class KyDbAttribute;
 
@@ -39,11 +40,11 @@ class KyDbBlockReference : public KyDbEntity {
 
   KyGePoint3d position() const { return m_reference.position; }
   Qarn::ErrorStatus setPosition(const KyGePoint3d& point);
-  KyGeScale3d scaleFactors() const { return m_reference.scale; }
+  KyGeScale3d scaleFactors() const { return m_reference.shape.get().scale; }
   Qarn::ErrorStatus setScaleFactors(const KyGeScale3d& scale);
   double rotation() const { return m_reference.rotation; }
   Qarn::ErrorStatus setRotation(double radians);
-  KyGeVector3d normal() const { return m_reference.normal; }
+  KyGeVector3d normal() const { return m_reference.shape.get().normal; }
   Qarn::ErrorStatus setNormal(const KyGeVector3d& normal);
 
   // A new iterator over the attributes in the reference's order; the caller deletes it.
@@ -68,15 +69,22 @@ class KyDbBlockReference : public KyDbEntity {
   std::vector<KyDbObjectId> subentityIds() const override { return m_reference.attributes; }
 
  private:
+  // What nearly every reference leaves at its default, held apart (see SeldomChanged.h).
+  struct Shape {
+    KyGeScale3d scale;
+    KyGeVector3d normal = KyGeVector3d::kZAxis;
+  };
   struct Data {
     KyDbObjectId block;
     KyGePoint3d position;
-    KyGeScale3d scale;
     double rotation = 0.0;
-    KyGeVector3d normal = KyGeVector3d::kZAxis;
+    ky::db::SeldomChanged<Shape> shape;
     std::vector<KyDbObjectId> attributes;
     ky::db::RawTags sequenceEnd;
   };
+  template <class Member>
+  Qarn::ErrorStatus setShape(Member Shape::*member, const Member& value, bool valid);
+
   Data m_reference;
 };
 

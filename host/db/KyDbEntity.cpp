@@ -104,7 +104,7 @@ Qarn::ErrorStatus KyDbEntity::setLinetype(KyDbObjectId linetypeId, bool doSubent
 
 Qarn::ErrorStatus KyDbEntity::setLinetypeScale(double scale, bool doSubents) {
   if (!(scale > 0.0)) return Qarn::eInvalidInput;
-  return changeProperties(doSubents, [&](Properties& p) { p.linetypeScale = scale; });
+  return changeProperties(doSubents, [&](Properties& p) { p.uncommon.set(&Uncommon::linetypeScale, scale); });
 }
 
 const std::u16string* KyDbEntity::byLayerPlotStyle() {
@@ -112,26 +112,28 @@ const std::u16string* KyDbEntity::byLayerPlotStyle() {
   return byLayer;
 }
 
-KyChar* KyDbEntity::plotStyleName() const { return kyutNewString(*m_entity.plotStyleName); }
+KyChar* KyDbEntity::plotStyleName() const { return kyutNewString(*m_entity.uncommon.get().plotStyleName); }
 
 Qarn::ErrorStatus KyDbEntity::setPlotStyleName(const KyChar* name, bool doSubents) {
   if (name == nullptr || *name == 0) return Qarn::eInvalidInput;
   const std::u16string* kept = ky::db::interned(std::u16string(name));
-  return changeProperties(doSubents, [&](Properties& p) { p.plotStyleName = kept; });
+  return changeProperties(doSubents, [&](Properties& p) { p.uncommon.set(&Uncommon::plotStyleName, kept); });
 }
 
 Qarn::ErrorStatus KyDbEntity::setLineWeight(KyDb::LineWeight weight, bool doSubents) {
   if (!isValidLineWeight(weight)) return Qarn::eInvalidInput;
-  return changeProperties(doSubents, [&](Properties& p) { p.lineWeight = weight; });
+  return changeProperties(
+      doSubents, [&](Properties& p) { p.uncommon.set(&Uncommon::lineWeight, static_cast<std::int16_t>(weight)); });
 }
 
 Qarn::ErrorStatus KyDbEntity::setVisibility(KyDb::Visibility visibility, bool doSubents) {
   if (visibility != KyDb::kVisible && visibility != KyDb::kInvisible) return Qarn::eInvalidInput;
-  return changeProperties(doSubents, [&](Properties& p) { p.visibility = visibility; });
+  return changeProperties(
+      doSubents, [&](Properties& p) { p.uncommon.set(&Uncommon::visibility, static_cast<std::uint8_t>(visibility)); });
 }
 
 Qarn::ErrorStatus KyDbEntity::setAnnotativeFlag(bool annotative) {
-  return changeProperties(false, [&](Properties& p) { p.annotative = annotative; });
+  return changeProperties(false, [&](Properties& p) { p.uncommon.set(&Uncommon::annotative, annotative); });
 }
 
 void KyDbEntity::recordGraphicsModified(bool setModified) {

@@ -8,6 +8,7 @@
 
 #include "host/db/KyCmColor.h"
 #include "host/db/KyDbObject.h"
+#include "host/db/SeldomChanged.h"
 
 class KyDbEntity : public KyDbObject {
  public:
@@ -31,21 +32,21 @@ class KyDbEntity : public KyDbObject {
   KyDbObjectId linetypeId() const { return m_entity.linetypeId; }
   Qarn::ErrorStatus setLinetype(const KyChar* linetypeName, bool doSubents = true);
   Qarn::ErrorStatus setLinetype(KyDbObjectId linetypeId, bool doSubents = true);
-  double linetypeScale() const { return m_entity.linetypeScale; }
+  double linetypeScale() const { return m_entity.uncommon.get().linetypeScale; }
   Qarn::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
 
   // The plot style name ("ByLayer" unless set); meaningful in drawings with named plot styles.
   KyChar* plotStyleName() const;
   Qarn::ErrorStatus setPlotStyleName(const KyChar* name, bool doSubents = true);
 
-  KyDb::LineWeight lineWeight() const { return static_cast<KyDb::LineWeight>(m_entity.lineWeight); }
+  KyDb::LineWeight lineWeight() const { return static_cast<KyDb::LineWeight>(m_entity.uncommon.get().lineWeight); }
   Qarn::ErrorStatus setLineWeight(KyDb::LineWeight weight, bool doSubents = true);
 
-  KyDb::Visibility visibility() const { return static_cast<KyDb::Visibility>(m_entity.visibility); }
+  KyDb::Visibility visibility() const { return static_cast<KyDb::Visibility>(m_entity.uncommon.get().visibility); }
   Qarn::ErrorStatus setVisibility(KyDb::Visibility visibility, bool doSubents = true);
 
   // The annotative flag; callers reach it through KyDbAnnotativeObjectPE where offered.
-  bool annotativeFlag() const { return m_entity.annotative; }
+  bool annotativeFlag() const { return m_entity.uncommon.get().annotative; }
   Qarn::ErrorStatus setAnnotativeFlag(bool annotative);
 
   // Marks the entity's graphics for the next flush of the transaction manager.
@@ -63,17 +64,21 @@ class KyDbEntity : public KyDbObject {
   virtual std::vector<KyDbObjectId> subentityIds() const { return {}; }
 
  private:
+  // What nearly every entity leaves at its default, held apart (see SeldomChanged.h).
+  struct Uncommon {
+    double linetypeScale = 1.0;
+    // Nearly every entity's is "ByLayer": the names are held once (see Interned.h).
+    const std::u16string* plotStyleName = byLayerPlotStyle();
+    // The lineweights (-3 to 211) and the visibility fit in three bytes.
+    std::int16_t lineWeight = KyDb::kLnWtByLayer;
+    std::uint8_t visibility = KyDb::kVisible;
+    bool annotative = false;
+  };
   struct Properties {
     KyCmColor color;
     KyDbObjectId layerId;
     KyDbObjectId linetypeId;
-    double linetypeScale = 1.0;
-    // Nearly every entity's is "ByLayer": the names are held once (see Interned.h).
-    const std::u16string* plotStyleName = byLayerPlotStyle();
-    // Every entity has these: the lineweights (-3 to 211) and the visibility fit in three bytes.
-    std::int16_t lineWeight = KyDb::kLnWtByLayer;
-    std::uint8_t visibility = KyDb::kVisible;
-    bool annotative = false;
+    ky::db::SeldomChanged<Uncommon> uncommon;
   };
   static const std::u16string* byLayerPlotStyle();
   template <class Change>

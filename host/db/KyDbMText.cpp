@@ -23,11 +23,11 @@ KYDB_CHECKED_SETTER(KyDbMText, setTextStyle, KyDbObjectId, m_mtext.style, true, 
 KYDB_CHECKED_SETTER(KyDbMText, setLineSpacingFactor, double, m_mtext.lineSpacingFactor,
                     std::isfinite(value) && value > 0.0, true)
 
-KyChar* KyDbMText::contents() const { return kyutNewString(m_mtext.contents); }
+KyChar* KyDbMText::contents() const { return kyutNewString(m_mtext.contents.view()); }
 
 Qarn::ErrorStatus KyDbMText::setContents(const KyChar* contents) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  m_mtext.contents = contents != nullptr ? contents : u"";
+  m_mtext.contents = ky::db::CompactString(contents != nullptr ? contents : u"");
   noteModified();
   return Qarn::eOk;
 }
@@ -55,6 +55,6 @@ void KyDbMText::fieldAttached(const KyChar* key, KyDbField& field) {
   if ((field.state() & KyDbField::kHasCache) == 0) field.evaluate(database());
   // A field whose value is unknown (a foreign kind without a cached value) leaves the text.
   if ((field.state() & (KyDbField::kEvaluated | KyDbField::kHasCache)) == 0) return;
-  m_mtext.contents = field.getValue().str();
+  m_mtext.contents = ky::db::CompactString(field.getValue().str());
   noteModified();
 }

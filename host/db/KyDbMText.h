@@ -3,6 +3,7 @@
 // Multi-line text: contents with formatting codes, location, boundary width, height,
 // attachment, style, rotation and direction.
 
+#include "host/db/CompactString.h"
 #include "host/db/KyDbEntity.h"
 #include "host/db/KyGe.h"
 
@@ -55,7 +56,7 @@ class KyDbMText : public KyDbEntity {
 
  private:
   struct Data {
-    std::u16string contents;
+    ky::db::CompactString contents;
     KyGePoint3d location;
     KyGeVector3d normal = KyGeVector3d::kZAxis;
     KyGeVector3d direction = KyGeVector3d::kXAxis;

@@ -1,6 +1,7 @@
 #include "host/db/KyDbText.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "host/db/EntityCoordinates.h"
 #include "host/db/Internal.h"
@@ -36,7 +37,7 @@ Qarn::ErrorStatus KyDbText::setShape(Member Shape::*member, const Member& value,
 }
 
 void KyDbText::noteLayoutEdit(bool changed) {
-  if (changed && slot() != nullptr) m_text.layoutEdited = true;
+  if (changed && slot() != nullptr) m_layoutEdited = true;
 }
 
 namespace {
@@ -47,27 +48,40 @@ bool isFinite(const KyGePoint3d& point) {
 
 }  // namespace
 
-Qarn::ErrorStatus KyDbText::setPosition(const KyGePoint3d& point) {
-  return setLayout(m_text.position, point, isFinite(point));
+// An alignment point the same to the bit as the position takes no room of its own, so that a
+// position set later leaves the alignment point where it was.
+void KyDbText::storePoints(const KyGePoint3d& position, const KyGePoint3d& alignmentPoint) {
+  bool apart = std::memcmp(&position, &alignmentPoint, sizeof position) != 0;
+  m_text.alignment.set(&Alignment::point, apart ? alignmentPoint : KyGePoint3d());
+  m_alignmentApart = apart;
+  m_text.position = position;
 }
-Qarn::ErrorStatus KyDbText::setAlignmentPoint(const KyGePoint3d& point) {
-  return setLayout(m_text.alignmentPoint, point, isFinite(point));
+
+Qarn::ErrorStatus KyDbText::setPoints(const KyGePoint3d& position, const KyGePoint3d& alignmentPoint) {
+  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
+  if (!isFinite(position) || !isFinite(alignmentPoint)) return Qarn::eInvalidInput;
+  noteLayoutEdit(!(position == this->position()) || !(alignmentPoint == this->alignmentPoint()));
+  storePoints(position, alignmentPoint);
+  noteModified();
+  return Qarn::eOk;
 }
+
+Qarn::ErrorStatus KyDbText::setPosition(const KyGePoint3d& point) { return setPoints(point, alignmentPoint()); }
+Qarn::ErrorStatus KyDbText::setAlignmentPoint(const KyGePoint3d& point) { return setPoints(position(), point); }
 Qarn::ErrorStatus KyDbText::setHeight(double height) {
   return setLayout(m_text.height, height, std::isfinite(height) && height > 0.0);
 }
 Qarn::ErrorStatus KyDbText::setRotation(double radians) {
   return setLayout(m_text.rotation, radians, std::isfinite(radians));
 }
-Qarn::ErrorStatus KyDbText::mirrorInX(bool mirror) { return setLayout(m_text.mirroredInX, mirror, true); }
-Qarn::ErrorStatus KyDbText::mirrorInY(bool mirror) { return setLayout(m_text.mirroredInY, mirror, true); }
+Qarn::ErrorStatus KyDbText::mirrorInX(bool mirror) { return setLayout(m_mirroredInX, mirror, true); }
+Qarn::ErrorStatus KyDbText::mirrorInY(bool mirror) { return setLayout(m_mirroredInY, mirror, true); }
 Qarn::ErrorStatus KyDbText::setHorizontalMode(KyDb::TextHorzMode mode) {
-  return setLayout(m_text.horizontalMode, static_cast<std::uint8_t>(mode),
+  return setLayout(m_horizontalMode, static_cast<std::uint8_t>(mode),
                    mode >= KyDb::kTextLeft && mode <= KyDb::kTextFit);
 }
 Qarn::ErrorStatus KyDbText::setVerticalMode(KyDb::TextVertMode mode) {
-  return setLayout(m_text.verticalMode, static_cast<std::uint8_t>(mode),
-                   mode >= KyDb::kTextBase && mode <= KyDb::kTextTop);
+  return setLayout(m_verticalMode, static_cast<std::uint8_t>(mode), mode >= KyDb::kTextBase && mode <= KyDb::kTextTop);
 }
 Qarn::ErrorStatus KyDbText::setNormal(const KyGeVector3d& normal) {
   return setShape(&Shape::normal, normal, true, true);
@@ -82,13 +96,13 @@ Qarn::ErrorStatus KyDbText::setWidthFactor(double factor) {
   return setShape(&Shape::widthFactor, factor, std::isfinite(factor) && factor > 0.0, true);
 }
 
-KyChar* KyDbText::textString() const { return kyutNewString(m_text.string); }
+KyChar* KyDbText::textString() const { return kyutNewString(m_text.string.view()); }
 
 Qarn::ErrorStatus KyDbText::setTextString(const KyChar* text) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  std::u16string string = text != nullptr ? text : u"";
-  noteLayoutEdit(string != m_text.string);
-  m_text.string = std::move(string);
+  std::u16string_view string = text != nullptr ? text : u"";
+  noteLayoutEdit(string != m_text.string.view());
+  m_text.string = ky::db::CompactString(string);
   noteModified();
   return Qarn::eOk;
 }
@@ -103,7 +117,7 @@ Qarn::ErrorStatus KyDbText::setTextStyle(KyDbObjectId styleId) {
 }
 
 bool KyDbText::isDefaultAlignment() const {
-  return m_text.horizontalMode == KyDb::kTextLeft && m_text.verticalMode == KyDb::kTextBase;
+  return m_horizontalMode == KyDb::kTextLeft && m_verticalMode == KyDb::kTextBase;
 }
 
 namespace {
@@ -121,41 +135,41 @@ KyGeVector3d rotated(const KyGeVector3d& v, double angle) {
 // be drawn, saved or read back.
 Qarn::ErrorStatus KyDbText::adjustAlignment(const KyDbDatabase*) {
   if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  if (slot() != nullptr && !m_text.layoutEdited) return Qarn::eOk;
-  m_text.layoutEdited = false;
+  if (slot() != nullptr && !m_layoutEdited) return Qarn::eOk;
+  m_layoutEdited = false;
   ky::db::Ecs ecs(normal());
-  Data t = m_text;
+  double height = m_text.height;
+  double rotation = m_text.rotation;
   double widthFactor = this->widthFactor();
-  t.position = ecs.fromWorld(m_text.position);
-  t.alignmentPoint = ecs.fromWorld(m_text.alignmentPoint);
+  KyGePoint3d ownPosition = ecs.fromWorld(position());
+  KyGePoint3d ownAlignmentPoint = ecs.fromWorld(alignmentPoint());
   if (isDefaultAlignment()) {
-    t.alignmentPoint = t.position;
-  } else if (t.horizontalMode == KyDb::kTextAlign || t.horizontalMode == KyDb::kTextFit) {
-    KyGeVector3d baseline = t.alignmentPoint - t.position;
+    ownAlignmentPoint = ownPosition;
+  } else if (m_horizontalMode == KyDb::kTextAlign || m_horizontalMode == KyDb::kTextFit) {
+    KyGeVector3d baseline = ownAlignmentPoint - ownPosition;
     double length = std::hypot(baseline.x, baseline.y);
-    double natural = ky::db::textWidth(t.string.size(), t.height, widthFactor);
+    double natural = ky::db::textWidth(m_text.string.size(), height, widthFactor);
     if (length > 0.0 && natural > 0.0 && std::isfinite(natural)) {
-      t.rotation = std::atan2(baseline.y, baseline.x);
-      if (t.horizontalMode == KyDb::kTextAlign) {
-        t.height *= length / natural;
+      rotation = std::atan2(baseline.y, baseline.x);
+      if (m_horizontalMode == KyDb::kTextAlign) {
+        height *= length / natural;
       } else {
         widthFactor *= length / natural;
       }
     }
   } else {
-    KyGeVector3d offset = rotated(ky::db::justificationOffset(*this), t.rotation);
-    t.position = {t.alignmentPoint.x - offset.x, t.alignmentPoint.y - offset.y, t.alignmentPoint.z - offset.z};
+    KyGeVector3d offset = rotated(ky::db::justificationOffset(*this), rotation);
+    ownPosition = {ownAlignmentPoint.x - offset.x, ownAlignmentPoint.y - offset.y, ownAlignmentPoint.z - offset.z};
   }
-  KyGePoint3d position = ecs.toWorld(t.position);
-  KyGePoint3d alignmentPoint = ecs.toWorld(t.alignmentPoint);
-  if (!isFinite(position) || !isFinite(alignmentPoint) || !std::isfinite(t.height) || !std::isfinite(widthFactor)) {
+  KyGePoint3d position = ecs.toWorld(ownPosition);
+  KyGePoint3d alignmentPoint = ecs.toWorld(ownAlignmentPoint);
+  if (!isFinite(position) || !isFinite(alignmentPoint) || !std::isfinite(height) || !std::isfinite(widthFactor)) {
     return Qarn::eInvalidInput;
   }
-  m_text.rotation = t.rotation;
-  m_text.height = t.height;
+  m_text.rotation = rotation;
+  m_text.height = height;
   m_text.shape.set(&Shape::widthFactor, widthFactor);
-  m_text.position = position;
-  m_text.alignmentPoint = alignmentPoint;
+  storePoints(position, alignmentPoint);
   noteModified();
   return Qarn::eOk;
 }
@@ -173,6 +187,6 @@ void KyDbText::fieldAttached(const KyChar* key, KyDbField& field) {
   if ((field.state() & KyDbField::kHasCache) == 0) field.evaluate(database());
   // A field whose value is unknown (a foreign kind without a cached value) leaves the text.
   if ((field.state() & (KyDbField::kEvaluated | KyDbField::kHasCache)) == 0) return;
-  m_text.string = field.getValue().str();
+  m_text.string = ky::db::CompactString(field.getValue().str());
   noteModified();
 }

@@ -4,6 +4,7 @@
 // width factor, style, justification and mirroring. The points are the world's; the rotation
 // is measured in the plane of the normal, from its X axis.
 
+#include "host/db/CompactString.h"
 #include "host/db/KyDbEntity.h"
 #include "host/db/KyGe.h"
 #include "host/db/SeldomChanged.h"
@@ -22,7 +23,7 @@ class KyDbText : public KyDbEntity {
   KyGePoint3d position() const { return m_text.position; }
   Qarn::ErrorStatus setPosition(const KyGePoint3d& point);
   // The justification point; equal to the position for left-baseline text.
-  KyGePoint3d alignmentPoint() const { return m_text.alignmentPoint; }
+  KyGePoint3d alignmentPoint() const { return m_alignmentApart ? m_text.alignment.get().point : m_text.position; }
   Qarn::ErrorStatus setAlignmentPoint(const KyGePoint3d& point);
   bool isDefaultAlignment() const;
   KyGeVector3d normal() const { return m_text.shape.get().normal; }
@@ -42,15 +43,15 @@ class KyDbText : public KyDbEntity {
   KyDbObjectId textStyle() const { return m_text.style; }
   Qarn::ErrorStatus setTextStyle(KyDbObjectId styleId);
 
-  KyDb::TextHorzMode horizontalMode() const { return static_cast<KyDb::TextHorzMode>(m_text.horizontalMode); }
+  KyDb::TextHorzMode horizontalMode() const { return static_cast<KyDb::TextHorzMode>(m_horizontalMode); }
   Qarn::ErrorStatus setHorizontalMode(KyDb::TextHorzMode mode);
-  KyDb::TextVertMode verticalMode() const { return static_cast<KyDb::TextVertMode>(m_text.verticalMode); }
+  KyDb::TextVertMode verticalMode() const { return static_cast<KyDb::TextVertMode>(m_verticalMode); }
   Qarn::ErrorStatus setVerticalMode(KyDb::TextVertMode mode);
 
   // Backwards (mirrored in X) and upside down (mirrored in Y).
-  bool isMirroredInX() const { return m_text.mirroredInX; }
+  bool isMirroredInX() const { return m_mirroredInX; }
   Qarn::ErrorStatus mirrorInX(bool mirror);
-  bool isMirroredInY() const { return m_text.mirroredInY; }
+  bool isMirroredInY() const { return m_mirroredInY; }
   Qarn::ErrorStatus mirrorInY(bool mirror);
 
   // Recomputes the position from the alignment point and the justification (and, for aligned
@@ -71,20 +72,19 @@ class KyDbText : public KyDbEntity {
     double oblique = 0.0;
     double widthFactor = 1.0;
   };
-  // A drawing holds a text for each attribute: the justification fits a byte each.
+  // The alignment point of a text is its position, unless it is justified: it is held apart only
+  // when it differs from the position.
+  struct Alignment {
+    KyGePoint3d point;
+  };
   struct Data {
-    std::u16string string;
+    ky::db::CompactString string;
     KyGePoint3d position;
-    KyGePoint3d alignmentPoint;
     double height = 2.5;
     double rotation = 0.0;
     KyDbObjectId style;
     ky::db::SeldomChanged<Shape> shape;
-    std::uint8_t horizontalMode = KyDb::kTextLeft;
-    std::uint8_t verticalMode = KyDb::kTextBase;
-    bool mirroredInX = false;
-    bool mirroredInY = false;
-    bool layoutEdited = false;
+    ky::db::SeldomChanged<Alignment> alignment;
   };
   // The bodies of the setters: checked as KYDB_CHECKED_SETTER, noting an edit of what places
   // the characters; the shape's into the part held apart.
@@ -93,6 +93,16 @@ class KyDbText : public KyDbEntity {
   template <class Member>
   Qarn::ErrorStatus setShape(Member Shape::*member, const Member& value, bool valid, bool placesText);
   void noteLayoutEdit(bool changed);
+  Qarn::ErrorStatus setPoints(const KyGePoint3d& position, const KyGePoint3d& alignmentPoint);
+  void storePoints(const KyGePoint3d& position, const KyGePoint3d& alignmentPoint);
 
   Data m_text;
+  // A drawing holds a text for each attribute: the justification fits a byte each. The small
+  // members come last, outside Data, so that those of an attribute fill the room after them.
+  bool m_alignmentApart = false;
+  std::uint8_t m_horizontalMode = KyDb::kTextLeft;
+  std::uint8_t m_verticalMode = KyDb::kTextBase;
+  bool m_mirroredInX = false;
+  bool m_mirroredInY = false;
+  bool m_layoutEdited = false;
 };

@@ -9,6 +9,13 @@ std::string utf8(std::u16string_view text) { return toUtf8(text); }
 
 std::string handleOf(KyDbObjectId id) { return id.isNull() ? "-" : id.handle().text(); }
 
+template <class Triple>
+std::string triple(const Triple& v) {
+  std::ostringstream out;
+  out << v.x << "," << v.y << "," << v.z;
+  return out.str();
+}
+
 std::string owned(KyChar* text) {
   std::string result = utf8(text != nullptr ? text : u"");
   kyutDelString(text);
@@ -17,9 +24,9 @@ std::string owned(KyChar* text) {
 
 void dumpEntity(std::ostream& out, const KyDbEntity& e) {
   KyCmColor c = e.color();
-  out << " layer=" << owned(e.layer()) << " ltype=" << owned(e.linetype()) << " color=" << c.colorIndex() << "/"
-      << c.rgb() << "/" << int(c.colorMethod()) << " lw=" << e.lineWeight() << " ps=" << owned(e.plotStyleName())
-      << " vis=" << e.visibility() << " anno=" << e.annotativeFlag();
+  out << " layer=" << owned(e.layer()) << " ltype=" << owned(e.linetype()) << " ltscale=" << e.linetypeScale()
+      << " color=" << c.colorIndex() << "/" << c.rgb() << "/" << int(c.colorMethod()) << " lw=" << e.lineWeight()
+      << " ps=" << owned(e.plotStyleName()) << " vis=" << e.visibility() << " anno=" << e.annotativeFlag();
 }
 
 void dumpText(std::ostream& out, const KyDbText& t) {
@@ -44,7 +51,9 @@ void dumpKind(std::ostream& out, const KyDbObject& object) {
     if (const KyDbMText* m = a->getMTextAttributeConst()) dumpMText(out, *m);
   }
   if (auto* r = KyDbBlockReference::cast(&object)) {
-    out << " block=" << handleOf(r->blockTableRecord()) << " at=" << r->position().x << "," << r->position().y
+    KyGeScale3d scale = r->scaleFactors();
+    out << " block=" << handleOf(r->blockTableRecord()) << " at=" << triple(r->position()) << " scale=" << scale.sx
+        << "," << scale.sy << "," << scale.sz << " rot=" << r->rotation() << " normal=" << triple(r->normal())
         << " attributes=";
     for (KyDbObjectId id : r->attributeIds()) out << handleOf(id) << ";";
   }

@@ -67,6 +67,8 @@ TEST_F(BlockReferenceTest, PropertiesReachAttributesWithSubentities) {
   ASSERT_EQ(kydbOpenObject(reference, m_reference, KyDb::kForWrite), Qarn::eOk);
   EXPECT_EQ(reference->setLayer(u"Notes", true), Qarn::eOk);
   EXPECT_EQ(reference->setColorIndex(5, false), Qarn::eOk);
+  EXPECT_EQ(reference->setLinetypeScale(2.0, true), Qarn::eOk);
+  EXPECT_EQ(reference->setVisibility(KyDb::kInvisible, true), Qarn::eOk);
   EXPECT_EQ(reference->setLayer(u"Missing"), Qarn::eKeyNotFound);
   EXPECT_EQ(reference->setLineWeight(static_cast<KyDb::LineWeight>(17)), Qarn::eInvalidInput);
   reference->close();
@@ -75,6 +77,8 @@ TEST_F(BlockReferenceTest, PropertiesReachAttributesWithSubentities) {
   EXPECT_EQ(std::u16string(layer), u"Notes");
   kyutDelString(layer);
   EXPECT_TRUE(attribute->color().isByLayer());
+  EXPECT_EQ(attribute->linetypeScale(), 2.0);
+  EXPECT_EQ(attribute->visibility(), KyDb::kInvisible);
 }
 
 TEST_F(BlockReferenceTest, AnnotativeExtensionIsOfferedWhereItBelongs) {

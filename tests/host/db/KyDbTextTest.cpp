@@ -105,4 +105,27 @@ TEST(TextSetters, ShapeValuesStayWithTheirTextAndItsCopies) {
   EXPECT_EQ(text.oblique(), 0.25);
 }
 
+// Moving either point leaves the other where it was, to the bit (-0 included), in the text and
+// in its copies, whether or not the two were the same point.
+TEST(TextSetters, EachPointStaysWhereItWasWhenTheOtherMoves) {
+  KyDbText text;
+  ASSERT_EQ(text.setPosition({1.0, 2.0, 0.0}), Qarn::eOk);
+  EXPECT_EQ(text.alignmentPoint(), (KyGePoint3d{})) << "a new text's alignment point is the origin";
+  ASSERT_EQ(text.setAlignmentPoint({1.0, 2.0, 0.0}), Qarn::eOk);
+  ASSERT_EQ(text.setPosition({5.0, 6.0, 0.0}), Qarn::eOk);
+  EXPECT_EQ(text.alignmentPoint(), (KyGePoint3d{1.0, 2.0, 0.0}));
+  KyDbText copy(text);
+  ASSERT_EQ(text.setAlignmentPoint({5.0, 6.0, 0.0}), Qarn::eOk);
+  EXPECT_EQ(copy.alignmentPoint(), (KyGePoint3d{1.0, 2.0, 0.0}));
+  EXPECT_EQ(copy.position(), (KyGePoint3d{5.0, 6.0, 0.0}));
+  ASSERT_EQ(text.setPosition({-0.0, 0.0, 0.0}), Qarn::eOk);
+  EXPECT_EQ(text.alignmentPoint(), (KyGePoint3d{5.0, 6.0, 0.0}));
+  ASSERT_EQ(text.setAlignmentPoint({0.0, 0.0, 0.0}), Qarn::eOk);
+  EXPECT_TRUE(std::signbit(text.position().x));
+  EXPECT_FALSE(std::signbit(text.alignmentPoint().x));
+  copy = text;
+  EXPECT_TRUE(std::signbit(copy.position().x));
+  EXPECT_FALSE(std::signbit(copy.alignmentPoint().x));
+}
+
 }  // namespace

@@ -30,6 +30,9 @@ TEST_F(TransactionTest, AbortRestoresTheDrawingExactly) {
   EXPECT_EQ(name->setLayer(u"Notes"), Qarn::eOk);
   EXPECT_EQ(name->setHeight(7.5), Qarn::eOk);
   EXPECT_EQ(name->setPlotStyleName(u"Thick"), Qarn::eOk);
+  EXPECT_EQ(name->setLinetypeScale(0.5), Qarn::eOk);
+  EXPECT_EQ(name->setAlignmentPoint({30.0, 40.0, 0.0}), Qarn::eOk);
+  EXPECT_EQ(name->setLineWeight(KyDb::kLnWt050), Qarn::eOk);
   auto* field = new KyDbField(u"Name: %<\\KyVar Filename>%", true);
   EXPECT_EQ(name->setField(u"TEXT", field), Qarn::eOk);
   field->close();
@@ -37,6 +40,11 @@ TEST_F(TransactionTest, AbortRestoresTheDrawingExactly) {
   mtext.setContents(u"{\\fArial;two}\\Plines");
   EXPECT_EQ(name->setMTextAttribute(&mtext), Qarn::eOk);
   getForWrite(transaction, m_attributes[1])->erase();
+  KyDbObject* object = nullptr;
+  ASSERT_EQ(transaction->getObject(object, m_reference, KyDb::kForWrite), Qarn::eOk);
+  auto* reference = KyDbBlockReference::cast(object);
+  EXPECT_EQ(reference->setScaleFactors({2.0, 3.0, 4.0}), Qarn::eOk);
+  EXPECT_EQ(reference->setNormal({0.0, 0.0, -1.0}), Qarn::eOk);
   KyDbObject* space = nullptr;
   ASSERT_EQ(transaction->getObject(space, db().modelSpaceId(), KyDb::kForWrite), Qarn::eOk);
   KyDbObjectId created;

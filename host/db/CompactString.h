@@ -1,0 +1,48 @@
+#pragma once
+
+// A UTF-16 string held in one pointer: the length and the characters are in one block on the
+// heap, and every empty string shares one static block. A drawing holds a text value for each
+// attribute, where a std::u16string would spend four pointers' room in the object.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace ky::db {
+
+class CompactString {
+ public:
+  CompactString() = default;
+  explicit CompactString(std::u16string_view text);
+  CompactString(const CompactString& other) : CompactString(other.view()) {}
+  CompactString(CompactString&& other) noexcept : m_chars(std::exchange(other.m_chars, kEmpty.chars)) {}
+  CompactString& operator=(CompactString other) noexcept {
+    std::swap(m_chars, other.m_chars);
+    return *this;
+  }
+  ~CompactString();
+
+  // Null-terminated, valid while the string is neither changed nor destroyed.
+  const char16_t* c_str() const { return m_chars; }
+  std::size_t size() const {
+    std::uint32_t size = 0;
+    std::memcpy(&size, reinterpret_cast<const std::byte*>(m_chars) - kCharsOffset, sizeof size);
+    return size;
+  }
+  std::u16string_view view() const { return {m_chars, size()}; }
+
+ private:
+  // The layout of every block: the length, then the characters and a terminating zero.
+  struct Block {
+    std::uint32_t size;
+    char16_t chars[1];
+  };
+  static constexpr Block kEmpty{0, {0}};
+  static constexpr std::size_t kCharsOffset = offsetof(Block, chars);
+
+  const char16_t* m_chars = kEmpty.chars;
+};
+
+}  // namespace ky::db
