@@ -1,8 +1,8 @@
 #pragma once
 
-// A UTF-16 string held in one pointer: the length and the characters are in one block on the
-// heap, and every empty string shares one static block. A drawing holds a text value for each
-// attribute, where a std::u16string would spend four pointers' room in the object.
+// A UTF-16 string held in one pointer: the length and the characters are in one block (in a
+// slab, see Slabs.h, unless it is long), and every empty string shares one static block. A drawing holds a text value
+// for each attribute, where a std::u16string would spend four pointers' room in the object.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +41,7 @@ class CompactString {
   };
   static constexpr Block kEmpty{0, {0}};
   static constexpr std::size_t kCharsOffset = offsetof(Block, chars);
+  static std::size_t blockBytes(std::size_t size) { return kCharsOffset + (size + 1) * sizeof(char16_t); }
 
   const char16_t* m_chars = kEmpty.chars;
 };

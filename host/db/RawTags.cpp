@@ -1,6 +1,6 @@
 #include "host/db/RawTags.h"
 
-#include "host/db/TagSlabs.h"
+#include "host/db/Slabs.h"
 
 #include <malloc.h>
 

@@ -81,7 +81,7 @@ class RawTags {
   // The bytes a group takes, for reserving a buffer in one go.
   static std::size_t packedSize(const RawTag& tag);
 
-  // A list copied to be kept lies in a slab (see TagSlabs.h), one that grows on the heap.
+  // A list copied to be kept lies in a slab (see Slabs.h), one that grows on the heap.
   struct Header {
     std::uint32_t count : 31;
     std::uint32_t inSlab : 1;

@@ -1,4 +1,4 @@
-#include "host/db/TagSlabs.h"
+#include "host/db/Slabs.h"
 
 #include <sys/mman.h>
 
@@ -10,11 +10,11 @@ namespace ky::db {
 
 namespace {
 
-// Slabs lie on their own size, so that a list finds its slab from its address.
+// Slabs lie on their own size, so that a block finds its slab from its address.
 constexpr std::size_t kSlabBytes = std::size_t{256} << 10;
 constexpr std::size_t kAlignment = 4;
 
-// The lists cut from the slab and not yet freed, and one more while a thread still fills it.
+// The blocks cut from the slab and not yet freed, and one more while a thread still fills it.
 struct Slab {
   std::atomic<std::uint32_t> holders{1};
 };
@@ -40,7 +40,7 @@ void release(Slab* slab) noexcept {
   }
 }
 
-// The slab a thread cuts lists from: given up when it is full or the thread ends.
+// The slab a thread cuts blocks from: given up when it is full or the thread ends.
 struct Filling {
   Slab* slab = nullptr;
   std::size_t used = 0;
