@@ -52,7 +52,7 @@ bool isFinite(const KyGePoint3d& point) {
 // position set later leaves the alignment point where it was.
 void KyDbText::storePoints(const KyGePoint3d& position, const KyGePoint3d& alignmentPoint) {
   bool apart = std::memcmp(&position, &alignmentPoint, sizeof position) != 0;
-  m_text.alignment.set(&Alignment::point, apart ? alignmentPoint : KyGePoint3d());
+  m_text.shape.set(&Shape::alignmentPoint, apart ? alignmentPoint : KyGePoint3d());
   m_alignmentApart = apart;
   m_text.position = position;
 }

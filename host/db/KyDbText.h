@@ -23,7 +23,7 @@ class KyDbText : public KyDbEntity {
   KyGePoint3d position() const { return m_text.position; }
   Qarn::ErrorStatus setPosition(const KyGePoint3d& point);
   // The justification point; equal to the position for left-baseline text.
-  KyGePoint3d alignmentPoint() const { return m_alignmentApart ? m_text.alignment.get().point : m_text.position; }
+  KyGePoint3d alignmentPoint() const { return m_alignmentApart ? m_text.shape.get().alignmentPoint : m_text.position; }
   Qarn::ErrorStatus setAlignmentPoint(const KyGePoint3d& point);
   bool isDefaultAlignment() const;
   KyGeVector3d normal() const { return m_text.shape.get().normal; }
@@ -65,17 +65,15 @@ class KyDbText : public KyDbEntity {
   void fieldAttached(const KyChar* key, KyDbField& field) override;
 
  private:
-  // What nearly every text leaves at its default, held apart (see SeldomChanged.h).
+  // What nearly every text leaves at its default, held apart (see SeldomChanged.h). The alignment
+  // point of a text is its position, unless it is justified: it is held here only when it differs
+  // from the position.
   struct Shape {
     KyGeVector3d normal = KyGeVector3d::kZAxis;
     double thickness = 0.0;
     double oblique = 0.0;
     double widthFactor = 1.0;
-  };
-  // The alignment point of a text is its position, unless it is justified: it is held apart only
-  // when it differs from the position.
-  struct Alignment {
-    KyGePoint3d point;
+    KyGePoint3d alignmentPoint;
   };
   struct Data {
     ky::db::CompactString string;
@@ -84,7 +82,6 @@ class KyDbText : public KyDbEntity {
     double rotation = 0.0;
     KyDbObjectId style;
     ky::db::SeldomChanged<Shape> shape;
-    ky::db::SeldomChanged<Alignment> alignment;
   };
   // The bodies of the setters: checked as KYDB_CHECKED_SETTER, noting an edit of what places
   // the characters; the shape's into the part held apart.
