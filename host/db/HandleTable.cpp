@@ -36,7 +36,9 @@ std::size_t HandleTable::position(std::uint64_t handle) const {
   for (std::size_t at = home(low);; at = next(at)) {
     const Entry& entry = m_entries[at];
     if (entry.place == kFree) return at;
-    if (entry.low == low && m_slots[entry.place].handle.value() == handle) return at;
+    if (entry.low != low) continue;
+    // While every handle fits in its low half, that half is the whole handle.
+    if (m_wide ? m_slots[entry.place].handle.value() == handle : handle == low) return at;
   }
 }
 
@@ -51,7 +53,9 @@ void HandleTable::insert(std::size_t place) {
   if (place >= kFree) throw std::bad_alloc();
   // Growing by twice what is needed keeps rebuilds few.
   if (std::size_t needed = capacityFor(m_count + 1); m_entries.size() < needed) rebuild(needed * 2);
-  std::uint32_t low = lowHalf(m_slots[place].handle.value());
+  std::uint64_t handle = m_slots[place].handle.value();
+  m_wide = m_wide || handle != lowHalf(handle);
+  std::uint32_t low = lowHalf(handle);
   std::size_t at = home(low);
   while (m_entries[at].place != kFree) at = next(at);
   m_entries[at] = Entry{static_cast<std::uint32_t>(place), low};

@@ -3,8 +3,9 @@
 // The slots of a database by handle: a drawing's objects, every one looked up by handle as the
 // file is read. Open addressing with linear probing and no allocation per object. An entry is 8
 // bytes: the slot's place among the database's slots, which never move, and the low half of its
-// handle, which places the entry and tells it from nearly every other without reading the slot;
-// the slot's own handle decides.
+// handle, which places the entry and decides a lookup alone while every handle fits in it, as a
+// drawing's handles nearly always do; after a wider one, it tells an entry from nearly every other
+// without reading the slot, and the slot's own handle decides.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +44,8 @@ class HandleTable {
   std::deque<ObjectSlot>& m_slots;
   std::vector<Entry> m_entries;
   std::size_t m_count = 0;
+  // Whether a handle wider than its low half was ever put in the table.
+  bool m_wide = false;
 };
 
 }  // namespace ky::db

@@ -64,15 +64,21 @@ TEST(HandleTableTest, AnswersAsAMapThroughInsertsErasesAndGrowth) {
   EXPECT_EQ(slots.table.size(), model.size());
 }
 
-TEST(HandleTableTest, AReservedTableHoldsItsCountAndAnEmptyOneFindsNothing) {
+// Handles that all fit in the low half, as a drawing's do: a wider handle with the same low half
+// is neither found nor erased in their place.
+TEST(HandleTableTest, AReservedTableHoldsItsCountApartFromWiderHandlesAndAnEmptyOneFindsNothing) {
   Slots slots;
   EXPECT_EQ(slots.table.find(5), nullptr);
   slots.table.erase(5);
   slots.table.reserve(1000);
   std::vector<ObjectSlot*> added;
   for (std::uint64_t handle = 1; handle <= 1000; ++handle) added.push_back(slots.add(handle << 20));
+  constexpr std::uint64_t kWider = (std::uint64_t{1} << 32) + (1 << 20);
+  EXPECT_EQ(slots.table.find(kWider), nullptr);
+  slots.table.erase(kWider);
   for (std::uint64_t handle = 1; handle <= 1000; ++handle) EXPECT_EQ(slots.table.find(handle << 20), added[handle - 1]);
   EXPECT_EQ(slots.table.find(0), nullptr);
+  EXPECT_EQ(slots.table.size(), 1000u);
 }
 
 }  // namespace
