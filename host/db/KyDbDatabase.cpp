@@ -159,7 +159,7 @@ ky::db::ObjectSlot& KyDbDatabase::newSlot(KyDbHandle handle) {
   ky::db::ObjectSlot& slot = m_slots.emplace_back();
   slot.database = this;
   slot.handle = handle;
-  m_byHandle.insert(handle.value(), &slot);
+  m_byHandle.insert(m_slots.size() - 1);
   ++m_allocations;
   m_highestHandle = std::max(m_highestHandle, handle.value());
   if (m_handseed.value() <= m_highestHandle) m_handseed = KyDbHandle(m_highestHandle + 1);

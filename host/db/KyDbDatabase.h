@@ -168,7 +168,7 @@ class KyDbDatabase {
   void completeRecords();
 
   std::deque<ky::db::ObjectSlot> m_slots;
-  ky::db::HandleTable m_byHandle;
+  ky::db::HandleTable m_byHandle{m_slots};
   KyDbHandle m_handseed{1};
   std::uint64_t m_highestHandle = 0;
   std::uint64_t m_allocations = 0;

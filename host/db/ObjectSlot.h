@@ -19,19 +19,20 @@ struct ObjectSlot {
   KyDbHandle handle;
   std::unique_ptr<KyDbObject> object;  // null while only a reference to the handle was read
 
-  // The innermost transaction that holds the object, and whether it may write it.
+  // The innermost transaction that holds the object (heldForWrite: whether it may write it).
   KyDbTransaction* holder = nullptr;
-  bool heldForWrite = false;
 
   // Direct opens: many readers or one writer. Readers are counted atomically, so that a save may
-  // open records for read on several threads while the drawing stands still.
-  bool writer = false;
+  // open records for read on several threads while the drawing stands still; the rest share one
+  // word, which only the thread that changes the drawing writes.
   std::atomic<int> readers = 0;
 
   // Changes the host makes on behalf of another write (a dictionary entry for a new field, the
-  // attributes of a reference whose layer changes).
-  int internalWrites = 0;
-  bool graphicsModified = false;
+  // attributes of a reference whose layer changes), nested as deep as the calls that make them.
+  unsigned internalWrites : 29 = 0;
+  bool heldForWrite : 1 = false;
+  bool writer : 1 = false;
+  bool graphicsModified : 1 = false;
 };
 
 }  // namespace ky::db
