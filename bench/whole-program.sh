@@ -84,6 +84,8 @@ report() {
     -v dxkb="${kilobytes[$tag.dxflib]:-0}" -v load="${seconds[$tag.load]}" -v loadkb="${kilobytes[$tag.load]}" \
     -v ls="${seconds[$tag.loadsave]}" -v lskb="${kilobytes[$tag.loadsave]}" -v edit="${seconds[$tag.edit]}" \
     -v session="${seconds[$tag.session]}" 'function rate(s) { return s > 0 ? sprintf("%.0f", mb / s) : "-" }
+    # time(1) counts memory in KiB; the file is measured in MB of a million bytes.
+    function megabytes(kb) { return kb * 1024 / 1e6 }
     BEGIN {
       save = ls - load; if (save < 0.01) save = 0.01
       # The best rounds of separate runs: an interaction shorter than their noise shows as 0.
@@ -91,11 +93,11 @@ report() {
       printf "%s drawing, %s MB\n", tag, mb
       printf "  %-22s %8s %8s %10s\n", "", "seconds", "MB/s", "peak MB"
       printf "  %-22s %8.3f %8s %10s\n", "cat", cat, rate(cat), "-"
-      if (dx > 0) printf "  %-22s %8.2f %8s %10.0f\n", "dxflib read", dx, rate(dx), dxkb / 1024
-      printf "  %-22s %8.2f %8s %10.0f\n", "kyhost load", load, rate(load), loadkb / 1024
-      printf "  %-22s %8.2f %8s %10.0f\n", "kyhost save", save, rate(save), lskb / 1024
+      if (dx > 0) printf "  %-22s %8.2f %8s %10.0f\n", "dxflib read", dx, rate(dx), megabytes(dxkb)
+      printf "  %-22s %8.2f %8s %10.0f\n", "kyhost load", load, rate(load), megabytes(loadkb)
+      printf "  %-22s %8.2f %8s %10.0f\n", "kyhost save", save, rate(save), megabytes(lskb)
       printf "  load: %.1f times dxflib, %.1f times cat; peak memory %.2f times the file\n",
-             (dx > 0 ? load / dx : 0), (cat > 0 ? load / cat : 0), loadkb / 1024 / mb
+             (dx > 0 ? load / dx : 0), (cat > 0 ? load / cat : 0), megabytes(loadkb) / mb
       printf "  edit session %.2f s: load %.2f, interaction %.2f, save %.2f\n\n",
              session, load, interaction, session - edit
     }'
