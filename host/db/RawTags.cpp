@@ -213,12 +213,11 @@ RawTags::RawTags(std::initializer_list<RawTag> tags) {
 RawTags::RawTags(const RawTags& other) {
   if (other.empty()) return;
   const std::uint32_t size = other.header().size;
-  if (sizeof(Header) + size <= kLongestInSlab) {
-    m_buffer = static_cast<char*>(allocateInSlab(sizeof(Header) + size));
+  m_buffer = static_cast<char*>(allocateInSlab(sizeof(Header) + size));
+  if (m_buffer)
     header() = Header{0, 1, 0};
-  } else {
+  else
     reserve(size);
-  }
   std::memcpy(m_buffer + sizeof(Header), other.bytes(), size);
   header().size = size;
   header().count = other.header().count;

@@ -51,10 +51,15 @@ struct Filling {
 };
 
 thread_local Filling t_filling;
+thread_local int t_scopes = 0;
 
 }  // namespace
 
+SlabScope::SlabScope() { ++t_scopes; }
+SlabScope::~SlabScope() { --t_scopes; }
+
 void* allocateInSlab(std::size_t bytes) {
+  if (t_scopes == 0 || bytes > kLongestInSlab) return nullptr;
   bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
   Filling& filling = t_filling;
   if (!filling.slab || filling.used + bytes > kSlabBytes) {

@@ -13,7 +13,19 @@ namespace ky::db {
 // The longest block a slab takes; longer ones go to the heap.
 constexpr std::size_t kLongestInSlab = 4096;
 
-// Room for `bytes` (at most kLongestInSlab), aligned for four-byte fields.
+// While one lives, the calling thread's small blocks are cut from slabs: a load makes a million of
+// them at once, and they are freed together. Blocks made one at a time, as a drawing is edited,
+// take the heap, so that a slab is not held by the few of them that outlive the others.
+class SlabScope {
+ public:
+  SlabScope();
+  ~SlabScope();
+  SlabScope(const SlabScope&) = delete;
+  SlabScope& operator=(const SlabScope&) = delete;
+};
+
+// Room for `bytes` in a slab, aligned for four-byte fields; null outside a SlabScope or for a
+// block longer than kLongestInSlab, which the caller then takes from the heap.
 void* allocateInSlab(std::size_t bytes);
 // Frees what allocateInSlab gave.
 void freeInSlab(void* storage) noexcept;

@@ -1,5 +1,6 @@
 #include "host/dxf/DrawingLoader.h"
 
+#include "host/db/Slabs.h"
 #include "host/dxf/AnnotativeData.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/GroupRelease.h"
@@ -62,6 +63,7 @@ DrawingLoader::DrawingLoader(DxfFile& file, DxfNotes* notes, std::optional<Entit
       m_names(*m_database) {}
 
 DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
+  db::SlabScope slabs;
   m_database->setFileLayout({m_file.encoding == Encoding::Binary ? db::FileEncoding::Binary : db::FileEncoding::Text,
                              m_file.lineEnding == LineEnding::Lf ? db::FileLineEnding::Lf : db::FileLineEnding::CrLf});
   reserveFileHandles();

@@ -1,4 +1,5 @@
 #include "host/db/FaultInjection.h"
+#include "host/db/Slabs.h"
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/DrawingWriter.h"
 #include "host/dxf/GroupCode.h"
@@ -101,6 +102,7 @@ std::optional<DxfError> DrawingLoader::loadEntities(std::span<const Record> reco
   // again: the peak of a load comes as the last pieces enter.
   const bool releases = block.isNull();
   auto read = [&](std::size_t piece, FileNames& names) {
+    db::SlabScope slabs;
     if (releases && piece >= ahead) {
       std::span<const Record> entered =
           records.subspan(bounds[piece - ahead], bounds[piece - ahead + 1] - bounds[piece - ahead]);

@@ -1,5 +1,8 @@
 #include "host/db/RawTags.h"
 
+#include "host/db/CompactString.h"
+#include "host/db/Slabs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,22 +71,46 @@ TEST(RawTagsTest, EmptyListsAndChangedValues) {
   EXPECT_EQ(changed.withValueAt(1, "1"), tags);
 }
 
-// Kept copies share slabs, and a slab outlives every list in it wherever they are freed: copies
-// freed on another thread leave the others intact, and a kept copy grows on the heap.
+// Copies kept while a drawing loads share slabs, and a slab outlives every block in it wherever
+// they are freed: copies and texts freed on another thread leave the others intact, and a kept
+// copy grows on the heap.
 TEST(RawTagsTest, KeptCopiesStayIntactWhereverTheOthersAreFreed) {
   auto listOf = [](std::size_t i) {
     return RawTags{{0, "ATTRIB"}, {5, std::to_string(i)}, {1, std::string(i % 300, 'v')}};
   };
+  auto textOf = [](std::size_t i) { return std::u16string(i % 70, u'x') + u"\u00e9"; };
   std::vector<RawTags> copies;
-  for (std::size_t i = 0; i < 20000; ++i) copies.push_back(RawTags(listOf(i)));
+  std::vector<CompactString> texts;
+  {
+    SlabScope slabs;
+    for (std::size_t i = 0; i < 20000; ++i) {
+      copies.push_back(RawTags(listOf(i)));
+      texts.emplace_back(textOf(i));
+    }
+  }
   std::vector<RawTags> freedElsewhere;
-  for (std::size_t i = 0; i < copies.size(); i += 2) freedElsewhere.push_back(std::move(copies[i]));
-  std::thread([&] { freedElsewhere.clear(); }).join();
-  for (std::size_t i = 1; i < copies.size(); i += 2) ASSERT_EQ(copies[i], listOf(i)) << i;
+  std::vector<CompactString> textsFreedElsewhere;
+  for (std::size_t i = 0; i < copies.size(); i += 2) {
+    freedElsewhere.push_back(std::move(copies[i]));
+    textsFreedElsewhere.push_back(std::move(texts[i]));
+  }
+  std::thread([&] {
+    freedElsewhere.clear();
+    textsFreedElsewhere.clear();
+  }).join();
+  for (std::size_t i = 1; i < copies.size(); i += 2) {
+    ASSERT_EQ(copies[i], listOf(i)) << i;
+    ASSERT_EQ(texts[i].view(), textOf(i)) << i;
+  }
 
-  RawTags grown = copies[1];
+  RawTags grown;
+  {
+    SlabScope slabs;
+    grown = copies[1];
+  }
   grown.push_back({1000, std::string(5000, 'g')});
   copies.clear();
+  texts.clear();
   EXPECT_EQ(groupsOf(grown), (std::vector<std::pair<int, std::string>>{
                                  {0, "ATTRIB"}, {5, "1"}, {1, "v"}, {1000, std::string(5000, 'g')}}));
 }
