@@ -1,8 +1,9 @@
 #pragma once
 
 // A UTF-16 string held in one pointer: the length and the characters are in one block (in a
-// slab while a drawing is loaded, see Slabs.h), and every empty string shares one static block. A drawing holds a text
-// value for each attribute, where a std::u16string would spend four pointers' room in the object.
+// slab while a drawing is loaded, see Slabs.h), and every empty string shares one static block.
+// A drawing holds a text value for each attribute, where a std::u16string would spend four
+// pointers' room in the object.
 
 #include <cstddef>
 #include <cstdint>
