@@ -74,7 +74,7 @@ TEST(TextAlignment, OverflowingTextKeepsItsPlace) {
   text.setHorizontalMode(KyDb::kTextMid);
   text.setAlignmentPoint({5.0, 45.0, 0.0});
   EXPECT_EQ(text.adjustAlignment(), Qarn::eInvalidInput);
-  EXPECT_EQ(text.position(), KyGePoint3d(5.0, 45.0, 0.0));
+  EXPECT_EQ(text.position(), (KyGePoint3d{5.0, 45.0, 0.0}));
   text.setHorizontalMode(KyDb::kTextAlign);
   text.setAlignmentPoint({20.0, 45.0, 0.0});
   text.adjustAlignment();
