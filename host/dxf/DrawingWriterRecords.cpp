@@ -14,7 +14,7 @@ namespace {
 // Entity lists of this length and more are written by several threads when the machine has them.
 constexpr std::size_t kParallelEntities = 8192;
 constexpr std::size_t kEntitiesPerThread = 4096;
-constexpr std::size_t kEntitiesPerPiece = 2048;
+constexpr std::size_t kEntitiesPerPiece = 512;
 
 // Opens an object for read for the length of a scope; nothing when it cannot be opened.
 template <class T>
