@@ -6,9 +6,10 @@
 
 namespace ky::dxf {
 
-// Storage for lists of groups. A file's list takes hundreds of megabytes: a big one is mapped from
-// the system on its own, so that its pages, all-zero bytes until written, take memory only once
-// the readers fill them (see newGroupList).
+// Storage for the lists a reader fills: a file's groups and the marks of its records. A big list
+// is mapped from the system on its own, so that its pages, all-zero bytes until written, take
+// memory only once the readers fill them, and go back to the system whole when it is freed, where
+// a thread's heap would keep them (a heap keeps room to grow).
 void* allocateGroupStorage(std::size_t bytes);
 void freeGroupStorage(void* storage, std::size_t bytes) noexcept;
 
@@ -28,29 +29,22 @@ class ZeroedGroupLists {
   [[gnu::tls_model("initial-exec")]] static inline thread_local bool s_active = false;
 };
 
-// Storage for the lists a reader fills on its threads and frees soon after, the marks of records
-// among them: a big one is mapped from the system on its own and given back whole when freed,
-// where a thread's heap would keep its pages (a heap keeps room to grow) while the file's bytes
-// and groups are still there too.
-void* allocateReaderStorage(std::size_t bytes);
-void freeReaderStorage(void* storage, std::size_t bytes) noexcept;
-
-// A standard allocator over one of the storages above.
-template <class T, class Storage>
-struct StorageAllocator {
+// A standard allocator over the storage above.
+template <class T>
+struct GroupListAllocator {
   using value_type = T;
 
-  StorageAllocator() = default;
+  GroupListAllocator() = default;
   template <class U>
-  StorageAllocator(const StorageAllocator<U, Storage>&) noexcept {}
+  GroupListAllocator(const GroupListAllocator<U>&) noexcept {}
 
-  T* allocate(std::size_t count) { return static_cast<T*>(Storage::allocate(count * sizeof(T))); }
-  void deallocate(T* storage, std::size_t count) noexcept { Storage::free(storage, count * sizeof(T)); }
+  T* allocate(std::size_t count) { return static_cast<T*>(allocateGroupStorage(count * sizeof(T))); }
+  void deallocate(T* storage, std::size_t count) noexcept { freeGroupStorage(storage, count * sizeof(T)); }
 
   // An empty element is left unwritten where the storage is known to hold it already.
   template <class U>
   void construct(U* at) {
-    if (!Storage::zeroed()) ::new (static_cast<void*>(at)) U();
+    if (!ZeroedGroupLists::active()) ::new (static_cast<void*>(at)) U();
   }
   template <class U, class First, class... Rest>
   void construct(U* at, First&& first, Rest&&... rest) {
@@ -58,26 +52,9 @@ struct StorageAllocator {
   }
 
   template <class U>
-  bool operator==(const StorageAllocator<U, Storage>&) const noexcept {
+  bool operator==(const GroupListAllocator<U>&) const noexcept {
     return true;
   }
 };
-
-struct ReaderStorage {
-  static void* allocate(std::size_t bytes) { return allocateReaderStorage(bytes); }
-  static void free(void* storage, std::size_t bytes) noexcept { freeReaderStorage(storage, bytes); }
-  static bool zeroed() noexcept { return false; }
-};
-
-struct GroupStorage {
-  static void* allocate(std::size_t bytes) { return allocateGroupStorage(bytes); }
-  static void free(void* storage, std::size_t bytes) noexcept { freeGroupStorage(storage, bytes); }
-  static bool zeroed() noexcept { return ZeroedGroupLists::active(); }
-};
-
-template <class T>
-using ReaderListAllocator = StorageAllocator<T, ReaderStorage>;
-template <class T>
-using GroupListAllocator = StorageAllocator<T, GroupStorage>;
 
 }  // namespace ky::dxf

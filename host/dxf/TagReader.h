@@ -29,7 +29,7 @@ struct RecordMarks {
   std::size_t owner = kNone;
 };
 
-using RecordMarksList = std::vector<RecordMarks, ReaderListAllocator<RecordMarks>>;
+using RecordMarksList = std::vector<RecordMarks, GroupListAllocator<RecordMarks>>;
 
 // What a file's groups say of handles, gathered as they are read, so that nothing reads all the
 // groups again for them: the highest handle any group names, which the objects the database
