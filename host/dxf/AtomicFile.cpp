@@ -1,11 +1,11 @@
 #include "host/dxf/AtomicFile.h"
 
+#include "host/dxf/GroupRelease.h"
 #include "host/dxf/Parallel.h"
 #include "host/dxf/SaveTemporary.h"
 
 #include <fcntl.h>
 #include <limits.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -224,16 +224,11 @@ ssize_t readInStretches(int fd, char* into, std::size_t size) {
 }  // namespace
 
 void FileBytes::release() {
-  static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(m_bytes.get());
-  const std::uintptr_t first = (begin + page - 1) / page * page;
-  const std::uintptr_t last = (begin + m_size) / page * page;
-  const std::size_t pages = last > first ? (last - first) / page : 0;
-  std::size_t threads = threadsFor(pages * page, kParallelRead, kBytesPerReader);
+  std::size_t threads = threadsFor(m_size, kParallelRead, kBytesPerReader);
   if (threads > 1) {
-    runOverStretches(pages, threads, [&](std::size_t, std::size_t from, std::size_t to) {
-      ::madvise(reinterpret_cast<void*>(first + from * page), (to - from) * page, MADV_DONTNEED);
-    });
+    const char* bytes = m_bytes.get();
+    runOverStretches(m_size, threads,
+                     [&](std::size_t, std::size_t from, std::size_t to) { releasePages(bytes + from, bytes + to); });
   }
   m_bytes.reset();
   m_size = 0;
