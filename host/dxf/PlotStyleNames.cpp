@@ -35,7 +35,8 @@ std::vector<PlotStyleName> plotStyleNames(const KyDbDatabase& database) {
     previous = tag;
   }
   dictionary->close();
-  for (PlotStyleName& entry : names) entry.isDefault = equalsNoCase(toUtf16(entry.handle), toUtf16(defaultHandle));
+  if (const PlotStyleName* found = findPlotStyleByHandle(names, defaultHandle))
+    names[static_cast<std::size_t>(found - names.data())].isDefault = true;
   return names;
 }
 
