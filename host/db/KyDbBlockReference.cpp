@@ -37,21 +37,13 @@ KYDB_CHECKED_SETTER(KyDbBlockReference, setPosition, const KyGePoint3d&, m_refer
 KYDB_CHECKED_SETTER(KyDbBlockReference, setRotation, double, m_reference.rotation, std::isfinite(value), true)
 KYDB_CHECKED_SETTER(KyDbBlockReference, setSequenceEndTags, ky::db::RawTags, m_reference.sequenceEnd, true, true)
 
-template <class Member>
-Qarn::ErrorStatus KyDbBlockReference::setShape(Member Shape::*member, const Member& value, bool valid) {
-  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  if (!valid) return Qarn::eInvalidInput;
-  m_reference.shape.set(member, value);
-  noteModified();
-  return Qarn::eOk;
-}
-
 Qarn::ErrorStatus KyDbBlockReference::setScaleFactors(const KyGeScale3d& scale) {
-  return setShape(&Shape::scale, scale, scale.sx != 0.0 && scale.sy != 0.0 && scale.sz != 0.0);
+  return checkedChange(scale.sx != 0.0 && scale.sy != 0.0 && scale.sz != 0.0, true,
+                       [&] { m_reference.shape.set(&Shape::scale, scale); });
 }
 
 Qarn::ErrorStatus KyDbBlockReference::setNormal(const KyGeVector3d& normal) {
-  return setShape(&Shape::normal, normal, true);
+  return checkedChange(true, true, [&] { m_reference.shape.set(&Shape::normal, normal); });
 }
 
 KyDbObjectIterator* KyDbBlockReference::attributeIterator() const {

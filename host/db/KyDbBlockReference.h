@@ -82,9 +82,6 @@ class KyDbBlockReference : public KyDbEntity {
     std::vector<KyDbObjectId> attributes;
     ky::db::RawTags sequenceEnd;
   };
-  template <class Member>
-  Qarn::ErrorStatus setShape(Member Shape::*member, const Member& value, bool valid);
-
   Data m_reference;
 };
 

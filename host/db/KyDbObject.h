@@ -104,6 +104,16 @@ class KyDbObject : public KyRxObject {
   Qarn::ErrorStatus checkWritable() const;
   // Notes a change of what the object looks like, for the next graphics flush.
   void noteModified();
+  // The body every checked setter shares: the object must be writable and the value valid before
+  // `change` runs; a change of what the object looks like is noted for the next graphics flush.
+  template <class Change>
+  Qarn::ErrorStatus checkedChange(bool valid, bool changesGraphics, Change change) {
+    if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
+    if (!valid) return Qarn::eInvalidInput;
+    change();
+    if (changesGraphics) noteModified();
+    return Qarn::eOk;
+  }
 
  private:
   // What nearly every object leaves empty, held apart (see SeldomChanged.h).

@@ -15,25 +15,21 @@ KyDbText::KyDbText() = default;
 
 // A text read from a file keeps the points it was read with until what places its characters
 // changes: the host's metrics would not give them back exactly, so a change of color alone
-// would move it.
+// would move it. The setters are checked as KYDB_CHECKED_SETTER's are.
 template <class Member>
 Qarn::ErrorStatus KyDbText::setLayout(Member& member, const Member& value, bool valid) {
-  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  if (!valid) return Qarn::eInvalidInput;
-  noteLayoutEdit(!(member == value));
-  member = value;
-  noteModified();
-  return Qarn::eOk;
+  return checkedChange(valid, true, [&] {
+    noteLayoutEdit(!(member == value));
+    member = value;
+  });
 }
 
 template <class Member>
 Qarn::ErrorStatus KyDbText::setShape(Member Shape::*member, const Member& value, bool valid, bool placesText) {
-  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  if (!valid) return Qarn::eInvalidInput;
-  if (placesText) noteLayoutEdit(!(m_text.shape.get().*member == value));
-  m_text.shape.set(member, value);
-  noteModified();
-  return Qarn::eOk;
+  return checkedChange(valid, true, [&] {
+    if (placesText) noteLayoutEdit(!(m_text.shape.get().*member == value));
+    m_text.shape.set(member, value);
+  });
 }
 
 void KyDbText::noteLayoutEdit(bool changed) {
@@ -58,12 +54,10 @@ void KyDbText::storePoints(const KyGePoint3d& position, const KyGePoint3d& align
 }
 
 Qarn::ErrorStatus KyDbText::setPoints(const KyGePoint3d& position, const KyGePoint3d& alignmentPoint) {
-  if (Qarn::ErrorStatus status = checkWritable(); status != Qarn::eOk) return status;
-  if (!isFinite(position) || !isFinite(alignmentPoint)) return Qarn::eInvalidInput;
-  noteLayoutEdit(!(position == this->position()) || !(alignmentPoint == this->alignmentPoint()));
-  storePoints(position, alignmentPoint);
-  noteModified();
-  return Qarn::eOk;
+  return checkedChange(isFinite(position) && isFinite(alignmentPoint), true, [&] {
+    noteLayoutEdit(!(position == this->position()) || !(alignmentPoint == this->alignmentPoint()));
+    storePoints(position, alignmentPoint);
+  });
 }
 
 Qarn::ErrorStatus KyDbText::setPosition(const KyGePoint3d& point) { return setPoints(point, alignmentPoint()); }
