@@ -3,8 +3,9 @@
 // Planned failures of host calls, so that every place where a caller handles a failed call can
 // be reached: `fault open 1F 80` makes the next open of the object with handle 1F fail once
 // with status 80, and `fault open 1F 80 after 2` lets two such opens through first, for a call
-// that the caller makes again after one that must succeed. Host work (file load and save, the shell's assertions) runs
-// under HostWorkScope and never uses up a planned fault. Without a plan no call fails on purpose.
+// that the caller makes again after one that must succeed. Host work (file load and save, the
+// shell's assertions) runs under HostWorkScope and never uses up a planned fault. Without a plan
+// no call fails on purpose.
 
 #include <optional>
 #include <string_view>
