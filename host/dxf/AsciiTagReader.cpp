@@ -187,15 +187,21 @@ TagSource sourceOf(TagList tags, bool complete, bool sawCrLf) {
   return source;
 }
 
-DxfResult<TagSource> readInOnePiece(std::string_view data) {
-  TagList tags;
-  tags.reserve(countLines(data) / 2 + 1);
-  Stretch stretch = readStretch(data, 1, [&](Tag&& tag) { tags.push_back(std::move(tag)); });
+// The groups `read` holds, with the rest of a file read after them in one piece: `rest` begins at
+// line `firstLine`, and `sawCrLf` tells whether the groups before it had a CRLF.
+DxfResult<TagSource> readOnInOnePiece(TagList read, HandleSurvey handles, bool sawCrLf, std::string_view rest,
+                                      std::uint64_t firstLine) {
+  const std::size_t offset = read.size();
+  read.reserve(offset + countLines(rest) / 2 + 1);
+  Stretch stretch = readStretch(rest, firstLine, [&](Tag&& tag) { read.push_back(std::move(tag)); });
   if (stretch.error) return *stretch.error;
-  TagSource source = sourceOf(std::move(tags), stretch.complete, stretch.sawCrLf);
-  source.handles = std::move(stretch.handles);
+  handles.add(stretch.handles, offset);
+  TagSource source = sourceOf(std::move(read), stretch.complete, sawCrLf || stretch.sawCrLf);
+  source.handles = std::move(handles);
   return source;
 }
+
+DxfResult<TagSource> readInOnePiece(std::string_view data) { return readOnInOnePiece({}, {}, false, data, 1); }
 
 // Files of this size and more are read by several threads when the machine has them, in pieces
 // of about this many bytes.
@@ -257,13 +263,9 @@ class PiecewiseRead {
   DxfResult<TagSource> readOnFrom(std::size_t from, std::string_view data) {
     m_tags.resize(m_firstSlot[from]);
     std::string_view rest = data.substr(static_cast<std::size_t>(m_pieces[from].data() - data.data()));
-    m_tags.reserve(m_tags.size() + countLines(rest) / 2 + 1);
-    Stretch stretch = readStretch(rest, m_firstLine[from], [&](Tag&& tag) { m_tags.push_back(std::move(tag)); });
-    if (stretch.error) return *stretch.error;
-    m_handles.add(stretch.handles, m_firstSlot[from]);
-    TagSource source = sourceOf(std::move(m_tags), stretch.complete, m_sawCrLf || stretch.sawCrLf);
-    source.piecesRead = from + 1;
-    source.handles = std::move(m_handles);
+    DxfResult<TagSource> source =
+        readOnInOnePiece(std::move(m_tags), std::move(m_handles), m_sawCrLf, rest, m_firstLine[from]);
+    if (source) source.value().piecesRead = from + 1;
     return source;
   }
 
