@@ -2,6 +2,7 @@
 // control under the pointer or with the focus: the line then goes through the one input driver.
 
 #include "host/serve/PageActions.h"
+#include "host/shell/Assertions.h"
 #include "host/shell/DialogReader.h"
 #include "host/view/DialogPainter.h"
 #include "host/win/CString.h"
@@ -14,23 +15,6 @@ namespace {
 
 using ky::win::ControlKind;
 
-std::string scriptName(const ky::shell::ControlRef& ref) {
-  std::string id = std::to_string(ref.id);
-  switch (ref.page) {
-    case ky::shell::Page::Main:
-      return id;
-    case ky::shell::Page::Attribute:
-      return "att:" + id;
-    case ky::shell::Page::TextOptions:
-      return "text:" + id;
-    case ky::shell::Page::Properties:
-      return "prop:" + id;
-    case ky::shell::Page::Color:
-      return "color:" + id;
-  }
-  return id;
-}
-
 // The script name of the control, or of the nearest window above it that scripts can name.
 std::optional<std::string> nameOf(HWND window, HWND* named) {
   std::vector<ky::shell::ControlState> controls = ky::shell::readDialogControls();
@@ -38,7 +22,7 @@ std::optional<std::string> nameOf(HWND window, HWND* named) {
     for (const auto& control : controls) {
       if (ky::shell::findDialogControl(control.ref) != at) continue;
       *named = at;
-      return scriptName(control.ref);
+      return ky::shell::controlName(control.ref);
     }
   }
   return std::nullopt;

@@ -13,7 +13,7 @@ namespace ky::shell {
 
 std::optional<std::string> checkAssertion(const ScriptLine& line, HostServices& host);
 
-// A control id as a script writes it: 1025, att:1001, text:1010, prop:1011.
+// A control id as a script writes it: 1025, att:1001, text:1010, prop:1011, color:1001.
 std::string controlName(const ControlRef& ref);
 
 }  // namespace ky::shell
