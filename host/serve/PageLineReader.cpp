@@ -136,9 +136,7 @@ std::optional<std::string> PageLineReader::readLine(std::optional<Waiting> waiti
   }
   std::optional<std::string> line = m_mailbox.takeLine(deadline);
   if (m_mailbox.stopped()) {
-    PageFacts ended;
-    ended.ended = true;
-    m_state.setFacts(ended);
+    m_state.end(std::chrono::milliseconds(0));
     return std::nullopt;
   }
   if (!line) return "wait 0";
