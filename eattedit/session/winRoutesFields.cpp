@@ -3,6 +3,7 @@
 #include "eattedit/etlib/Utility/Utility.h"
 #include "eattedit/records/AttRcd.h"
 #include "eattedit/session/EAttEdit.h"
+#include "eattedit/session/LiveApplyPause.h"
 #include "eattedit/session/winRoutesValue.h"
 #include "host/db/KyDbAttribute.h"
 #include "host/db/KyDbField.h"
@@ -37,6 +38,12 @@ void DeleteWorkingField(CAttRcd& record) {
   record.m_pField->close();
   delete record.m_pField;
   record.m_pField = nullptr;
+}
+
+// The source field closed and let go of, kept as it is.
+void CloseSourceField(CAttRcd& record) {
+  record.m_pSourceField->close();
+  record.m_pSourceField = nullptr;
 }
 
 void ReleaseSourceField(CAttRcd& record) {
@@ -138,11 +145,9 @@ void CEAttEdit::ApplyFieldEdits() {
     ApplyRecordFields(record);
   });
   if (m_pCurrentRecord == nullptr) return;
-  int liveApply = m_liveApply;
-  m_liveApply = 0;
+  LiveApplyPause pause(m_liveApply);
   ShowRecordValue(m_attTab.m_valueEdit, *m_pCurrentRecord);
   m_attTab.m_valueEdit.SetModify(FALSE);
-  m_liveApply = liveApply;
 }
 
 void CEAttEdit::CommitFields() {
@@ -159,8 +164,7 @@ void CEAttEdit::CommitFields() {
     if (replaced) {
       ReleaseSourceField(record);
     } else if (record.m_pSourceField != nullptr) {
-      record.m_pSourceField->close();
-      record.m_pSourceField = nullptr;
+      CloseSourceField(record);
     }
   });
 }
@@ -185,8 +189,7 @@ void CEAttEdit::ReattachSourceFields() {
         pAttribute->recordGraphicsModified(true);
       }
       // The source field never stays open beyond the dialog, attached again or not.
-      record.m_pSourceField->close();
-      record.m_pSourceField = nullptr;
+      CloseSourceField(record);
     }
     DeleteWorkingField(record);
   });
@@ -205,16 +208,13 @@ void CEAttEdit::DiscardFieldEdits(FieldRelease release) {
         kydbCopyField(record.m_pSourceField, record.m_pField);
         return;
       }
-      record.m_pSourceField->close();
-      record.m_pSourceField = nullptr;
+      CloseSourceField(record);
       DeleteWorkingField(record);
       return;
     }
     if (current && m_attTab.m_valueEdit.HasFields()) {
-      int liveApply = m_liveApply;
-      m_liveApply = 0;
+      LiveApplyPause pause(m_liveApply);
       m_attTab.m_valueEdit.ShowText(record.m_value, 0);
-      m_liveApply = liveApply;
     }
     record.m_pField->setFieldCode(u"", KyDbField::kTextField);
     if (release == FieldRelease::Release) DeleteWorkingField(record);

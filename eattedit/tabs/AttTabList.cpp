@@ -4,6 +4,7 @@
 #include "eattedit/etlib/Utility/Utility.h"
 #include "eattedit/records/AttRcd.h"
 #include "eattedit/session/EAttEdit.h"
+#include "eattedit/session/LiveApplyPause.h"
 #include "eattedit/tabs/AttTab.h"
 #include "host/db/KyDbBlockReference.h"
 #include "host/db/KyDbSymbolTables.h"
@@ -146,18 +147,18 @@ void CAttTab::OnItemChangedAttList(NMHDR* header, LRESULT* result) {
     session.m_pCurrentRecord = nullptr;
     return;
   }
-  int liveApply = session.m_liveApply;
   // A value typed a moment ago is written to its own attribute before another becomes current:
   // its delay would end with the next record's value in the box.
   FlushPendingValue();
   session.SaveCurrentRecord();
-  session.m_liveApply = 0;
-  session.m_pCurrentRecord = reinterpret_cast<CAttRcd*>(m_attList.GetItemData(pChange->iItem));
-  // The box takes the new record's layout first: a multi-line value is cut to the width of the
-  // narrower box, whichever row was current before.
-  UpdateValueLayout();
-  session.ShowCurrentRecord();
-  session.m_liveApply = liveApply;
+  {
+    LiveApplyPause pause(session.m_liveApply);
+    session.m_pCurrentRecord = reinterpret_cast<CAttRcd*>(m_attList.GetItemData(pChange->iItem));
+    // The box takes the new record's layout first: a multi-line value is cut to the width of the
+    // narrower box, whichever row was current before.
+    UpdateValueLayout();
+    session.ShowCurrentRecord();
+  }
   if (session.m_pCurrentRecord != nullptr && session.m_pCurrentRecord->m_isMText == 0) {
     m_valueEdit.SetSel(0, -1);
     m_valueEdit.SetFocus();
@@ -169,7 +170,6 @@ void CAttTab::OnItemChangedAttList(NMHDR* header, LRESULT* result) {
 void CAttTab::MoveToNextRow() {
   CEAttEdit& session = *m_pMainDialog;
   int rows = m_attList.GetItemCount();
-  int liveApply = session.m_liveApply;
   int selected = SelectedRow();
   if (selected < 0) {
     session.m_pCurrentRecord = nullptr;
@@ -179,10 +179,11 @@ void CAttTab::MoveToNextRow() {
   session.SaveCurrentRecord();
   int next = selected + 1 < rows ? selected + 1 : 0;
   SelectItem(next);
-  session.m_liveApply = 0;
-  session.m_pCurrentRecord = reinterpret_cast<CAttRcd*>(m_attList.GetItemData(next));
-  session.ShowCurrentRecord();
-  session.m_liveApply = liveApply;
+  {
+    LiveApplyPause pause(session.m_liveApply);
+    session.m_pCurrentRecord = reinterpret_cast<CAttRcd*>(m_attList.GetItemData(next));
+    session.ShowCurrentRecord();
+  }
   if (session.m_pCurrentRecord != nullptr && session.m_pCurrentRecord->m_isMText == 0) {
     m_valueEdit.SetSel(0, -1);
     m_valueEdit.SetFocus();
