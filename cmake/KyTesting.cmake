@@ -10,6 +10,14 @@ else()
 endif()
 set(KY_CORPUS_DIR ${ky_corpus_default} CACHE PATH "Folder of real DXF drawings the tests round-trip")
 
+# Tests keep the dialog settings they write in the build folder, not in the user's configuration,
+# however CTest is started: the file below is read with the tests, and every test inherits the
+# environment it gives CTest.
+file(WRITE ${PROJECT_BINARY_DIR}/TestEnvironment.cmake
+     "set(ENV{KYHOST_SETTINGS} \"${PROJECT_BINARY_DIR}/test-settings.ini\")\n")
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES
+             ${PROJECT_BINARY_DIR}/TestEnvironment.cmake)
+
 # ky_add_gtest(NAME <target> SOURCES <files...> LIBS <libraries...>)
 # One GoogleTest program whose cases CTest lists one by one.
 function(ky_add_gtest)
