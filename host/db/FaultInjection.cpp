@@ -61,6 +61,20 @@ std::string_view hostCallName(HostCall call) {
   return {};
 }
 
+std::string hostCallNames() {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    if (i > 0 && kNames[i].second == kNames[i - 1].second)
+      names.back() += " (" + std::string(kNames[i].first) + ")";
+    else
+      names.emplace_back(kNames[i].first);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+  return text;
+}
+
 void planFault(HostCall call, KyDbHandle handle, Qarn::ErrorStatus status, int callsToPass) {
   plan().push_back({call, handle, status, callsToPass});
 }

@@ -8,6 +8,7 @@
 // no call fails on purpose.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/db/KyDbObjectId.h"
@@ -40,6 +41,8 @@ enum class HostCall {
 // "getObjectForWrite", "getField", "setField", "copyField", "getEntityId".
 std::optional<HostCall> hostCallFromName(std::string_view name);
 std::string_view hostCallName(HostCall call);
+// Every name, for an error: "open, openForRead, ..., getName (name), ... or getEntityId".
+std::string hostCallNames();
 
 // The first `callsToPass` such calls succeed; the one after them fails.
 void planFault(HostCall call, KyDbHandle handle, Qarn::ErrorStatus status, int callsToPass = 0);

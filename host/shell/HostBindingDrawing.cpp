@@ -87,10 +87,7 @@ Problem HostBinding::editObject(std::uint64_t handle) {
 
 Problem HostBinding::planFault(std::string_view call, std::uint64_t handle, int status, int callsToPass) {
   auto hostCall = ky::db::hostCallFromName(call);
-  if (!hostCall)
-    return "a host call: open, openForRead, openForWrite, close, upgradeOpen, downgradeOpen, erase, "
-           "getName (name), getAt, newIterator, getObject, getObjectForRead, getObjectForWrite, getField, "
-           "setField, copyField or getEntityId";
+  if (!hostCall) return "a host call: " + ky::db::hostCallNames();
   ky::db::planFault(*hostCall, KyDbHandle(handle), static_cast<Qarn::ErrorStatus>(status), callsToPass);
   return {};
 }
