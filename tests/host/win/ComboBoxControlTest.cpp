@@ -70,13 +70,16 @@ TEST_F(ComboBoxControlTest, ItemDataFollowsItsEntry) {
 // A typed character chooses the next entry that starts with it, ignoring case and wrapping, and
 // tells the dialog as a choice does; a character no entry starts with changes nothing.
 TEST_F(ComboBoxControlTest, ATypedCharacterChoosesTheNextEntryStartingWithIt) {
+  m_combo.AddString(u"size");
   m_combo.SetCurSel(0);
   MessageLog log;
   SendMessage(item(kCombo), WM_CHAR, u'g', 0);
   EXPECT_EQ(m_combo.GetCurSel(), 2);
   EXPECT_TRUE(ExpectSequence(log, {{WM_COMMAND, kDialog, CBN_SELCHANGE, kCombo}}, "a typed g"));
   SendMessage(item(kCombo), WM_CHAR, u'S', 0);
-  EXPECT_EQ(m_combo.GetCurSel(), 0);
+  EXPECT_EQ(m_combo.GetCurSel(), 3) << "the next entry with an s, not the first";
+  SendMessage(item(kCombo), WM_CHAR, u'S', 0);
+  EXPECT_EQ(m_combo.GetCurSel(), 0) << "past the last, the first";
   log.clear();
   SendMessage(item(kCombo), WM_CHAR, u'x', 0);
   EXPECT_EQ(m_combo.GetCurSel(), 0);
