@@ -121,10 +121,9 @@ TEST(AsciiTagReaderTest, ReadingInPiecesGivesWhatReadingInOneGives) {
 // A big file's bytes go back to the system as its pieces are read, so that they are never held
 // beside all its groups; bytes a caller keeps are left alone.
 TEST(AsciiTagReaderTest, GivesBackTheBytesOfAReadFileOnlyWhenAsked) {
-  std::string drawing;
-  for (const std::string& candidate : asciiDrawings())
-    if (candidate.size() > drawing.size()) drawing = candidate;
-  ASSERT_GT(drawing.size(), std::size_t{256} << 10);
+  std::string drawing = test::dxfText({{0, "SECTION"}, {2, "ENTITIES"}});
+  while (drawing.size() < std::size_t{1} << 20) drawing += test::dxfText({{0, "LINE"}, {8, "0"}, {10, "1.5"}});
+  drawing += test::dxfFile({{0, "ENDSEC"}});
   std::string kept = drawing;
   ASSERT_TRUE(readAsciiTagsInParallel(kept, 4));
   EXPECT_EQ(kept, drawing);
