@@ -143,9 +143,10 @@ std::vector<const Record*> withoutApplications(const std::vector<Record>& record
 
 void compareUnhandled(const Records& before, const Records& after, std::vector<std::string>& out) {
   for (const Record& record : before.withoutHandle) {
+    if (record.type != "APPID") continue;
     bool kept = std::any_of(after.withoutHandle.begin(), after.withoutHandle.end(),
                             [&](const Record& now) { return now.body == record.body; });
-    if (record.type == "APPID" && !kept) out.push_back("the APPID record " + record.body + " changed or was removed");
+    if (!kept) out.push_back("the APPID record " + record.body + " changed or was removed");
   }
   std::vector<const Record*> old = withoutApplications(before.withoutHandle);
   std::vector<const Record*> now = withoutApplications(after.withoutHandle);
