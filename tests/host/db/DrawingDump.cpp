@@ -12,6 +12,7 @@ std::string handleOf(KyDbObjectId id) { return id.isNull() ? "-" : id.handle().t
 template <class Triple>
 std::string triple(const Triple& v) {
   std::ostringstream out;
+  out.precision(17);
   out << v.x << "," << v.y << "," << v.z;
   return out.str();
 }
@@ -30,11 +31,10 @@ void dumpEntity(std::ostream& out, const KyDbEntity& e) {
 }
 
 void dumpText(std::ostream& out, const KyDbText& t) {
-  out << " text=" << utf8(t.textStringConst()) << " pos=" << t.position().x << "," << t.position().y
-      << " align=" << t.alignmentPoint().x << "," << t.alignmentPoint().y << " h=" << t.height()
-      << " rot=" << t.rotation() << " obl=" << t.oblique() << " wf=" << t.widthFactor()
-      << " style=" << handleOf(t.textStyle()) << " modes=" << t.horizontalMode() << t.verticalMode()
-      << " mirror=" << t.isMirroredInX() << t.isMirroredInY();
+  out << " text=" << utf8(t.textStringConst()) << " pos=" << triple(t.position())
+      << " align=" << triple(t.alignmentPoint()) << " h=" << t.height() << " rot=" << t.rotation()
+      << " obl=" << t.oblique() << " wf=" << t.widthFactor() << " style=" << handleOf(t.textStyle())
+      << " modes=" << t.horizontalMode() << t.verticalMode() << " mirror=" << t.isMirroredInX() << t.isMirroredInY();
 }
 
 void dumpMText(std::ostream& out, const KyDbMText& m) {
@@ -80,6 +80,8 @@ void dumpKind(std::ostream& out, const KyDbObject& object) {
 
 std::string dumpDrawing(KyDbDatabase& database) {
   std::ostringstream out;
+  // Every digit, so that a rollback that brings back a number nearly as it was shows.
+  out.precision(17);
   for (std::uint64_t handle = 1; handle < database.handseed().value(); ++handle) {
     KyDbObjectId id;
     if (database.getKyDbObjectId(id, false, KyDbHandle(handle)) != Qarn::eOk || !id.isValid()) continue;

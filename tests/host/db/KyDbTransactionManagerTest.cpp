@@ -112,8 +112,8 @@ TEST_F(TransactionTest, AbortBringsBackTheErasedFlagExtensionDataAndDictionary) 
   ASSERT_EQ(attribute->setField(u"TEXT", field), Qarn::eOk);
   field->close();
   ASSERT_EQ(attribute->erase(), Qarn::eOk);
-  attribute->close();
   KyDbObjectId dictionary = attribute->extensionDictionary();
+  attribute->close();
   ASSERT_FALSE(dictionary.isNull());
   std::string before = dumpDrawing(db());
 
@@ -129,8 +129,10 @@ TEST_F(TransactionTest, AbortBringsBackTheErasedFlagExtensionDataAndDictionary) 
 
   ASSERT_EQ(transactions().abortTransaction(), Qarn::eOk);
   EXPECT_TRUE(m_attributes[1].isErased());
-  EXPECT_EQ(attribute->xData().size(), 2u);
+  ASSERT_EQ(kydbOpenObject(attribute, m_attributes[1], KyDb::kForRead, true), Qarn::eOk);
+  EXPECT_EQ(attribute->xData(), (RawTags{{1001, "APP"}, {1000, "kept"}}));
   EXPECT_EQ(attribute->extensionDictionary(), dictionary);
+  attribute->close();
   EXPECT_EQ(dumpDrawing(db()), before);
 }
 
