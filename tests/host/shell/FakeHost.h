@@ -60,6 +60,7 @@ class FakeHost : public HostServices {
     return call("open " + std::string(path));
   }
   Problem saveDrawing(std::string_view path, SaveAs encoding) override {
+    if (path == "unwritable.dxf") return "a file that can be written (unwritable.dxf: permission denied)";
     const char* suffix = encoding == SaveAs::Ascii ? " ascii" : encoding == SaveAs::Binary ? " binary" : "";
     modified = false;
     return call("save " + std::string(path) + suffix);

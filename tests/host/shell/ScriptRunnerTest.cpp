@@ -188,6 +188,25 @@ TEST(ScriptRunner, AsksBeforeUnsavedChangesAreLost) {
   }
 }
 
+// A save given as the answer that fails says why, keeps the changes and asks again: going on would
+// lose what the save could not keep.
+TEST(ScriptRunner, AFailedSaveAtTheQuestionAsksAgain) {
+  FakeHost host;
+  host.modified = true;
+  std::istringstream in("quit\nsave unwritable.dxf\nno\n");
+  StreamLineReader reader(in, "terminal");
+  std::ostringstream out, err;
+  ScriptRunner runner(reader, host, out, err, OnFailure::Continue, Echo::None);
+  runner.setUnsavedChanges(UnsavedChanges::Ask);
+  host.source = &runner;
+  EXPECT_EQ(runner.run(), RunStatus::ScriptError);
+  EXPECT_NE(err.str().find("unwritable.dxf: permission denied"), std::string::npos) << err.str();
+  EXPECT_TRUE(host.modified);
+  std::size_t questions = 0;
+  for (std::size_t at = 0; (at = out.str().find("and lose them?", at)) != std::string::npos; ++at) ++questions;
+  EXPECT_EQ(questions, 3u) << out.str();
+}
+
 // Typing that takes longer than the dialog's next timer lets the timer fire before the line.
 class SlowTyping final : public LineReader {
  public:
