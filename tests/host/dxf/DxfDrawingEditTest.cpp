@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace ky::dxf {
 namespace {
 
@@ -19,15 +21,24 @@ struct Edit {
   std::string valueInFile;
 };
 
+// Opens the attribute with this tag for write, changes it and closes it.
+void editAttribute(KyDbDatabase& database, const std::u16string& tag,
+                   const std::function<void(KyDbAttribute&)>& change) {
+  KyDbAttribute* attribute = nullptr;
+  ASSERT_EQ(kydbOpenObject(attribute, test::findAttribute(database, tag), KyDb::kForWrite), Qarn::eOk)
+      << "no " << toUtf8(tag);
+  change(*attribute);
+  attribute->close();
+}
+
 void editTitle(KyDbDatabase& database, const std::u16string& value) {
-  KyDbAttribute* title = nullptr;
-  ASSERT_EQ(kydbOpenObject(title, test::findAttribute(database, u"TITLE"), KyDb::kForWrite), Qarn::eOk);
-  title->setTextString(value.c_str());
-  title->setHeight(5.0);
-  title->setLayer(u"0");
-  title->setColorIndex(3);
-  title->setLineWeight(KyDb::kLnWt050);
-  title->close();
+  editAttribute(database, u"TITLE", [&](KyDbAttribute& title) {
+    title.setTextString(value.c_str());
+    title.setHeight(5.0);
+    title.setLayer(u"0");
+    title.setColorIndex(3);
+    title.setLineWeight(KyDb::kLnWt050);
+  });
 }
 
 // The saved file's ATTRIB with this tag: its groups, found the way other programs find them.
@@ -80,12 +91,11 @@ TEST(DxfDrawingEditTest, TextPointsAreWrittenInTheTextsOwnPlane) {
   DxfResult<std::unique_ptr<KyDbDatabase>> database =
       readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
   ASSERT_TRUE(database) << database.error().text();
-  KyDbObjectId titleId = test::findAttribute(*database.value(), u"TITLE");
-  KyDbAttribute* title = nullptr;
-  ASSERT_EQ(kydbOpenObject(title, titleId, KyDb::kForWrite), Qarn::eOk);
-  KyGePoint3d world = title->position();
-  title->setNormal({0.0, 0.0, -1.0});
-  title->close();
+  KyGePoint3d world;
+  editAttribute(*database.value(), u"TITLE", [&](KyDbAttribute& title) {
+    world = title.position();
+    title.setNormal({0.0, 0.0, -1.0});
+  });
   std::string saved = writeDxfDrawing(*database.value());
 
   std::optional<Point3> inFile = readPoint(savedAttribute(saved, "TITLE"), Field::Position);
@@ -93,6 +103,7 @@ TEST(DxfDrawingEditTest, TextPointsAreWrittenInTheTextsOwnPlane) {
   EXPECT_EQ(*inFile, (Point3{-world.x, world.y, -world.z}));
   DxfResult<std::unique_ptr<KyDbDatabase>> reread = readDxfDrawing(saved);
   ASSERT_TRUE(reread) << reread.error().text();
+  KyDbAttribute* title = nullptr;
   ASSERT_EQ(kydbOpenObject(title, test::findAttribute(*reread.value(), u"TITLE"), KyDb::kForRead), Qarn::eOk);
   EXPECT_EQ(title->position(), world);
   title->close();
@@ -102,19 +113,17 @@ TEST(DxfDrawingEditTest, MultiLineValuesPlotStylesAndKeptDataSurviveAnEdit) {
   DxfResult<std::unique_ptr<KyDbDatabase>> database =
       readDxfDrawing(test::readBytes(test::fixturePath("r2018_features.dxf")));
   ASSERT_TRUE(database) << database.error().text();
-  KyDbAttribute* notes = nullptr;
-  ASSERT_EQ(kydbOpenObject(notes, test::findAttribute(*database.value(), u"NOTES"), KyDb::kForWrite), Qarn::eOk);
-  ASSERT_TRUE(notes->isMTextAttribute());
-  std::unique_ptr<KyDbMText> mtext(notes->getMTextAttribute());
-  mtext->setContents(u"one\\Ptwo");
-  EXPECT_EQ(notes->setMTextAttribute(mtext.get()), Qarn::eOk);
-  notes->close();
+  editAttribute(*database.value(), u"NOTES", [](KyDbAttribute& notes) {
+    ASSERT_TRUE(notes.isMTextAttribute());
+    std::unique_ptr<KyDbMText> mtext(notes.getMTextAttribute());
+    mtext->setContents(u"one\\Ptwo");
+    EXPECT_EQ(notes.setMTextAttribute(mtext.get()), Qarn::eOk);
+  });
   editTitle(*database.value(), u"x");
-  KyDbAttribute* title = nullptr;
-  ASSERT_EQ(kydbOpenObject(title, test::findAttribute(*database.value(), u"TITLE"), KyDb::kForWrite), Qarn::eOk);
-  title->setAnnotativeFlag(true);
-  title->setPlotStyleName(u"Normal");
-  title->close();
+  editAttribute(*database.value(), u"TITLE", [](KyDbAttribute& title) {
+    title.setAnnotativeFlag(true);
+    title.setPlotStyleName(u"Normal");
+  });
   std::string saved = writeDxfDrawing(*database.value());
 
   TagList savedNotes = savedAttribute(saved, "NOTES");
@@ -160,13 +169,12 @@ TEST(DxfDrawingEditTest, AMultiLineValueIsWrittenToTheAttributesOwnTextAsTheFile
     data.replace(data.find(ownText), ownText.size(), std::string("  1\n") + c.inFile + "\n100\nAcDbAttribute\n");
     DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data);
     ASSERT_TRUE(database) << database.error().text();
-    KyDbAttribute* notes = nullptr;
-    ASSERT_EQ(kydbOpenObject(notes, test::findAttribute(*database.value(), u"NOTES"), KyDb::kForWrite), Qarn::eOk);
-    std::unique_ptr<KyDbMText> mtext(notes->getMTextAttribute());
-    mtext->setContents(c.contents);
-    EXPECT_EQ(notes->setMTextAttribute(mtext.get()), Qarn::eOk);
-    notes->setColorIndex(3);
-    notes->close();
+    editAttribute(*database.value(), u"NOTES", [&](KyDbAttribute& notes) {
+      std::unique_ptr<KyDbMText> mtext(notes.getMTextAttribute());
+      mtext->setContents(c.contents);
+      EXPECT_EQ(notes.setMTextAttribute(mtext.get()), Qarn::eOk);
+      notes.setColorIndex(3);
+    });
     TagList saved = savedAttribute(writeDxfDrawing(*database.value()), "NOTES");
     EXPECT_EQ(readText(saved, Field::Text).value_or("(none)"), c.written) << c.inFile;
     EXPECT_EQ(readInteger(saved, Field::ColorIndex), 3) << c.inFile;
@@ -218,10 +226,9 @@ TEST(DxfDrawingEditTest, PlotStyleTypesAreReadAndWrittenWithTheirHandles) {
   DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(fixture);
   ASSERT_TRUE(database) << database.error().text();
   for (const auto& write : writes) {
-    KyDbAttribute* shade = nullptr;
-    ASSERT_EQ(kydbOpenObject(shade, test::findAttribute(*database.value(), u"SHADE"), KyDb::kForWrite), Qarn::eOk);
-    shade->setPlotStyleName(write.name.c_str());
-    shade->close();
+    SCOPED_TRACE(toUtf8(write.name));
+    editAttribute(*database.value(), u"SHADE",
+                  [&](KyDbAttribute& shade) { shade.setPlotStyleName(write.name.c_str()); });
     std::string saved = writeDxfDrawing(*database.value());
     TagList groups = savedAttribute(saved, "SHADE");
     EXPECT_EQ(readText(groups, Field::PlotStyleType), write.type);
@@ -234,10 +241,7 @@ TEST(DxfDrawingEditTest, PlotStyleTypesAreReadAndWrittenWithTheirHandles) {
   // A ByLayer entity of a file without the type gets none: the handle alone goes.
   DxfResult<std::unique_ptr<KyDbDatabase>> plain = readDxfDrawing(fixture);
   ASSERT_TRUE(plain) << plain.error().text();
-  KyDbAttribute* shade = nullptr;
-  ASSERT_EQ(kydbOpenObject(shade, test::findAttribute(*plain.value(), u"SHADE"), KyDb::kForWrite), Qarn::eOk);
-  shade->setPlotStyleName(u"ByLayer");
-  shade->close();
+  editAttribute(*plain.value(), u"SHADE", [](KyDbAttribute& shade) { shade.setPlotStyleName(u"ByLayer"); });
   TagList groups = savedAttribute(writeDxfDrawing(*plain.value()), "SHADE");
   EXPECT_FALSE(readText(groups, Field::PlotStyleType));
   EXPECT_FALSE(readText(groups, Field::PlotStyle));
@@ -286,10 +290,9 @@ TEST(DxfDrawingEditTest, AnAttributeMadeAnnotativeRegistersItsApplication) {
     DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(test.data);
     ASSERT_TRUE(database) << database.error().text();
     for (int time = 0; time < 2; ++time) {
-      KyDbAttribute* title = nullptr;
-      ASSERT_EQ(kydbOpenObject(title, test::findAttribute(*database.value(), u"TITLE"), KyDb::kForWrite), Qarn::eOk);
-      EXPECT_EQ(KyDbAnnotativeObjectPE::instance()->setAnnotative(title, true), Qarn::eOk);
-      title->close();
+      editAttribute(*database.value(), u"TITLE", [](KyDbAttribute& title) {
+        EXPECT_EQ(KyDbAnnotativeObjectPE::instance()->setAnnotative(&title, true), Qarn::eOk);
+      });
     }
     std::string saved = writeDxfDrawing(*database.value());
     EXPECT_EQ(applicationsOf(saved), test.applications);
