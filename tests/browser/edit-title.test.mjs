@@ -57,6 +57,29 @@ async function assertNoErrors() {
   assert.deepEqual(session.problems, []);
 }
 
+// Types a new value into the value box, which shows in the drawing after the box's delay.
+async function typeValue(value) {
+  await clickDialog(valueBox);
+  await session.page.keyboard.press('Control+A');
+  await session.page.keyboard.type(value);
+  await drawingShows((svg) => svg.includes(`>${value}<`), `the typed value ${value}`);
+}
+
+// Sends a line and waits until the log's last line, the page's echo of it, begins with `echo`:
+// an earlier line like it does not end the wait.
+async function send(line, echo = line) {
+  await command(session.page, line);
+  await waitFor(session.page, echo, (e) => [...document.querySelectorAll('#log li.line')].at(-1)?.textContent.startsWith(e), echo);
+}
+
+// Escape ends the dialog, whose last lines in the log are these, without an error.
+async function escapeEnds(lastLines) {
+  await session.page.keyboard.press('Escape');
+  await waitForWaiting('nothing');
+  assert.deepEqual((await logTexts(session.page, 'line')).slice(-lastLines.length), lastLines);
+  await assertNoErrors();
+}
+
 before(async () => {
   where = folderWith(sample);
   server = await startServer(where.drawing);
@@ -75,17 +98,14 @@ test('a double click on an attribute opens the editor, and a typed value reaches
   await page.mouse.dblclick(title.x, title.y);
   await dialogShown();
 
-  await clickDialog(valueBox);
-  await page.keyboard.press('Control+A');
-  await page.keyboard.type('Site plan, phase 2');
-  await drawingShows((svg) => svg.includes('>Site plan, phase 2<'), 'the new value in the drawing');
+  await typeValue('Site plan, phase 2');
   if (docsDir) await page.screenshot({ path: join(docsDir, 'browser-dialog.png') });
   await command(page, 'expect focus att:1029');
 
   await clickDialog(okButton);
   await waitForWaiting('nothing');
-  await command(page, 'save edited.dxf');
-  await waitFor(page, 'the save', () => [...document.querySelectorAll('#log li.line')].some((li) => li.textContent.startsWith('save')));
+  // The page echoes a save with the whole path.
+  await send('save edited.dxf', 'save ');
   await command(page, 'expect entity 101 value "Site plan, phase 2"');
   await waitForWaiting('nothing');
   await assertNoErrors();
@@ -102,10 +122,7 @@ test('EATTEDIT and a click on the block answer the pick, and Cancel leaves the d
   const title = await screenPoint(page, titleCentre().x, titleCentre().y);
   await page.mouse.click(title.x, title.y);
   await dialogShown();
-  await clickDialog(valueBox);
-  await page.keyboard.press('Control+A');
-  await page.keyboard.type('Not kept');
-  await drawingShows((svg) => svg.includes('>Not kept<'), 'the typed value in the drawing');
+  await typeValue('Not kept');
   await clickDialog(cancelButton);
   await waitForWaiting('nothing');
   await drawingShows((svg) => svg.includes('>Site plan, phase 2<') && !svg.includes('Not kept'), 'the value as it was');
@@ -126,36 +143,26 @@ test('Escape on the page gives up a pick, of Edit attributes and of the dialog\'
   await waitFor(page, 'the drawing without the hidden dialog over it', () => document.getElementById('dialog-panel').hidden);
   await page.keyboard.press('Escape');
   await dialogShown('the dialog again');
-  await page.keyboard.press('Escape');
-  await waitForWaiting('nothing');
-  assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click 1032', 'escape', 'key ESC']);
-  await assertNoErrors();
+  await escapeEnds(['click 1032', 'escape', 'key ESC']);
 });
 
 test('a message box takes the keys: Escape answers its Cancel, and the dialog has the keys again', async () => {
   const page = session.page;
   await command(page, 'edit 101');
   await dialogShown();
-  await clickDialog(valueBox);
-  await page.keyboard.press('Control+A');
-  await page.keyboard.type('Asked about');
-  await drawingShows((svg) => svg.includes('>Asked about<'), 'the typed value in the drawing');
+  await typeValue('Asked about');
   await clickDialog(selectBlockButton);
   await waitForWaiting('message box');
   await page.keyboard.press('Escape');
   await waitForWaiting('dialog');
-  await page.keyboard.press('Escape');
-  await waitForWaiting('nothing');
-  assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click 1032', 'answer cancel', 'key ESC']);
-  await assertNoErrors();
+  await escapeEnds(['click 1032', 'answer cancel', 'key ESC']);
 });
 
 test('the multi-line editor opens on the page with the contents, and OK or Escape ends it', async () => {
   const page = session.page;
   await command(page, 'edit 106');
   await dialogShown();
-  await command(page, 'choose att:1001 "NOTES"');
-  await waitFor(page, 'the row', () => [...document.querySelectorAll('#log li.line')].some((li) => li.textContent.startsWith('choose')));
+  await send('choose att:1001 "NOTES"');
   await clickDialog(multiLineButton);
   await waitForWaiting('multi-line editor');
   await waitFor(page, 'the editor', () => !document.getElementById('mtext-editor').hidden);
@@ -169,10 +176,7 @@ test('the multi-line editor opens on the page with the contents, and OK or Escap
   await waitForWaiting('multi-line editor');
   await page.keyboard.press('Escape');
   await dialogShown('the dialog again');
-  await page.keyboard.press('Escape');
-  await waitForWaiting('nothing');
-  assert.deepEqual((await logTexts(page, 'line')).slice(-3), ['click att:1033', 'mtext cancel', 'key ESC']);
-  await assertNoErrors();
+  await escapeEnds(['click att:1033', 'mtext cancel', 'key ESC']);
 });
 
 test('a line that would leave the drawing\'s folder is refused with a reason, and nothing is written', async () => {
