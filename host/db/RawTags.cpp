@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <new>
 #include <vector>
@@ -15,10 +16,15 @@ namespace ky::db {
 
 namespace {
 
-// A value most records repeat takes this marker and its place in kCommonValues; any other value
-// its length, in one byte below the marker, else kLongLength and four bytes, then its bytes.
+// A value most records repeat takes this marker and its place in kCommonValues, a derived group
+// its marker and spelling; any other value its length, in one byte below the markers, else
+// kLongLength and four bytes, then its bytes.
+constexpr unsigned char kDerivedValue = 0xFD;
 constexpr unsigned char kCommonValue = 0xFE;
 constexpr unsigned char kLongLength = 0xFF;
+
+// The count of a shared list's users stands before its header.
+constexpr std::size_t kUsersSize = sizeof(std::atomic<std::uint32_t>);
 
 // Record types, subclass markers and the names of defaults: each record repeats a few of them, and
 // a drawing holds millions of records.
@@ -167,15 +173,16 @@ int commonValueIndex(std::string_view value) {
   return -1;
 }
 
-std::size_t packedSizeOf(std::int16_t code, std::string_view value, int common) {
-  if (common >= 0) return packedCodeSize(code) + 2;
-  return packedCodeSize(code) + (value.size() < kCommonValue ? 1 : 1 + sizeof(std::uint32_t)) + value.size();
+std::size_t packedSizeOf(std::int16_t code, const RawTag& tag, int common) {
+  if (common >= 0 || tag.derived) return packedCodeSize(code) + 2;
+  return packedCodeSize(code) + (tag.value.size() < kDerivedValue ? 1 : 1 + sizeof(std::uint32_t)) + tag.value.size();
 }
 
-// The bytes of the group at `at` after its code: its length and value, or a common value's place.
+// The bytes of the group at `at` after its code: its length and value, a common value's place or
+// a derived group's spelling.
 std::size_t packedValueSize(const char* at) {
   auto marker = static_cast<unsigned char>(*at);
-  if (marker == kCommonValue) return 2;
+  if (marker == kCommonValue || marker == kDerivedValue) return 2;
   if (marker != kLongLength) return 1 + marker;
   std::uint32_t length = 0;
   std::memcpy(&length, at + 1, sizeof length);
@@ -189,6 +196,7 @@ RawTag RawTags::const_iterator::operator*() const {
   std::int16_t code = readCode(at);
   auto marker = static_cast<unsigned char>(*at++);
   if (marker == kCommonValue) return RawTag{code, kCommonValues[static_cast<unsigned char>(*at)]};
+  if (marker == kDerivedValue) return RawTag{code, {}, true, static_cast<std::uint8_t>(*at)};
   std::uint32_t length = marker;
   if (length == kLongLength) {
     std::memcpy(&length, at, sizeof length);
@@ -212,10 +220,15 @@ RawTags::RawTags(std::initializer_list<RawTag> tags) {
 
 RawTags::RawTags(const RawTags& other) {
   if (other.empty()) return;
+  if (other.header().shared) {
+    other.users().fetch_add(1, std::memory_order_relaxed);
+    m_buffer = other.m_buffer;
+    return;
+  }
   const std::uint32_t size = other.header().size;
   m_buffer = static_cast<char*>(allocateInSlab(sizeof(Header) + size));
   if (m_buffer)
-    header() = Header{0, 1, 0};
+    header() = Header{0, 1, 0, 0};
   else
     reserve(size);
   std::memcpy(m_buffer + sizeof(Header), other.bytes(), size);
@@ -225,22 +238,58 @@ RawTags::RawTags(const RawTags& other) {
 
 RawTags::~RawTags() { freeBuffer(); }
 
+std::atomic<std::uint32_t>& RawTags::users() const {
+  return *reinterpret_cast<std::atomic<std::uint32_t>*>(m_buffer - kUsersSize);
+}
+
 void RawTags::freeBuffer() noexcept {
   if (!m_buffer) return;
-  if (header().inSlab)
+  if (header().shared) {
+    if (users().fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      users().~atomic();
+      if (header().inSlab)
+        freeInSlab(m_buffer - kUsersSize);
+      else
+        std::free(m_buffer - kUsersSize);
+    }
+  } else if (header().inSlab) {
     freeInSlab(m_buffer);
-  else
+  } else {
     std::free(m_buffer);
+  }
+  m_buffer = nullptr;
+}
+
+RawTags RawTags::shared() const {
+  RawTags copy;
+  if (empty()) return copy;
+  if (header().shared) return *this;
+  const std::uint32_t size = header().size;
+  auto* block = static_cast<char*>(allocateInSlab(kUsersSize + sizeof(Header) + size));
+  const std::uint32_t inSlab = block ? 1 : 0;
+  if (!block) block = static_cast<char*>(std::malloc(kUsersSize + sizeof(Header) + size));
+  if (!block) throw std::bad_alloc();
+  new (block) std::atomic<std::uint32_t>(1);
+  copy.m_buffer = block + kUsersSize;
+  copy.header() = Header{header().count, inSlab, 1, size};
+  std::memcpy(copy.m_buffer + sizeof(Header), bytes(), size);
+  return copy;
 }
 
 bool RawTags::operator==(const RawTags& other) const { return size() == other.size() && packed() == other.packed(); }
 
+std::size_t RawTags::hash() const { return std::hash<std::string_view>()(packed()); }
+
 std::size_t RawTags::packedSize(const RawTag& tag) {
-  return packedSizeOf(static_cast<std::int16_t>(tag.code), tag.value, commonValueIndex(tag.value));
+  return packedSizeOf(static_cast<std::int16_t>(tag.code), tag, tag.derived ? -1 : commonValueIndex(tag.value));
 }
 
 void RawTags::clear() {
   if (!m_buffer) return;
+  if (header().shared) {
+    freeBuffer();
+    return;
+  }
   header().count = 0;
   header().size = 0;
 }
@@ -252,32 +301,32 @@ void RawTags::reserve(std::size_t bytes) {
   // Groups of one object never reach 4 GiB; the header's fields say so.
   if (bytes > UINT32_MAX - sizeof(Header)) throw std::bad_alloc();
   char* grown = nullptr;
-  if (m_buffer && header().inSlab) {
+  if (m_buffer && (header().inSlab || header().shared)) {
     grown = static_cast<char*>(std::malloc(sizeof(Header) + bytes));
     if (!grown) throw std::bad_alloc();
     std::memcpy(grown + sizeof(Header), m_buffer + sizeof(Header), size);
-    freeInSlab(m_buffer);
+    freeBuffer();
   } else {
     grown = static_cast<char*>(std::realloc(m_buffer, sizeof(Header) + bytes));
     if (!grown) throw std::bad_alloc();
   }
   m_buffer = grown;
-  header() = Header{static_cast<std::uint32_t>(count), 0, static_cast<std::uint32_t>(size)};
+  header() = Header{static_cast<std::uint32_t>(count), 0, 0, static_cast<std::uint32_t>(size)};
 }
 
-// The heap knows what its buffer holds, and a slab's list has no room to spare: a list kept with
-// an object spends no bytes on its capacity.
+// The heap knows what its buffer holds, and a slab's or a shared list has no room to spare: a
+// list kept with an object spends no bytes on its capacity.
 std::size_t RawTags::capacity() const {
   if (!m_buffer) return 0;
-  return header().inSlab ? header().size : ::malloc_usable_size(m_buffer) - sizeof(Header);
+  return header().inSlab || header().shared ? header().size : ::malloc_usable_size(m_buffer) - sizeof(Header);
 }
 
 void RawTags::push_back(const RawTag& tag) {
   std::size_t size = m_buffer ? header().size : 0;
   std::size_t capacity = this->capacity();
-  const int common = commonValueIndex(tag.value);
+  const int common = tag.derived ? -1 : commonValueIndex(tag.value);
   auto code = static_cast<std::int16_t>(tag.code);
-  std::size_t needed = packedSizeOf(code, tag.value, common);
+  std::size_t needed = packedSizeOf(code, tag, common);
   if (size + needed > capacity) reserve(std::max(size + needed, capacity * 2));
   char* at = m_buffer + sizeof(Header) + size;
   const unsigned char codeMarker = codeByte(code);
@@ -286,10 +335,13 @@ void RawTags::push_back(const RawTag& tag) {
     std::memcpy(at, &code, sizeof code);
     at += sizeof code;
   }
-  if (common >= 0) {
+  if (tag.derived) {
+    *at++ = static_cast<char>(kDerivedValue);
+    *at = static_cast<char>(tag.spelling);
+  } else if (common >= 0) {
     *at++ = static_cast<char>(kCommonValue);
     *at = static_cast<char>(common);
-  } else if (tag.value.size() < kCommonValue) {
+  } else if (tag.value.size() < kDerivedValue) {
     *at++ = static_cast<char>(tag.value.size());
     if (!tag.value.empty()) std::memcpy(at, tag.value.data(), tag.value.size());
   } else {

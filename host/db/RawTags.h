@@ -4,6 +4,7 @@
 // text, in order. The database stores, copies and rolls them back with their object; only the
 // file reader and writer give them meaning.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -14,10 +15,13 @@
 
 namespace ky::db {
 
-// One group, a view into the RawTags that holds it.
+// One group, a view into the RawTags that holds it. A derived group keeps no text: the file layer
+// writes it again from its object's value, spelled as `spelling` (a byte only it reads) says.
 struct RawTag {
   int code = 0;
-  std::string_view value;  // UTF-8, as the file had it
+  std::string_view value;  // UTF-8, as the file had it; empty when derived
+  bool derived = false;
+  std::uint8_t spelling = 0;
 
   bool operator==(const RawTag&) const = default;
 };
@@ -26,7 +30,7 @@ struct RawTag {
 // most records repeat (a record type, a subclass marker) its place in a list of them: a drawing
 // keeps tens of millions of short groups, which as strings of their own would cost several times
 // the file. Every object keeps two lists, mostly one of them empty, so an empty list is one null
-// pointer.
+// pointer. Lists that many records repeat whole (derived groups mostly) can share one buffer.
 class RawTags {
  public:
   class const_iterator {
@@ -66,8 +70,10 @@ class RawTags {
   // No groups, the buffer kept for the next ones. A copy takes only the bytes its groups need.
   void clear();
   void push_back(const RawTag& tag);
-  // The same groups with the value of the one at `index` replaced.
+  // The same groups with the value of the one at `index` replaced (no longer derived).
   RawTags withValueAt(std::size_t index, std::string_view value) const;
+  // A copy in a buffer that copies of it share, counting them, instead of copying its bytes.
+  RawTags shared() const;
 
   std::size_t size() const { return m_buffer ? header().count : 0; }
   bool empty() const { return size() == 0; }
@@ -76,17 +82,21 @@ class RawTags {
   const_iterator end() const { return const_iterator(bytes() + (m_buffer ? header().size : 0)); }
 
   bool operator==(const RawTags& other) const;
+  std::size_t hash() const;
 
  private:
   // The bytes a group takes, for reserving a buffer in one go.
   static std::size_t packedSize(const RawTag& tag);
 
-  // A list copied to be kept lies in a slab (see Slabs.h), one that grows on the heap.
+  // A list copied to be kept lies in a slab (see Slabs.h), one that grows on the heap; a shared
+  // one on the heap behind its count of users.
   struct Header {
-    std::uint32_t count : 31;
+    std::uint32_t count : 30;
     std::uint32_t inSlab : 1;
+    std::uint32_t shared : 1;
     std::uint32_t size;
   };
+  std::atomic<std::uint32_t>& users() const;
   std::size_t capacity() const;
   void freeBuffer() noexcept;
   const Header& header() const { return *reinterpret_cast<const Header*>(m_buffer); }

@@ -2,6 +2,7 @@
 
 #include "host/db/Slabs.h"
 #include "host/dxf/AnnotativeData.h"
+#include "host/dxf/DerivedGroups.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/GroupRelease.h"
 #include "host/dxf/Parallel.h"
@@ -14,16 +15,26 @@ namespace ky::dxf {
 // The groups are packed once, in a buffer each thread keeps for the next record unless it grew
 // big, and copied out at their size. Values held on the heap are freed from the file at once;
 // the record's type stays, since the load still tells records apart by it.
+namespace {
+
+void releaseHeapValues(std::span<Tag> tags) {
+  for (Tag& tag : tags) {
+    if (tag.code != 0 && tag.value.onHeap()) tag.value = TagValue();
+  }
+}
+
+}  // namespace
+
 db::RawTags takeRawTags(std::span<Tag> tags) {
   constexpr std::size_t kKeptPacking = std::size_t{64} << 10;
   thread_local db::RawTags packing;
   packing.clear();
   std::size_t bytes = 0;
-  for (Tag& tag : tags) {
+  for (const Tag& tag : tags) {
     bytes += tag.value.size();
-    packing.push_back(db::RawTag{tag.code, tag.value});
-    if (tag.code != 0 && tag.value.onHeap()) tag.value = TagValue();
+    packing.push_back(rawTagOf(tag));
   }
+  releaseHeapValues(tags);
   db::RawTags packed(packing);
   if (bytes > kKeptPacking) packing = db::RawTags();
   return packed;
@@ -46,13 +57,33 @@ ExtensionLink extensionLinkOf(std::span<const Tag> record) {
   return link;
 }
 
-void keepRecordTags(KyDbObject& object, std::span<Tag> record, std::size_t xdataBegin) {
+void keepRecordTags(KyDbObject& object, std::span<Tag> record, std::size_t xdataBegin,
+                    std::optional<db::RawTags> derived) {
   object.setXData(takeRawTags(record.subspan(xdataBegin)));
   if (annotativeIn(object.xData()).value_or(false)) {
     if (auto* entity = KyDbEntity::cast(&object)) entity->setAnnotativeFlag(true);
     if (auto* style = KyDbTextStyleTableRecord::cast(&object)) style->setAnnotative(true);
   }
-  object.setRawTags(takeRawTags(record.first(xdataBegin)));
+  if (derived) {
+    releaseHeapValues(record.first(xdataBegin));
+    object.setRawTags(std::move(*derived));
+  } else {
+    object.setRawTags(takeRawTags(record.first(xdataBegin)));
+  }
+}
+
+void keepFileHandle(KyDbObject& object, std::optional<KyDbHandle> fileHandle) {
+  if (!fileHandle || object.objectHandle() == *fileHandle) return;
+  const db::RawTags& tags = object.rawTags();
+  std::size_t index = 0;
+  for (db::RawTag tag : tags) {
+    if (tag.code == 100) return;
+    if (tag.code == 5) {
+      if (tag.derived) object.setRawTags(tags.withValueAt(index, fileHandle->text()));
+      return;
+    }
+    ++index;
+  }
 }
 
 DrawingLoader::DrawingLoader(DxfFile& file, DxfNotes* notes, std::optional<EntityPieces> pieces)
@@ -129,12 +160,17 @@ KyDbObjectId DrawingLoader::idOf(std::optional<KyDbHandle> handle) {
   return id;
 }
 
-std::optional<KyDbHandle> DrawingLoader::handleOf(Record record) {
-  int code = record.type() == "DIMSTYLE" ? 105 : 5;
-  for (std::size_t i = 1; i < record.tags.size() && record.tags[i].code != 100; ++i) {
-    if (record.tags[i].code == code) return handleIn(record.tags[i].value);
+std::optional<std::string_view> handleTextOf(std::span<const Tag> record) {
+  int code = recordType(record) == "DIMSTYLE" ? 105 : 5;
+  for (std::size_t i = 1; i < record.size() && record[i].code != 100; ++i) {
+    if (record[i].code == code) return trimBlanks(record[i].value);
   }
   return std::nullopt;
+}
+
+std::optional<KyDbHandle> DrawingLoader::handleOf(Record record) {
+  std::optional<std::string_view> text = handleTextOf(record.tags);
+  return text ? KyDbHandle::fromText(*text) : std::nullopt;
 }
 
 std::optional<KyDbHandle> ownerHandleOf(std::span<const Tag> record) {

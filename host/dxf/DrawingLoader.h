@@ -15,6 +15,8 @@ namespace ky::dxf {
 // How the entities of the ENTITIES section are read: in pieces of at least `records` records (a
 // piece ends where a new entity begins), on `threads` threads; the pieces enter the database on
 // the calling thread, in file order, each as soon as it is read.
+class DerivedGroups;
+
 struct EntityPieces {
   std::size_t threads = 1;
   std::size_t records = 2048;
@@ -85,7 +87,8 @@ class DrawingLoader {
                                      KyDbObjectId& previous);
   void preparePiece(std::span<const Record> records, std::size_t begin, std::size_t end, bool topLevel,
                     FileNames& names, PreparedBatch& batch) const;
-  PreparedEntity prepareEntity(Record record, bool asAttribute, bool topLevel, FileNames& names) const;
+  PreparedEntity prepareEntity(Record record, bool asAttribute, bool topLevel, FileNames& names, DerivedGroups& derived,
+                               std::optional<std::string_view> owner = std::nullopt) const;
   std::optional<DxfError> loadEntity(std::span<const Record> records, PreparedBatch& batch, std::size_t& next,
                                      KyDbObjectId block);
   std::optional<DxfError> loadAttributes(KyDbBlockReference& reference, Record owner, std::span<const Record> records,
@@ -149,8 +152,13 @@ struct ExtensionLink {
 };
 ExtensionLink extensionLinkOf(std::span<const Tag> record);
 // The groups an object keeps, moved out of the record: the extension data apart, the rest as
-// raw tags; an annotative entity or text style is marked so.
-void keepRecordTags(KyDbObject& object, std::span<Tag> record, std::size_t xdataBegin);
+// raw tags, or `derived` in their place (see DerivedGroups.h); an annotative entity or text style
+// is marked so.
+void keepRecordTags(KyDbObject& object, std::span<Tag> record, std::size_t xdataBegin,
+                    std::optional<db::RawTags> derived = std::nullopt);
+// A derived handle stands for the object's own: where the database gave the object another than
+// the file's (taken already, or zero), the file's text comes back.
+void keepFileHandle(KyDbObject& object, std::optional<KyDbHandle> fileHandle);
 
 // The entity a record of this type becomes (an unknown one for a type the database does not
 // model); not yet in the database.
@@ -169,6 +177,9 @@ bool hasNamedLinetype(const KyDbEntity& entity, const RecordFields& fields, File
 // The style of a text without a style group: for a multi-line attribute the style of the text it
 // embeds, which is what shows; else the format's default, "Standard".
 std::string_view defaultTextStyle(const RecordFields& fields);
+
+// The text of a record's handle, blanks apart.
+std::optional<std::string_view> handleTextOf(std::span<const Tag> record);
 
 // The groups as the database keeps them, their values moved out of the file.
 db::RawTags takeRawTags(std::span<Tag> tags);

@@ -181,6 +181,7 @@ std::optional<DxfError> DrawingLoader::loadEntity(std::span<const Record> record
   if (status != Qarn::eOk)
     return errorAt(record, "cannot be added to its block: " + toUtf8(qarnErrorStatusText(status)));
   prepared.entity.release();
+  keepFileHandle(*entity, prepared.handle);
   if (prepared.incomplete) m_entitiesToComplete.push_back(id);
   std::optional<DxfError> error;
   if (auto* reference = KyDbBlockReference::cast(entity)) {
@@ -212,6 +213,7 @@ std::optional<DxfError> DrawingLoader::loadAttributes(KyDbBlockReference& refere
     if (status != Qarn::eOk)
       return errorAt(records[next], "cannot be added to its block reference: " + toUtf8(qarnErrorStatusText(status)));
     prepared.entity.release();
+    keepFileHandle(*attribute, prepared.handle);
     if (prepared.incomplete) m_entitiesToComplete.push_back(id);
     if (prepared.extensionDictionary) attribute->setExtensionDictionary(idOf(prepared.extensionDictionary));
     attribute->close();

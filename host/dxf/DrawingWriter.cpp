@@ -48,11 +48,17 @@ const std::vector<db::RawSection>& newDrawingSections() {
 TagList tagsOf(const db::RawTags& raw) {
   TagList tags;
   tags.reserve(raw.size());
-  for (db::RawTag tag : raw) tags.push_back(Tag{tag.code, tag.value});
+  for (db::RawTag tag : raw)
+    tags.push_back(Tag{tag.code, tag.derived ? TagValue::derived(tag.spelling) : TagValue(tag.value)});
   return tags;
 }
 
-std::string fileText(std::u16string_view text) { return encodeCarets(toUtf8(text)); }
+// Printable ASCII without carets is its own file text, which most values are.
+std::string fileText(std::u16string_view text) {
+  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x20 && c < 0x7F && c != u'^'; }))
+    return std::string(text.begin(), text.end());
+  return encodeCarets(toUtf8(text));
+}
 
 DrawingWriter::DrawingWriter(const KyDbDatabase& database, Encoding encoding)
     : m_database(database),
@@ -240,7 +246,7 @@ std::string DrawingWriter::handleOf(KyDbObjectId id) {
   std::string handle = id.handle().text();
   KyDbObject* object = nullptr;
   if (kydbOpenKyDbObject(object, id, KyDb::kForRead, true) == Qarn::eOk) {
-    if (!object->rawTags().empty()) handle = keptHandle(object->rawTags()).value_or("0");
+    if (!object->rawTags().empty()) handle = keptHandle(*object).value_or("0");
     object->close();
   }
   return m_handles.emplace(id.slot(), handle).first->second;
@@ -255,11 +261,15 @@ std::string DrawingWriter::newHandle() {
   return formatHandle(m_nextHandle++);
 }
 
-std::optional<std::string> keptHandle(const db::RawTags& tags) {
+std::optional<std::string> keptHandle(const KyDbObject& object) {
+  const db::RawTags& tags = object.rawTags();
   if (tags.empty()) return std::nullopt;
   int code = trimBlanks(tags.front().value) == "DIMSTYLE" ? 105 : 5;
   for (auto tag = std::next(tags.begin()); tag != tags.end() && (*tag).code != 100; ++tag) {
-    if ((*tag).code == code) return std::string(trimBlanks((*tag).value));
+    if ((*tag).code != code) continue;
+    // A derived handle was the file's own spelling of the object's handle.
+    if ((*tag).derived) return object.objectHandle().text();
+    return std::string(trimBlanks((*tag).value));
   }
   return std::nullopt;
 }

@@ -49,6 +49,7 @@ class DrawingWriter {
   void takeProblem();
   void writeSection(const db::RawSection& section);
   void writeRaw(const db::RawTags& tags);
+  void writeDerivedHandles(const KyDbObject& object, TagList& tags);
   void writeHeader();
   void writeNewHeader();
   void writeTables();
@@ -108,7 +109,7 @@ class DrawingWriter {
 };
 
 // The handle a record's kept groups give it.
-std::optional<std::string> keptHandle(const db::RawTags& tags);
+std::optional<std::string> keptHandle(const KyDbObject& object);
 
 // Writes what the database models of an entity over its groups.
 struct PatchContext {

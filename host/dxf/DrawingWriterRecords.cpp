@@ -58,7 +58,7 @@ void DrawingWriter::writeTable(KyDbObjectId tableId) {
     if (!record.get() || record->isErased()) continue;
     bool isNew = record->rawTags().empty();
     if (isNew && isOlderThanR13() && isLinetypeImplicitInR12(*record.get())) continue;
-    if (!isNew && !keptHaveHandles) keptHaveHandles = keptHandle(record->rawTags()).has_value();
+    if (!isNew && !keptHaveHandles) keptHaveHandles = keptHandle(*record.get()).has_value();
     TagList tags = recordTags(*record.get());
     if (isNew && isOlderThanR13() && !keptHaveHandles.value_or(true)) tags.erase(tags.begin() + 1);
     writeRecord(*record.get(), tags);
@@ -163,12 +163,25 @@ void DrawingWriter::writeEntity(KyDbObjectId id) {
   ReadOpen<KyDbEntity> entity(id);
   if (!entity.get() || entity->isErased()) return;
   TagList tags = recordTags(*entity.get());
+  writeDerivedHandles(*entity.get(), tags);
   patchEntity(*entity.get(), tags, PatchContext{m_names, m_plotStyles});
   writeRecord(*entity.get(), tags);
   auto* reference = KyDbBlockReference::cast(entity.get());
   if (!reference || reference->attributeIds().empty()) return;
   for (KyDbObjectId attributeId : reference->attributeIds()) writeEntity(attributeId);
   writeSequenceEnd(*reference);
+}
+
+// A derived handle or owner is the database's, which the file spelled the same.
+void DrawingWriter::writeDerivedHandles(const KyDbObject& object, TagList& tags) {
+  for (Tag& tag : tags) {
+    if (tag.code == 100) return;
+    if (!tag.value.isDerived()) continue;
+    if (tag.code == 5)
+      tag.value = handleOf(object.objectId());
+    else if (tag.code == 330)
+      tag.value = handleOf(object.ownerId());
+  }
 }
 
 // A kept end goes out as it was read, without a copy to edit: nothing of it is modelled.

@@ -25,11 +25,12 @@ void patchColor(FieldPatcher& patch, const KyCmColor& color) {
 // file has is kept in step with the handle. Another name the drawing's dictionary lacks keeps
 // what the file had, and so does every plot style of a drawing without that dictionary.
 void patchPlotStyle(FieldPatcher& patch, const KyDbEntity& entity) {
+  const std::vector<PlotStyleName>& styles = patch.context.plotStyles;
+  if (styles.empty()) return;
   KyChar* allocated = entity.plotStyleName();
   std::u16string name = allocated ? allocated : u"";
   kyutDelString(allocated);
-  const std::vector<PlotStyleName>& styles = patch.context.plotStyles;
-  if (styles.empty() || equalsNoCase(plotStyleOf(patch.fields(), styles), name)) return;
+  if (equalsNoCase(plotStyleOf(patch.fields(), styles), name)) return;
   bool hasType = patch.has(Field::PlotStyleType);
   if (equalsNoCase(name, u"ByBlock")) {
     writeInteger(patch.edit(), Field::PlotStyleType, kPlotStyleByBlock);

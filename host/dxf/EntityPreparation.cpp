@@ -1,3 +1,4 @@
+#include "host/dxf/DerivedGroups.h"
 #include "host/dxf/DrawingLoader.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/Parallel.h"
@@ -63,13 +64,16 @@ std::vector<std::size_t> DrawingLoader::pieceBounds(std::span<const Record> reco
 // there; the walk stops where the load stops with an error.
 void DrawingLoader::preparePiece(std::span<const Record> records, std::size_t begin, std::size_t end, bool topLevel,
                                  FileNames& names, PreparedBatch& batch) const {
+  DerivedGroups derived;
   for (std::size_t next = begin; next < end;) {
     if (records[next].type().empty()) return;
-    PreparedEntity& prepared = batch.at(next) = prepareEntity(records[next], false, topLevel, names);
+    PreparedEntity& prepared = batch.at(next) = prepareEntity(records[next], false, topLevel, names, derived);
     ++next;
     if (!prepared.attributesFollow) continue;
+    std::optional<std::string> owner;
+    if (std::optional<std::string_view> handle = handleTextOf(records[next - 1].tags)) owner = std::string(*handle);
     for (; next < end && records[next].type() == "ATTRIB"; ++next)
-      batch.at(next) = prepareEntity(records[next], true, false, names);
+      batch.at(next) = prepareEntity(records[next], true, false, names, derived, owner);
     if (next >= end || records[next].type() != "SEQEND") return;
     batch.at(next).sequenceEnd = takeRawTags(records[next].tags);
     ++next;
@@ -80,7 +84,8 @@ void DrawingLoader::preparePiece(std::span<const Record> records, std::size_t be
 // unset: what an entity added before its properties are read ends with. The header is applied
 // once the entities are in, so there is no current text style yet to give a text without one.
 DrawingLoader::PreparedEntity DrawingLoader::prepareEntity(Record record, bool asAttribute, bool topLevel,
-                                                           FileNames& names) const {
+                                                           FileNames& names, DerivedGroups& derived,
+                                                           std::optional<std::string_view> owner) const {
   PreparedEntity prepared;
   RecordFields fields(record.tags);
   prepared.entity.reset(asAttribute ? new KyDbAttribute() : newEntity(record.type(), fields));
@@ -99,7 +104,9 @@ DrawingLoader::PreparedEntity DrawingLoader::prepareEntity(Record record, bool a
   }
   ExtensionLink link = extensionLinkOf(record.tags);
   if (link.dictionary) prepared.extensionDictionary = handleIn(*link.dictionary);
-  keepRecordTags(entity, record.tags, link.xdataBegin);
+  std::optional<db::RawTags> kept;
+  if (!prepared.incomplete) kept = derived.of(entity, record.tags.first(link.xdataBegin), owner);
+  keepRecordTags(entity, record.tags, link.xdataBegin, std::move(kept));
   return prepared;
 }
 

@@ -35,21 +35,33 @@ class FieldPatcher {
   bool has(Field field) { return fields().find(field, part).has_value(); }
   std::optional<std::string_view> kept(Field field) { return readText(fields(), field, part); }
 
+  // A derived group holds no value to keep: it is always written from the database's, in its
+  // place, which leaves the index of the record's fields as it was.
   void number(Field field, double value, double fallback) {
+    if (Tag* group = derived(field)) {
+      group->value = spellNumber(value, group->value.spelling());
+      return;
+    }
     std::optional<std::string_view> text = kept(field);
     if (text ? parseDouble(*text) != value : value != fallback) writeDouble(edit(), field, value, part);
   }
   void integer(Field field, std::int64_t value, std::int64_t fallback) {
+    if (Tag* group = derived(field)) {
+      group->value = std::to_string(value);
+      return;
+    }
     std::optional<std::string_view> text = kept(field);
     if (text ? parseInteger(*text) != value : value != fallback) writeInteger(edit(), field, value, part);
   }
   void point(Field field, const KyGePoint3d& value, bool required) {
     Point3 wanted{value.x, value.y, value.z};
+    if (derivedPoint(field, wanted)) return;
     std::optional<Point3> point = readPoint(fields(), field, part);
     if (point ? *point != wanted : required || value != KyGePoint3d::kOrigin) writePoint(edit(), field, wanted, part);
   }
   void vector(Field field, const KyGeVector3d& value, const KyGeVector3d& fallback) {
     Point3 wanted{value.x, value.y, value.z};
+    if (derivedPoint(field, wanted)) return;
     std::optional<Point3> point = readPoint(fields(), field, part);
     if (point ? *point != wanted : value != fallback) writePoint(edit(), field, wanted, part);
   }
@@ -61,6 +73,10 @@ class FieldPatcher {
   // Text compares with escapes resolved, so that a value kept as \U+XXXX or with carets stays
   // as it was.
   void text(Field field, std::u16string_view value) {
+    if (Tag* group = derived(field)) {
+      group->value = fileText(value);
+      return;
+    }
     std::optional<std::string_view> text = kept(field);
     if (text && sameText(*text, value)) return;
     writeText(edit(), field, fileText(value), part);
@@ -69,12 +85,40 @@ class FieldPatcher {
   void name(Field field, KyDbObjectId id, std::optional<std::string_view> fallback) {
     if (id.isNull()) return;
     const std::string& value = context.names.nameOf(id);
+    if (Tag* group = derived(field)) {
+      group->value = value;
+      return;
+    }
     std::optional<std::string_view> text = kept(field);
     if (text && sameName(*text, value)) return;
     if (text || !fallback || !sameName(value, *fallback)) writeText(edit(), field, value, part);
   }
 
  private:
+  Tag* derived(Field field) {
+    std::optional<std::size_t> index = fields().find(field, part);
+    return index && m_tags[*index].value.isDerived() ? &m_tags[*index] : nullptr;
+  }
+  // A derived point's coordinates are written in their places; one the file left out (a flat
+  // point's z) is added only when it is no longer 0.
+  bool derivedPoint(Field field, const Point3& wanted) {
+    Tag* x = derived(field);
+    if (!x) return false;
+    std::size_t index = static_cast<std::size_t>(x - m_tags.data());
+    const double values[] = {wanted.x, wanted.y, wanted.z};
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      std::size_t at = index + axis;
+      if (at < m_tags.size() && m_tags[at].code == x->code + 10 * static_cast<int>(axis)) {
+        Tag& group = m_tags[at];
+        if (group.value.isDerived() || parseDouble(group.value) != values[axis])
+          group.value = spelledLike(group.value, values[axis]);
+      } else if (values[axis] != 0) {
+        writePoint(edit(), field, wanted, part);
+        return true;
+      }
+    }
+    return true;
+  }
   static bool sameName(std::string_view a, std::string_view b) { return a == b || equalsNoCase(textOf(a), textOf(b)); }
   // A value of printable ASCII without carets or backslashes is its own file text, so a kept
   // group with just its characters is the same without converting either.

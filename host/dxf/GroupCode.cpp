@@ -122,6 +122,50 @@ std::string formatDouble(double value) {
   return text;
 }
 
+namespace {
+
+constexpr std::uint8_t kShortestWithPoint = 0;
+constexpr std::uint8_t kShortest = 1;
+constexpr std::uint8_t kFixed = 2;
+constexpr int kMostDecimals = 17;
+
+std::string spelled(double value, std::uint8_t spelling) {
+  if (spelling == kShortestWithPoint) return formatDouble(value);
+  char buffer[64];
+  std::to_chars_result written = spelling == kShortest ? std::to_chars(buffer, buffer + sizeof buffer, value)
+                                                       : std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                                       std::chars_format::fixed, spelling - kFixed);
+  return std::string(buffer, written.ec == std::errc() ? written.ptr : buffer);
+}
+
+}  // namespace
+
+std::optional<std::uint8_t> numberSpellingOf(std::string_view text) {
+  std::optional<double> value = parseDouble(text);
+  if (!value) return std::nullopt;
+  // formatDouble is the shortest text with ".0" added where it has no point, exponent or "nan".
+  std::string shortest = spelled(*value, kShortest);
+  bool hasPoint = shortest.find_first_of(".en") != std::string::npos;
+  if (shortest == text) return hasPoint ? kShortestWithPoint : kShortest;
+  if (!hasPoint && text.size() == shortest.size() + 2 && text.starts_with(shortest) && text.ends_with(".0"))
+    return kShortestWithPoint;
+  std::size_t point = text.find('.');
+  if (point == std::string_view::npos || text.find_first_of("eE") != std::string_view::npos) return std::nullopt;
+  std::size_t decimals = text.size() - point - 1;
+  if (decimals > kMostDecimals) return std::nullopt;
+  auto fixed = static_cast<std::uint8_t>(kFixed + decimals);
+  if (spelled(*value, fixed) == text) return fixed;
+  return std::nullopt;
+}
+
+// The shortest spellings always read back as their value; a fixed count of decimals may not.
+std::string spellNumber(double value, std::uint8_t spelling) {
+  if (spelling > kFixed + kMostDecimals) return formatDouble(value);
+  std::string text = spelled(value, spelling);
+  if (spelling < kFixed || parseDouble(text) == value) return text;
+  return formatDouble(value);
+}
+
 std::string formatHandle(std::uint64_t handle) {
   char buffer[32];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, handle, 16);

@@ -27,6 +27,13 @@ bool isValidValue(ValueType type, std::string_view text);
 std::string formatDouble(double value);
 std::string formatHandle(std::uint64_t handle);
 
+// How a file spells its numbers, so that a number written again from its value reads as the file
+// had it: the shortest text with a decimal point (formatDouble), the shortest without one, or a
+// fixed count of decimals. Nothing for a text none of them gives back exactly.
+std::optional<std::uint8_t> numberSpellingOf(std::string_view text);
+// The value spelled so, or by formatDouble where that spelling would not read back as the value.
+std::string spellNumber(double value, std::uint8_t spelling);
+
 std::string_view trimBlanks(std::string_view text);
 
 }  // namespace ky::dxf

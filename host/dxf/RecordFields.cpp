@@ -23,6 +23,10 @@ void setGroup(TagList& record, const FieldCode& code, int groupCode, std::string
 
 }  // namespace
 
+std::string spelledLike(const TagValue& kept, double value) {
+  return kept.isDerived() ? spellNumber(value, kept.spelling()) : formatDouble(value);
+}
+
 std::string_view recordType(std::span<const Tag> record) {
   return record.empty() ? std::string_view() : trimBlanks(record.front().value);
 }
@@ -92,6 +96,10 @@ std::optional<Point3> readPoint(const RecordFields& record, Field field, Part pa
   if (!x) return std::nullopt;
   std::span<const Tag> tags = record.tags();
   int code = tags[*x].code;
+  // A derived coordinate has no value to read.
+  for (std::size_t axis = 0; axis < 3 && *x + axis < tags.size() && tags[*x + axis].code == code + 10 * int(axis);
+       ++axis)
+    if (tags[*x + axis].value.isDerived()) return std::nullopt;
   Point3 point{parseDouble(tags[*x].value).value_or(0), 0, 0};
   if (*x + 1 < tags.size() && tags[*x + 1].code == code + 10) point.y = parseDouble(tags[*x + 1].value).value_or(0);
   if (*x + 2 < tags.size() && tags[*x + 2].code == code + 20) point.z = parseDouble(tags[*x + 2].value).value_or(0);
@@ -122,8 +130,10 @@ void writeText(TagList& record, Field field, std::string_view value, Part part) 
 }
 
 void writeDouble(TagList& record, Field field, double value, Part part) {
-  if (readDouble(record, field, part) == value) return;
-  writeText(record, field, formatDouble(value), part);
+  RecordFields fields(record);
+  if (readDouble(fields, field, part) == value) return;
+  std::optional<std::size_t> index = fields.find(field, part);
+  writeText(record, field, index ? spelledLike(record[*index].value, value) : formatDouble(value), part);
 }
 
 void writeInteger(TagList& record, Field field, std::int64_t value, Part part) {
@@ -147,7 +157,8 @@ void writePoint(TagList& record, Field field, const Point3& point, Part part) {
     int groupCode = code->code + 10 * axis;
     if (index >= record.size() || record[index].code != groupCode)
       record.insert(record.begin() + static_cast<std::ptrdiff_t>(index), Tag{groupCode, {}});
-    if (parseDouble(record[index].value) != values[axis]) record[index].value = formatDouble(values[axis]);
+    if (parseDouble(record[index].value) != values[axis])
+      record[index].value = spelledLike(record[index].value, values[axis]);
   }
 }
 

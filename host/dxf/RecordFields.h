@@ -77,6 +77,9 @@ void writeDouble(TagList& record, Field field, double value, Part part = Part::M
 void writeInteger(TagList& record, Field field, std::int64_t value, Part part = Part::Main);
 void writePoint(TagList& record, Field field, const Point3& point, Part part = Part::Main);
 void eraseField(TagList& record, Field field, Part part = Part::Main);
+// The text a number is written with in the place of `kept`: a derived group's spelling, else
+// formatDouble's.
+std::string spelledLike(const TagValue& kept, double value);
 void writeMTextContents(TagList& record, std::string_view contents, Part part);
 
 }  // namespace ky::dxf

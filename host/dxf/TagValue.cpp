@@ -5,13 +5,30 @@
 
 namespace ky::dxf {
 
+TagValue::TagValue(const TagValue& other) {
+  if (other.isInline())
+    std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+  else
+    assign(other.view());
+}
+
+TagValue TagValue::derived(std::uint8_t spelling) noexcept {
+  TagValue value;
+  value.m_bytes[0] = static_cast<char>(spelling);
+  value.m_bytes[kInlineCapacity] = static_cast<char>(kDerivedMark);
+  return value;
+}
+
 TagValue::TagValue(TagValue&& other) noexcept {
   std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
   other.setInlineSize(0);
 }
 
 TagValue& TagValue::operator=(const TagValue& other) {
-  if (this != &other) *this = other.view();
+  if (this == &other) return *this;
+  if (!other.isInline()) return *this = other.view();
+  release();
+  std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
   return *this;
 }
 

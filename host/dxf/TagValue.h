@@ -20,7 +20,7 @@ class TagValue {
   TagValue(std::string_view text) { assign(text); }
   TagValue(const char* text) : TagValue(std::string_view(text)) {}
   TagValue(const std::string& text) : TagValue(std::string_view(text)) {}
-  TagValue(const TagValue& other) : TagValue(other.view()) {}
+  TagValue(const TagValue& other);
   TagValue(TagValue&& other) noexcept;
   TagValue& operator=(const TagValue& other);
   TagValue& operator=(TagValue&& other) noexcept;
@@ -42,6 +42,12 @@ class TagValue {
   // Whether the value holds memory of its own, which clearing it frees.
   bool onHeap() const noexcept { return !isInline(); }
 
+  // A group whose text the writer makes again from its object (see DerivedGroups.h): it has no
+  // text of its own, only how its number is spelled, and reads as empty.
+  static TagValue derived(std::uint8_t spelling) noexcept;
+  bool isDerived() const noexcept { return static_cast<unsigned char>(m_bytes[kInlineCapacity]) == kDerivedMark; }
+  std::uint8_t spelling() const noexcept { return static_cast<std::uint8_t>(m_bytes[0]); }
+
   bool operator==(std::string_view other) const noexcept { return view() == other; }
   bool operator==(const TagValue& other) const noexcept { return view() == other.view(); }
   bool operator==(const char* other) const noexcept { return view() == other; }
@@ -50,17 +56,22 @@ class TagValue {
  private:
   static constexpr std::size_t kInlineCapacity = 13;
   static constexpr unsigned char kHeapMark = 0x80;
+  static constexpr unsigned char kDerivedMark = 0x81;
 
   bool isInline() const noexcept { return static_cast<unsigned char>(m_bytes[kInlineCapacity]) != kHeapMark; }
-  std::size_t inlineSize() const noexcept { return static_cast<unsigned char>(m_bytes[kInlineCapacity]); }
+  std::size_t inlineSize() const noexcept {
+    auto size = static_cast<unsigned char>(m_bytes[kInlineCapacity]);
+    return size <= kInlineCapacity ? size : 0;
+  }
   void setInlineSize(std::size_t size) noexcept { m_bytes[kInlineCapacity] = static_cast<char>(size); }
   std::string_view heapView() const noexcept;
   void assign(std::string_view text);
   void release() noexcept;
 
   // Inline: the bytes, then their count in the last byte. On the heap: the pointer and the size,
-  // and kHeapMark in the last byte. All-zero bytes are the empty value, so that groups already
-  // copied out of a file's list can be given back to the system (see releaseGroups).
+  // and kHeapMark in the last byte. Derived: the spelling, and kDerivedMark in the last byte. All-zero bytes are the
+  // empty value, so that groups already copied out of a file's list can be given back to the system (see
+  // releaseGroups).
   char m_bytes[kInlineCapacity + 1];
 };
 

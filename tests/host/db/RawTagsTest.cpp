@@ -115,5 +115,36 @@ TEST(RawTagsTest, KeptCopiesStayIntactWhereverTheOthersAreFreed) {
                                  {0, "ATTRIB"}, {5, "1"}, {1, "v"}, {1000, std::string(5000, 'g')}}));
 }
 
+// Derived groups keep only their spelling; lists shared by many records stay one buffer through
+// copies, and changing a copy leaves the others as they were, wherever the last one is freed.
+TEST(RawTagsTest, DerivedGroupsAndSharedLists) {
+  const std::string value(300, 'v');
+  const std::vector<RawTag> groups = {{0, "ATTRIB"}, {5, {}, true, 0}, {10, {}, true, 8}, {1, value}, {2, {}, true, 0}};
+  RawTags tags;
+  for (const RawTag& group : groups) tags.push_back(group);
+  EXPECT_EQ(std::vector<RawTag>(tags.begin(), tags.end()), groups);
+  EXPECT_NE(tags, (RawTags{{0, "ATTRIB"}, {5, ""}, {10, ""}, {1, std::string(300, 'v')}, {2, ""}}));
+
+  std::vector<RawTags> copies;
+  {
+    SlabScope slabs;
+    RawTags shared = tags.shared();
+    for (int i = 0; i < 1000; ++i) copies.push_back(shared);
+  }
+  EXPECT_EQ(copies.front(), tags);
+  EXPECT_EQ(copies.front().hash(), tags.hash());
+  RawTags changed = copies[1].withValueAt(2, "1.5");
+  EXPECT_EQ(*std::next(changed.begin(), 2), (RawTag{10, "1.5"}));
+  copies[2].push_back({999, "added"});
+  copies[3].clear();
+  EXPECT_TRUE(copies[3].empty());
+  EXPECT_EQ(copies[2].size(), tags.size() + 1);
+  std::thread([&] { copies.erase(copies.begin() + 4, copies.end()); }).join();
+  EXPECT_EQ(copies[0], tags);
+  EXPECT_EQ(copies[1], tags);
+  copies.clear();
+  EXPECT_EQ(changed.size(), tags.size());
+}
+
 }  // namespace
 }  // namespace ky::db

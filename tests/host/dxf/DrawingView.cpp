@@ -31,9 +31,7 @@ std::string escaped(std::string text) {
   return out;
 }
 
-std::string fileHandle(const KyDbObject& object) {
-  return keptHandle(object.rawTags()).value_or(object.objectHandle().text());
-}
+std::string fileHandle(const KyDbObject& object) { return keptHandle(object).value_or(object.objectHandle().text()); }
 
 std::string nameOf(KyDbObjectId id) {
   KyDbSymbolTableRecord* record = nullptr;

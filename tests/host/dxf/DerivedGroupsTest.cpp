@@ -1,0 +1,138 @@
+#include "host/dxf/DxfDrawing.h"
+
+#include "host/dxf/DrawingLoader.h"
+#include "host/dxf/DxfFile.h"
+#include "host/dxf/RecordFields.h"
+#include "tests/host/dxf/DrawingView.h"
+#include "tests/host/dxf/DxfTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace ky::dxf {
+namespace {
+
+// Groups as a file writes them, their codes right-aligned in three places.
+std::string rightAligned(std::initializer_list<std::pair<int, std::string_view>> groups) {
+  std::string text;
+  for (const auto& [code, value] : groups) {
+    std::string number = std::to_string(code);
+    text += std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number + "\n" + std::string(value) + "\n";
+  }
+  return text;
+}
+
+// A reference to the fixture's block TB with attributes whose groups the file spells in every
+// way the writer knows and in ways it does not: fixed decimals, the shortest spelling with and
+// without a point, a negative zero, blanks, padded and signed whole numbers, more decimals than
+// a double holds, a handle with a leading zero, an owner that is not the reference, a layer
+// named in another case than its record.
+std::string spelledDrawing() {
+  std::string drawing = test::readBytes(test::fixturePath("r2018_features.dxf"));
+  const std::string reference = rightAligned({
+      {0, "INSERT"},   {5, "F00"},         {330, "1F"},        {100, "AcDbEntity"}, {8, "0"},
+      {100, "AcDbBlockReference"},         {66, "1"},          {2, "TB"},           {10, "1.000000"},
+      {20, "2.50"},    {30, "0"},          {0, "ATTRIB"},      {5, "F01"},          {330, "F00"},
+      {100, "AcDbEntity"},                 {8, "0"},           {100, "AcDbText"},   {10, "1.000000"},
+      {20, "-0.0"},    {30, "0.0"},        {40, "2.5"},        {1, "spelled"},      {7, "Standard"},
+      {100, "AcDbAttribute"},              {2, "FIRST"},       {70, "0"},           {0, "ATTRIB"},
+      {5, "0F02"},     {330, "F00"},       {100, "AcDbEntity"}, {8, "title"},       {100, "AcDbText"},
+      {10, " 1.5"},    {20, "1e+20"},      {30, "0.1000000000000000055511"},        {40, "3"},
+      {1, ""},         {100, "AcDbAttribute"},                 {2, "SECOND"},       {70, "     0"},
+      {0, "ATTRIB"},   {5, "F03"},         {330, "1F"},        {100, "AcDbEntity"}, {8, "0"},
+      {100, "AcDbText"},                   {10, "+2.0"},       {20, "0.0"},         {30, "0.0"},
+      {40, "2.5"},     {1, "owned elsewhere"},                 {100, "AcDbAttribute"},
+      {2, "THIRD"},    {70, "0"},          {0, "SEQEND"},      {5, "F04"},          {330, "F00"},
+      {100, "AcDbEntity"},                 {8, "0"},
+  });
+  drawing.insert(drawing.find("ENTITIES\n") + 9, reference);
+  // The seed past the handles added, as a save writes it.
+  const std::string seed = "$HANDSEED\n  5\n";
+  drawing.replace(drawing.find(seed) + seed.size(), 3, "F05");
+  return drawing;
+}
+
+std::unique_ptr<KyDbDatabase> read(const std::string& data) {
+  DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data);
+  EXPECT_TRUE(database) << database.error().text();
+  return database ? std::move(database.value()) : nullptr;
+}
+
+// The codes of the attribute's kept groups that are derived from it.
+std::vector<int> derivedCodes(KyDbDatabase& database, const std::u16string& tag) {
+  KyDbAttribute* attribute = nullptr;
+  if (kydbOpenObject(attribute, test::findAttribute(database, tag), KyDb::kForRead) != Qarn::eOk) return {-1};
+  std::vector<int> codes;
+  for (db::RawTag group : attribute->rawTags())
+    if (group.derived) codes.push_back(group.code);
+  attribute->close();
+  return codes;
+}
+
+TagList savedAttribute(const std::string& data, std::string_view tag) {
+  DxfResult<DxfFile> file = readDxfFile(data);
+  EXPECT_TRUE(file) << file.error().text();
+  const DxfSection* entities = file ? file.value().section("ENTITIES") : nullptr;
+  if (!entities) return {};
+  for (RecordSpan span : splitRecords(file.value(), *entities)) {
+    TagList record(entities->tags.begin() + span.begin, entities->tags.begin() + span.end);
+    if (recordType(record) == "ATTRIB" && readText(record, Field::Tag) == tag) return record;
+  }
+  return {};
+}
+
+// Only what the writer gives back to the byte is derived, so the save is the file itself, in
+// ASCII and through binary; what is not stays as the file had it.
+TEST(DerivedGroupsTest, WhatIsDerivedIsWrittenBackAsTheFileSpelledIt) {
+  const std::string drawing = spelledDrawing();
+  std::unique_ptr<KyDbDatabase> database = read(drawing);
+  ASSERT_TRUE(database);
+  EXPECT_EQ(derivedCodes(*database, u"FIRST"), (std::vector<int>{5, 330, 8, 10, 20, 30, 40, 1, 7, 2, 70}));
+  EXPECT_EQ(derivedCodes(*database, u"SECOND"), (std::vector<int>{330, 20, 40, 1, 2}));
+  EXPECT_EQ(derivedCodes(*database, u"THIRD"), (std::vector<int>{5, 8, 20, 30, 40, 1, 2, 70}));
+  EXPECT_EQ(writeDxfDrawing(*database), drawing);
+
+  DxfResult<std::string> binary = encodeDxfDrawing(*database, SaveEncoding::Binary);
+  ASSERT_TRUE(binary) << binary.error().text();
+  std::unique_ptr<KyDbDatabase> fromBinary = read(binary.value());
+  ASSERT_TRUE(fromBinary);
+  DxfResult<std::string> again = encodeDxfDrawing(*fromBinary, SaveEncoding::Binary);
+  ASSERT_TRUE(again) << again.error().text();
+  EXPECT_EQ(again.value(), binary.value());
+}
+
+// An edited value is spelled as the file spelled the group, unless that would round it; the
+// handle and owner stay the database's.
+TEST(DerivedGroupsTest, EditedValuesKeepTheFilesSpellingWhereItHoldsThem) {
+  std::unique_ptr<KyDbDatabase> database = read(spelledDrawing());
+  ASSERT_TRUE(database);
+  KyDbAttribute* first = nullptr;
+  ASSERT_EQ(kydbOpenObject(first, test::findAttribute(*database, u"FIRST"), KyDb::kForWrite), Qarn::eOk);
+  first->setPosition(KyGePoint3d(1.25, 1.0 / 3.0, 0.0));
+  first->setHeight(3.75);
+  first->setTextString(u"edited");
+  first->close();
+  TagList saved = savedAttribute(writeDxfDrawing(*database), "FIRST");
+  EXPECT_EQ(test::groupTexts(saved),
+            (std::vector<std::string>{"0:ATTRIB", "5:F01", "330:F00", "100:AcDbEntity", "8:0", "100:AcDbText",
+                                      "10:1.250000", "20:0.3333333333333333", "30:0.0", "40:3.75", "1:edited",
+                                      "7:Standard", "100:AcDbAttribute", "2:FIRST", "70:0"}));
+}
+
+// A derived handle stands for the database's; where the database gave the object another than
+// the file's, the file's text comes back instead of the new handle being written for it.
+TEST(DerivedGroupsTest, AnObjectGivenAnotherHandleKeepsTheFilesText) {
+  KyDbDatabase database;
+  auto* line = new KyDbLine();
+  line->setRawTags(db::RawTags{{0, "LINE"}, {5, {}, true, 0}, {100, "AcDbEntity"}, {5, "kept"}});
+  KyDbObjectId id;
+  ASSERT_EQ(database.addKyDbObject(id, line), Qarn::eOk);
+  keepFileHandle(*line, line->objectHandle());
+  EXPECT_TRUE((*std::next(line->rawTags().begin())).derived);
+  keepFileHandle(*line, KyDbHandle(0x2A));
+  EXPECT_EQ(std::vector<db::RawTag>(line->rawTags().begin(), line->rawTags().end()),
+            (std::vector<db::RawTag>{{0, "LINE"}, {5, "2A"}, {100, "AcDbEntity"}, {5, "kept"}}));
+  line->close();
+}
+
+}  // namespace
+}  // namespace ky::dxf
