@@ -10,10 +10,10 @@ namespace {
 
 constexpr Field kCommonFields[] = {Field::Layer, Field::Linetype, Field::ColorIndex, Field::Lineweight,
                                    Field::Visibility};
-constexpr Field kTextFields[] = {Field::Position, Field::Alignment,  Field::Thickness,  Field::Height,
-                                 Field::Rotation, Field::WidthFactor, Field::Oblique,   Field::Style,
-                                 Field::Generation, Field::Horizontal, Field::Vertical, Field::Extrusion,
-                                 Field::Text,     Field::Tag,        Field::Prompt,    Field::AttributeFlags};
+constexpr Field kTextFields[] = {Field::Position,   Field::Alignment,   Field::Thickness, Field::Height,
+                                 Field::Rotation,   Field::WidthFactor, Field::Oblique,   Field::Style,
+                                 Field::Generation, Field::Horizontal,  Field::Vertical,  Field::Extrusion,
+                                 Field::Text,       Field::Tag,         Field::Prompt,    Field::AttributeFlags};
 // A reference's block name and its attributes-follow flag wait for the block and the attributes.
 constexpr Field kReferenceFields[] = {Field::Position, Field::ScaleX,   Field::ScaleY,
                                       Field::ScaleZ,   Field::Rotation, Field::Extrusion};

@@ -143,13 +143,15 @@ void DrawingLoader::reserveFileHandles() {
 }
 
 std::vector<DrawingLoader::Record> DrawingLoader::recordsOf(const DxfSection& section) {
-  std::vector<RecordSpan> spans = splitRecords(m_file, section);
-  std::vector<Record> records(spans.size());
+  RecordStarts starts(m_file, section);
+  std::vector<Record> records(starts.size());
   Tag* base = m_file.groups.data() + (section.tags.data() - m_file.groups.data());
-  runOverStretches(spans.size(), threadsFor(spans.size(), kParallelGroups, kGroupsPerThread),
+  runOverStretches(records.size(), threadsFor(records.size(), kParallelGroups, kGroupsPerThread),
                    [&](std::size_t, std::size_t begin, std::size_t end) {
-                     for (std::size_t i = begin; i < end; ++i)
-                       records[i] = Record{std::span<Tag>(base + spans[i].begin, spans[i].end - spans[i].begin)};
+                     for (std::size_t i = begin; i < end; ++i) {
+                       RecordSpan span = starts[i];
+                       records[i] = Record{std::span<Tag>(base + span.begin, span.end - span.begin)};
+                     }
                    });
   return records;
 }

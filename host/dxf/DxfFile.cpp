@@ -166,15 +166,16 @@ std::span<const RecordMarks> recordMarksOf(const DxfFile& file, const DxfSection
   return {first, last};
 }
 
+RecordStarts::RecordStarts(const DxfFile& file, const DxfSection& section)
+    : m_marks(recordMarksOf(file, section)),
+      m_first(static_cast<std::size_t>(section.tags.data() - file.groups.data())),
+      m_groups(section.tags.size()),
+      m_leading(!section.tags.empty() && section.tags.front().code != 0) {}
+
 std::vector<RecordSpan> splitRecords(const DxfFile& file, const DxfSection& section) {
-  const std::size_t begin = static_cast<std::size_t>(section.tags.data() - file.groups.data());
-  std::span<const RecordMarks> marks = recordMarksOf(file, section);
-  std::vector<RecordSpan> records;
-  records.reserve(marks.size() + 1);
-  if (!section.tags.empty() && section.tags.front().code != 0) records.push_back({0, 0});
-  for (const RecordMarks& mark : marks) records.push_back({mark.start - begin, 0});
-  for (std::size_t i = 0; i < records.size(); ++i)
-    records[i].end = i + 1 < records.size() ? records[i + 1].begin : section.tags.size();
+  RecordStarts starts(file, section);
+  std::vector<RecordSpan> records(starts.size());
+  for (std::size_t i = 0; i < records.size(); ++i) records[i] = starts[i];
   return records;
 }
 

@@ -74,6 +74,24 @@ struct RecordSpan {
   std::size_t end;
 };
 std::vector<RecordSpan> splitRecords(const DxfFile& file, const DxfSection& section);
+// The same one at a time, without a list of them: a big file has a million.
+class RecordStarts {
+ public:
+  RecordStarts(const DxfFile& file, const DxfSection& section);
+  std::size_t size() const { return m_marks.size() + (m_leading ? 1 : 0); }
+  RecordSpan operator[](std::size_t i) const { return {beginOf(i), i + 1 < size() ? beginOf(i + 1) : m_groups}; }
+
+ private:
+  std::size_t beginOf(std::size_t i) const {
+    if (m_leading) return i == 0 ? 0 : m_marks[i - 1].start - m_first;
+    return m_marks[i].start - m_first;
+  }
+
+  std::span<const RecordMarks> m_marks;
+  std::size_t m_first;
+  std::size_t m_groups;
+  bool m_leading;
+};
 // The reader's marks of the records that begin at a group 0 of the section.
 std::span<const RecordMarks> recordMarksOf(const DxfFile& file, const DxfSection& section);
 

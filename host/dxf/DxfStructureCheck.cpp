@@ -13,13 +13,14 @@ namespace {
 
 constexpr std::uint32_t kNoOwner = UINT32_MAX;
 
-// A record with a handle: where it starts, and its owner as the file names it (0 for none). A
-// node left empty (handle 0, which no record has) stands for a record after a fault.
+// A record with a handle: where it starts, and its owner as the file names it (0 for none); its
+// handle lies beside it in the list sorted by handles. A node left empty (handle 0, which no
+// record has) stands for a record after a fault.
 struct Node {
   const RecordMarks* record;
-  std::uint64_t handle;
   std::uint64_t owner;
 };
+using HandleOfNode = std::pair<std::uint64_t, std::uint32_t>;
 
 // A fault, by the start of its record: when several are found apart, the first in the file is the
 // one a reading from the top would have met. Every section views the file's one list of groups,
@@ -44,6 +45,7 @@ struct Stretch {
   std::span<const RecordMarks> records;
   bool leading = false;
   std::span<Node> nodes;
+  std::span<HandleOfNode> handles;
   Fault fault;
 };
 
@@ -85,6 +87,7 @@ class StructureCheck {
   const Tag& startOf(const Node& node) const { return m_file.groups[node.record->start]; }
   const Tag& handleTagOf(const Node& node) const { return m_file.groups[node.record->handle]; }
   const Tag& ownerTagOf(const Node& node) const { return m_file.groups[node.record->owner]; }
+  std::uint64_t handleOf(const Node& node) const { return parseHandle(handleTagOf(node).value).value_or(0); }
   std::string typeOf(const Node& node) const { return std::string(trimBlanks(startOf(node).value)); }
 
   bool fail(const Tag& tag, std::string message) {
@@ -122,10 +125,10 @@ class StructureCheck {
       if (!isObjectSection(section.name)) continue;
       std::span<const RecordMarks> records = sections[i];
       const bool leading = !section.tags.empty() && section.tags.front().code != 0;
-      if (leading) m_stretches.push_back(Stretch{&section, records.first(0), true, {}, {}});
+      if (leading) m_stretches.push_back(Stretch{&section, records.first(0), true, {}, {}, {}});
       for (std::size_t begin = 0; begin < records.size(); begin += length)
         m_stretches.push_back(
-            Stretch{&section, records.subspan(begin, std::min(length, records.size() - begin)), false, {}, {}});
+            Stretch{&section, records.subspan(begin, std::min(length, records.size() - begin)), false, {}, {}, {}});
     }
     // Each stretch's nodes are counted first, so that each thread then writes its own, in file
     // order: the nodes of a big file are untouched memory until then.
@@ -137,8 +140,12 @@ class StructureCheck {
     for (std::size_t c : counts) count += c;
     m_nodeStorage.reset(new Node[count]);
     m_nodes = std::span<Node>(m_nodeStorage.get(), count);
-    for (std::size_t i = 0, first = 0; i < m_stretches.size(); first += counts[i++])
+    // Records are fewer than groups, which a file of under 2^32 bytes counts in 32 bits.
+    m_byHandle.resize(count);
+    for (std::size_t i = 0, first = 0; i < m_stretches.size(); first += counts[i++]) {
       m_stretches[i].nodes = m_nodes.subspan(first, counts[i]);
+      m_stretches[i].handles = std::span(m_byHandle).subspan(first, counts[i]);
+    }
     inStretches([&](std::size_t i) { collect(m_stretches[i]); });
   }
 
@@ -157,15 +164,19 @@ class StructureCheck {
                                                   ", found group " + std::to_string(start.code))};
       return;
     }
-    Node* node = stretch.nodes.data();
+    std::size_t next = 0;
     for (const RecordMarks& record : stretch.records) {
-      if (!collectRecord(stretch, record, node)) break;
+      if (!collectRecord(stretch, record, next)) break;
     }
-    std::fill(node, stretch.nodes.data() + stretch.nodes.size(), Node{nullptr, 0, 0});
+    const std::size_t first = static_cast<std::size_t>(stretch.nodes.data() - m_nodes.data());
+    for (; next < stretch.nodes.size(); ++next) {
+      stretch.nodes[next] = Node{nullptr, 0};
+      stretch.handles[next] = {0, static_cast<std::uint32_t>(first + next)};
+    }
   }
 
-  // Fills the record's node, if it has a handle, and moves past it.
-  bool collectRecord(Stretch& stretch, const RecordMarks& record, Node*& node) const {
+  // Fills the record's node and its handle, if it has one, and moves past them.
+  bool collectRecord(Stretch& stretch, const RecordMarks& record, std::size_t& next) const {
     const Tag& start = m_file.groups[record.start];
     auto fault = [&](const Tag& tag, std::string message) {
       stretch.fault = Fault{&start, m_file.errorAt(tag, std::move(message))};
@@ -185,7 +196,10 @@ class StructureCheck {
       if (!parsed) return fault(*ownerTag, "bad owner handle " + printableQuoted(ownerTag->value));
       owner = *parsed;
     }
-    *node++ = Node{&record, *handle, owner};
+    const std::size_t first = static_cast<std::size_t>(stretch.nodes.data() - m_nodes.data());
+    stretch.nodes[next] = Node{&record, owner};
+    stretch.handles[next] = {*handle, static_cast<std::uint32_t>(first + next)};
+    ++next;
     return true;
   }
 
@@ -201,9 +215,6 @@ class StructureCheck {
   Fault firstFaultOfRecords() {
     Fault first;
     for (Stretch& stretch : m_stretches) first.keepFirst(std::move(stretch.fault));
-    // Records are fewer than groups, which a file of under 2^32 bytes counts in 32 bits.
-    m_byHandle.resize(m_nodes.size());
-    for (std::size_t i = 0; i < m_nodes.size(); ++i) m_byHandle[i] = {m_nodes[i].handle, static_cast<std::uint32_t>(i)};
     sortInParallel(m_byHandle, m_threads);
     for (std::size_t i = 1; i < m_byHandle.size(); ++i) {
       if (m_byHandle[i].first != m_byHandle[i - 1].first || m_byHandle[i].first == 0) continue;
@@ -211,7 +222,7 @@ class StructureCheck {
       const Node& again = m_nodes[m_byHandle[i].second];
       if (first.record && !std::less<>()(&startOf(again), first.record)) continue;
       first =
-          Fault{&startOf(again), m_file.errorAt(handleTagOf(again), "handle " + formatHandle(again.handle) +
+          Fault{&startOf(again), m_file.errorAt(handleTagOf(again), "handle " + formatHandle(m_byHandle[i].first) +
                                                                         " is already used at " + where(startOf(used)))};
     }
     return first;
@@ -222,8 +233,7 @@ class StructureCheck {
   }
 
   std::uint32_t nodeOf(std::uint64_t handle) const {
-    auto found =
-        std::lower_bound(m_byHandle.begin(), m_byHandle.end(), std::pair<std::uint64_t, std::uint32_t>(handle, 0));
+    auto found = std::lower_bound(m_byHandle.begin(), m_byHandle.end(), HandleOfNode(handle, 0));
     return found != m_byHandle.end() && found->first == handle ? found->second : kNoOwner;
   }
 
@@ -245,7 +255,7 @@ class StructureCheck {
     if (first == m_nodes.size()) return true;
     const Node& node = m_nodes[first];
     return fail(ownerTagOf(node), "the owner " + formatHandle(node.owner) + " of " + typeOf(node) + " " +
-                                      formatHandle(node.handle) + " is not in the file");
+                                      formatHandle(handleOf(node)) + " is not in the file");
   }
 
   // Follows each chain of owners once; a chain that comes back to an object still being
@@ -262,7 +272,7 @@ class StructureCheck {
         std::uint32_t owner = m_ownerOf[i];
         if (owner != kNoOwner && marks[owner] == kWalking)
           return fail(ownerTagOf(m_nodes[i]),
-                      "object " + formatHandle(m_nodes[i].handle) + " is its own owner through a loop of owners");
+                      "object " + formatHandle(handleOf(m_nodes[i])) + " is its own owner through a loop of owners");
       }
       for (std::uint32_t i : chain) marks[i] = kDone;
     }
@@ -274,7 +284,7 @@ class StructureCheck {
   std::vector<Stretch> m_stretches;
   std::unique_ptr<Node[]> m_nodeStorage;
   std::span<Node> m_nodes;
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> m_byHandle;
+  std::vector<HandleOfNode> m_byHandle;
   std::vector<std::uint32_t> m_ownerOf;
   DxfError m_error;
 };
