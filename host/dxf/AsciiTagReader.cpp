@@ -224,6 +224,9 @@ class PiecewiseRead {
     }
     ZeroedGroupLists untouched;
     m_tags = TagList(m_firstSlot.back());
+    // A record takes a group at least. Room mapped but not written takes no memory, and the list
+    // never grows by a copy of itself, which for a big file held it twice at once.
+    m_handles.records.reserve(m_firstSlot.back());
   }
 
   std::size_t size() const { return m_pieces.size(); }
