@@ -13,12 +13,11 @@ namespace {
 
 constexpr std::uint32_t kNoOwner = UINT32_MAX;
 
-// A record with a handle: where it starts, and its owner as the file names it (0 for none); its
-// handle lies beside it in the list sorted by handles. A node left empty (handle 0, which no
-// record has) stands for a record after a fault.
+// A record with a handle, by the reader's marks of it; its handle lies beside it in the list
+// sorted by handles, its owner is read again from its group. A node left empty (no record,
+// handle 0, which no record has) stands for a record after a fault.
 struct Node {
   const RecordMarks* record;
-  std::uint64_t owner;
 };
 using HandleOfNode = std::pair<std::uint64_t, std::uint32_t>;
 
@@ -88,6 +87,11 @@ class StructureCheck {
   const Tag& handleTagOf(const Node& node) const { return m_file.groups[node.record->handle]; }
   const Tag& ownerTagOf(const Node& node) const { return m_file.groups[node.record->owner]; }
   std::uint64_t handleOf(const Node& node) const { return parseHandle(handleTagOf(node).value).value_or(0); }
+  // Owners were checked as the nodes were made; 0 for none.
+  std::uint64_t ownerOf(const Node& node) const {
+    if (!node.record || node.record->owner == RecordMarks::kNone) return 0;
+    return parseHandle(ownerTagOf(node).value).value_or(0);
+  }
   std::string typeOf(const Node& node) const { return std::string(trimBlanks(startOf(node).value)); }
 
   bool fail(const Tag& tag, std::string message) {
@@ -138,8 +142,8 @@ class StructureCheck {
     });
     std::size_t count = 0;
     for (std::size_t c : counts) count += c;
-    m_nodeStorage.reset(new Node[count]);
-    m_nodes = std::span<Node>(m_nodeStorage.get(), count);
+    m_nodeStorage.resize(count);
+    m_nodes = std::span<Node>(m_nodeStorage);
     // Records are fewer than groups, which a file of under 2^32 bytes counts in 32 bits.
     m_byHandle.resize(count);
     for (std::size_t i = 0, first = 0; i < m_stretches.size(); first += counts[i++]) {
@@ -170,7 +174,7 @@ class StructureCheck {
     }
     const std::size_t first = static_cast<std::size_t>(stretch.nodes.data() - m_nodes.data());
     for (; next < stretch.nodes.size(); ++next) {
-      stretch.nodes[next] = Node{nullptr, 0};
+      stretch.nodes[next] = Node{nullptr};
       stretch.handles[next] = {0, static_cast<std::uint32_t>(first + next)};
     }
   }
@@ -190,14 +194,10 @@ class StructureCheck {
     const Tag* ownerTag = record.owner == RecordMarks::kNone ? nullptr : &m_file.groups[record.owner];
     std::optional<std::uint64_t> handle = parseHandle(handleTag->value);
     if (!handle || *handle == 0) return fault(*handleTag, "bad handle " + printableQuoted(handleTag->value));
-    std::uint64_t owner = 0;
-    if (ownerTag) {
-      std::optional<std::uint64_t> parsed = parseHandle(ownerTag->value);
-      if (!parsed) return fault(*ownerTag, "bad owner handle " + printableQuoted(ownerTag->value));
-      owner = *parsed;
-    }
+    if (ownerTag && !parseHandle(ownerTag->value))
+      return fault(*ownerTag, "bad owner handle " + printableQuoted(ownerTag->value));
     const std::size_t first = static_cast<std::size_t>(stretch.nodes.data() - m_nodes.data());
-    stretch.nodes[next] = Node{&record, owner};
+    stretch.nodes[next] = Node{&record};
     stretch.handles[next] = {*handle, static_cast<std::uint32_t>(first + next)};
     ++next;
     return true;
@@ -243,8 +243,9 @@ class StructureCheck {
     std::vector<std::size_t> missing(m_threads, m_nodes.size());
     runOverStretches(m_nodes.size(), m_threads, [&](std::size_t thread, std::size_t begin, std::size_t end) {
       for (std::size_t i = begin; i < end; ++i) {
-        if (m_nodes[i].owner == 0) continue;
-        m_ownerOf[i] = nodeOf(m_nodes[i].owner);
+        std::uint64_t owner = ownerOf(m_nodes[i]);
+        if (owner == 0) continue;
+        m_ownerOf[i] = nodeOf(owner);
         if (m_ownerOf[i] == kNoOwner) {
           missing[thread] = i;
           return;
@@ -254,7 +255,7 @@ class StructureCheck {
     std::size_t first = *std::min_element(missing.begin(), missing.end());
     if (first == m_nodes.size()) return true;
     const Node& node = m_nodes[first];
-    return fail(ownerTagOf(node), "the owner " + formatHandle(node.owner) + " of " + typeOf(node) + " " +
+    return fail(ownerTagOf(node), "the owner " + formatHandle(ownerOf(node)) + " of " + typeOf(node) + " " +
                                       formatHandle(handleOf(node)) + " is not in the file");
   }
 
@@ -282,10 +283,11 @@ class StructureCheck {
   const DxfFile& m_file;
   const std::size_t m_threads;
   std::vector<Stretch> m_stretches;
-  std::unique_ptr<Node[]> m_nodeStorage;
+  // Mapped on their own, so that a big file's lists go back to the system before the load.
+  std::vector<Node, GroupListAllocator<Node>> m_nodeStorage;
   std::span<Node> m_nodes;
-  std::vector<HandleOfNode> m_byHandle;
-  std::vector<std::uint32_t> m_ownerOf;
+  std::vector<HandleOfNode, GroupListAllocator<HandleOfNode>> m_byHandle;
+  std::vector<std::uint32_t, GroupListAllocator<std::uint32_t>> m_ownerOf;
   DxfError m_error;
 };
 

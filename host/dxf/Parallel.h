@@ -37,8 +37,8 @@ void runOverStretches(std::size_t size, std::size_t pieces,
 
 // Sorts `values` with `pieces` threads: each sorts a stretch, then sorted stretches are merged in
 // pairs, the pairs of a round at once.
-template <class T>
-void sortInParallel(std::vector<T>& values, std::size_t pieces) {
+template <class T, class Allocator>
+void sortInParallel(std::vector<T, Allocator>& values, std::size_t pieces) {
   pieces = std::max<std::size_t>(pieces, 1);
   auto at = [&](std::size_t piece) {
     return values.begin() + static_cast<std::ptrdiff_t>(values.size() * piece / pieces);
