@@ -84,12 +84,12 @@ class StructureCheck {
 
  private:
   const Tag& startOf(const Node& node) const { return m_file.groups[node.record->start]; }
-  const Tag& handleTagOf(const Node& node) const { return m_file.groups[node.record->handle]; }
-  const Tag& ownerTagOf(const Node& node) const { return m_file.groups[node.record->owner]; }
+  const Tag& handleTagOf(const Node& node) const { return m_file.groups[node.record->handle()]; }
+  const Tag& ownerTagOf(const Node& node) const { return m_file.groups[node.record->owner()]; }
   std::uint64_t handleOf(const Node& node) const { return parseHandle(handleTagOf(node).value).value_or(0); }
   // Owners were checked as the nodes were made; 0 for none.
   std::uint64_t ownerOf(const Node& node) const {
-    if (!node.record || node.record->owner == RecordMarks::kNone) return 0;
+    if (!node.record || node.record->owner() == RecordMarks::kNone) return 0;
     return parseHandle(ownerTagOf(node).value).value_or(0);
   }
   std::string typeOf(const Node& node) const { return std::string(trimBlanks(startOf(node).value)); }
@@ -138,7 +138,8 @@ class StructureCheck {
     // order: the nodes of a big file are untouched memory until then.
     std::vector<std::size_t> counts(m_stretches.size(), 0);
     inStretches([&](std::size_t i) {
-      for (const RecordMarks& record : m_stretches[i].records) counts[i] += record.handle != RecordMarks::kNone ? 1 : 0;
+      for (const RecordMarks& record : m_stretches[i].records)
+        counts[i] += record.handle() != RecordMarks::kNone ? 1 : 0;
     });
     std::size_t count = 0;
     for (std::size_t c : counts) count += c;
@@ -189,9 +190,9 @@ class StructureCheck {
     const std::string& section = stretch.section->name;
     std::string_view type = trimBlanks(start.value);
     if (isMisplaced(section, type)) return fault(start, std::string(type) + " in section " + section);
-    if (record.handle == RecordMarks::kNone) return true;
-    const Tag* handleTag = &m_file.groups[record.handle];
-    const Tag* ownerTag = record.owner == RecordMarks::kNone ? nullptr : &m_file.groups[record.owner];
+    if (record.handle() == RecordMarks::kNone) return true;
+    const Tag* handleTag = &m_file.groups[record.handle()];
+    const Tag* ownerTag = record.owner() == RecordMarks::kNone ? nullptr : &m_file.groups[record.owner()];
     std::optional<std::uint64_t> handle = parseHandle(handleTag->value);
     if (!handle || *handle == 0) return fault(*handleTag, "bad handle " + printableQuoted(handleTag->value));
     if (ownerTag && !parseHandle(ownerTag->value))

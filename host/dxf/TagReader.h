@@ -22,11 +22,28 @@ inline std::uint64_t groupPosition(Encoding encoding, const std::vector<std::uin
 // Where a record lies among a file's groups: its group 0, and the first handle group (5, or 105
 // for a DIMSTYLE) and owner group (330 outside a 102 group) before its first subclass marker,
 // which is where the structure check and the load take them from; kNone where there is none.
+// The handle and owner groups are kept as how far they lie after the group 0, in 16 bytes a
+// record: a big file has a million. No record head comes near 2^32 groups; one past it would keep
+// no mark, and the load reads the record's own groups for its handle.
 struct RecordMarks {
   static constexpr std::size_t kNone = SIZE_MAX;
   std::size_t start = 0;
-  std::size_t handle = kNone;
-  std::size_t owner = kNone;
+
+  RecordMarks() = default;
+  explicit RecordMarks(std::size_t start) : start(start) {}
+
+  std::size_t handle() const { return m_handleAfter ? start + m_handleAfter : kNone; }
+  std::size_t owner() const { return m_ownerAfter ? start + m_ownerAfter : kNone; }
+  void markHandle(std::size_t index) { m_handleAfter = offsetOf(index); }
+  void markOwner(std::size_t index) { m_ownerAfter = offsetOf(index); }
+
+ private:
+  std::uint32_t offsetOf(std::size_t index) const {
+    return index > start && index - start <= UINT32_MAX ? static_cast<std::uint32_t>(index - start) : 0;
+  }
+
+  std::uint32_t m_handleAfter = 0;
+  std::uint32_t m_ownerAfter = 0;
 };
 
 using RecordMarksList = std::vector<RecordMarks, GroupListAllocator<RecordMarks>>;
@@ -48,7 +65,7 @@ struct HandleSurvey {
   // The group at `index` among the groups read.
   void note(std::size_t index, int code, ValueType type, std::string_view value) {
     if (code == 0) {
-      records.push_back({index});
+      records.push_back(RecordMarks(index));
       inRecordHead = true;
       inBraceGroup = false;
       handleCode = trimBlanks(value) == "DIMSTYLE" ? 105 : 5;
@@ -58,10 +75,10 @@ struct HandleSurvey {
         inRecordHead = false;
       else if (code == 102)
         inBraceGroup = value.starts_with("{");
-      else if (code == handleCode && record.handle == RecordMarks::kNone)
-        record.handle = index;
-      else if (code == 330 && !inBraceGroup && record.owner == RecordMarks::kNone)
-        record.owner = index;
+      else if (code == handleCode && record.handle() == RecordMarks::kNone)
+        record.markHandle(index);
+      else if (code == 330 && !inBraceGroup && record.owner() == RecordMarks::kNone)
+        record.markOwner(index);
     }
     bool isSeed = seedFollows && code == 5;
     seedFollows = code == 9 && trimBlanks(value) == "$HANDSEED";
@@ -74,9 +91,10 @@ struct HandleSurvey {
   // record of its own.
   void add(const HandleSurvey& other, std::size_t offset) {
     if (other.highest > highest) highest = other.highest;
-    auto shifted = [offset](std::size_t index) { return index == RecordMarks::kNone ? index : index + offset; };
-    for (const RecordMarks& record : other.records)
-      records.push_back({record.start + offset, shifted(record.handle), shifted(record.owner)});
+    for (RecordMarks record : other.records) {
+      record.start += offset;
+      records.push_back(record);
+    }
   }
 };
 

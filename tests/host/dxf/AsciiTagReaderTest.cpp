@@ -67,8 +67,8 @@ std::string outcome(DxfResult<TagSource> source) {
   text += source.value().lineEnding == LineEnding::CrLf ? " crlf\n" : " lf\n";
   text += "highest handle " + std::to_string(source.value().handles.highest) + ", records";
   for (const RecordMarks& record : source.value().handles.records)
-    text +=
-        " " + std::to_string(record.start) + "/" + std::to_string(record.handle) + "/" + std::to_string(record.owner);
+    text += " " + std::to_string(record.start) + "/" + std::to_string(record.handle()) + "/" +
+            std::to_string(record.owner());
   text += "\n";
   for (std::size_t i = 0; i < source.value().tags.size(); ++i) {
     const Tag& tag = source.value().tags[i];
@@ -153,8 +153,8 @@ TEST(AsciiTagReaderTest, FindsTheHighestHandleAndTheRecordsOfEveryDrawing) {
       bool inGroup = false;
       for (std::size_t j = i + 1; j < tags.size() && tags[j].code != 0 && tags[j].code != 100; ++j) {
         if (tags[j].code == 102) inGroup = tags[j].value.starts_with("{");
-        if (tags[j].code == handleCode && record.handle == RecordMarks::kNone) record.handle = j;
-        if (tags[j].code == 330 && !inGroup && record.owner == RecordMarks::kNone) record.owner = j;
+        if (tags[j].code == handleCode && record.handle() == RecordMarks::kNone) record.markHandle(j);
+        if (tags[j].code == 330 && !inGroup && record.owner() == RecordMarks::kNone) record.markOwner(j);
       }
     }
     const HandleSurvey& survey = source.value().handles;
@@ -162,8 +162,8 @@ TEST(AsciiTagReaderTest, FindsTheHighestHandleAndTheRecordsOfEveryDrawing) {
     ASSERT_EQ(survey.records.size(), records.size()) << path;
     for (std::size_t i = 0; i < records.size(); ++i) {
       EXPECT_EQ(survey.records[i].start, records[i].start) << path;
-      EXPECT_EQ(survey.records[i].handle, records[i].handle) << path << " record at group " << records[i].start;
-      EXPECT_EQ(survey.records[i].owner, records[i].owner) << path << " record at group " << records[i].start;
+      EXPECT_EQ(survey.records[i].handle(), records[i].handle()) << path << " record at group " << records[i].start;
+      EXPECT_EQ(survey.records[i].owner(), records[i].owner()) << path << " record at group " << records[i].start;
     }
     EXPECT_GT(records.size(), 0u) << path;
   }
