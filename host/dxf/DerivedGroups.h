@@ -37,7 +37,7 @@ class DerivedGroups {
   RecordNames m_names;
   // Plot styles are known once the objects are read; entities that name one are read again then
   // and keep their groups.
-  const std::vector<PlotStyleName> m_noPlotStyles;
+  const std::vector<PlotStyleName> m_noPlotStyles{};
   // The lists made last, by a hash of their groups.
   std::array<db::RawTags, 64> m_recent;
   // Kept for the next record, so that a record takes no memory of its own.
