@@ -10,16 +10,17 @@ namespace {
 
 constexpr Field kCommonFields[] = {Field::Layer, Field::Linetype, Field::ColorIndex, Field::Lineweight,
                                    Field::Visibility};
-constexpr Field kTextFields[] = {Field::Position,   Field::Alignment,   Field::Thickness, Field::Height,
-                                 Field::Rotation,   Field::WidthFactor, Field::Oblique,   Field::Style,
-                                 Field::Generation, Field::Horizontal,  Field::Vertical,  Field::Extrusion,
-                                 Field::Text,       Field::Tag,         Field::Prompt,    Field::AttributeFlags};
+// Angles are not derived: the writer keeps an angle's text while the entity's comes out at the
+// same place, and an edit of something else can move it by a rounding (a fit text's rotation is
+// taken again from its baseline), which a derived group would write.
+constexpr Field kTextFields[] = {Field::Position,    Field::Alignment,     Field::Thickness,  Field::Height,
+                                 Field::WidthFactor, Field::Style,         Field::Generation, Field::Horizontal,
+                                 Field::Vertical,    Field::Extrusion,     Field::Text,       Field::Tag,
+                                 Field::Prompt,      Field::AttributeFlags};
 // A reference's block name and its attributes-follow flag wait for the block and the attributes.
-constexpr Field kReferenceFields[] = {Field::Position, Field::ScaleX,   Field::ScaleY,
-                                      Field::ScaleZ,   Field::Rotation, Field::Extrusion};
+constexpr Field kReferenceFields[] = {Field::Position, Field::ScaleX, Field::ScaleY, Field::ScaleZ, Field::Extrusion};
 constexpr Field kLineFields[] = {Field::Start, Field::End};
-constexpr Field kCircleFields[] = {Field::Position, Field::Radius, Field::StartAngle, Field::EndAngle,
-                                   Field::Extrusion};
+constexpr Field kCircleFields[] = {Field::Position, Field::Radius, Field::Extrusion};
 
 // The fields the writer writes from the entity alone, reading nothing else of what the file had;
 // none for kinds whose other groups it reads (polylines, multi-line texts, arrays).

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace ky::dxf {
 namespace {
 
@@ -161,6 +163,36 @@ TEST(DerivedGroupsTest, EditedValuesKeepTheFilesSpellingWhereItHoldsThem) {
             (std::vector<std::string>{"0:ATTRIB", "5:F01", "330:F00", "100:AcDbEntity", "8:0", "100:AcDbText",
                                       "10:1.250000", "20:0.3333333333333333", "30:0.0", "40:3.75", "1:edited",
                                       "7:Standard", "100:AcDbAttribute", "2:FIRST", "70:0"}));
+}
+
+// An angle that an edit of something else moves by a rounding (a fit attribute's rotation taken
+// again from its baseline) keeps the file's text, as the writer keeps any angle that comes out at
+// the same place: the attribute's rotation and oblique angle, the reference's rotation.
+TEST(DerivedGroupsTest, AnAngleMovedByARoundingKeepsTheFilesText) {
+  std::string drawing = spelledDrawing();
+  const std::string position = rightAligned({{10, "1.000000"}, {20, "2.50"}, {30, "0"}});
+  drawing.replace(drawing.find(position), position.size(), position + rightAligned({{50, "33.3"}}));
+  const std::string height = rightAligned({{40, "2.5"}, {1, "spelled"}});
+  drawing.replace(drawing.find(height), height.size(),
+                  rightAligned({{40, "2.5"}, {50, "33.3"}, {51, "15"}, {1, "spelled"}}));
+  std::unique_ptr<KyDbDatabase> database = read(drawing);
+  ASSERT_TRUE(database);
+  KyDbAttribute* first = nullptr;
+  ASSERT_EQ(kydbOpenObject(first, test::findAttribute(*database, u"FIRST"), KyDb::kForWrite), Qarn::eOk);
+  first->setRotation(std::nextafter(first->rotation(), 1.0));
+  first->setOblique(std::nextafter(first->oblique(), 1.0));
+  KyDbObjectId referenceId = first->ownerId();
+  first->close();
+  KyDbBlockReference* reference = nullptr;
+  ASSERT_EQ(kydbOpenObject(reference, referenceId, KyDb::kForWrite), Qarn::eOk);
+  reference->setRotation(std::nextafter(reference->rotation(), 1.0));
+  reference->close();
+
+  const std::string saved = writeDxfDrawing(*database);
+  TagList attribute = savedAttribute(saved, "FIRST");
+  EXPECT_EQ(readText(attribute, Field::Rotation), "33.3");
+  EXPECT_EQ(readText(attribute, Field::Oblique), "15");
+  EXPECT_NE(saved.find(position + rightAligned({{50, "33.3"}})), std::string::npos);
 }
 
 // A derived handle stands for the database's; where the database gave the object another than
