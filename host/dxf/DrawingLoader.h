@@ -68,9 +68,11 @@ class DrawingLoader {
     std::optional<KyDbHandle> extensionDictionary;
     // What only completing the drawing can settle (see completeEntities).
     bool incomplete = false;
-    // A block reference's block name, and whether its attributes follow.
+    // A block reference's block name, whether its attributes follow, and its handle as the file
+    // spells it, which its attributes name as their owner.
     std::u16string blockName;
     bool attributesFollow = false;
+    std::optional<std::string> handleText;
   };
   // Records of a piece read ahead, from `begin` on.
   struct PreparedBatch {

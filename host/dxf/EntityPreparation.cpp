@@ -70,8 +70,7 @@ void DrawingLoader::preparePiece(std::span<const Record> records, std::size_t be
     PreparedEntity& prepared = batch.at(next) = prepareEntity(records[next], false, topLevel, names, derived);
     ++next;
     if (!prepared.attributesFollow) continue;
-    std::optional<std::string> owner;
-    if (std::optional<std::string_view> handle = handleTextOf(records[next - 1].tags)) owner = std::string(*handle);
+    const std::optional<std::string> owner = prepared.handleText;
     for (; next < end && records[next].type() == "ATTRIB"; ++next)
       batch.at(next) = prepareEntity(records[next], true, false, names, derived, owner);
     if (next >= end || records[next].type() != "SEQEND") return;
@@ -96,6 +95,7 @@ DrawingLoader::PreparedEntity DrawingLoader::prepareEntity(Record record, bool a
   if (KyDbBlockReference::cast(&entity)) {
     prepared.blockName = textOf(readText(fields, Field::BlockName).value_or(""));
     prepared.attributesFollow = attributesFollow(fields);
+    if (std::optional<std::string_view> handle = handleTextOf(record.tags)) prepared.handleText = std::string(*handle);
   }
   prepared.handle = handleOf(record);
   if (topLevel) {

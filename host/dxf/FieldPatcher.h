@@ -82,8 +82,13 @@ class FieldPatcher {
     writeText(edit(), field, fileText(value), part);
   }
   // Names compare without case, as the tables look them up.
+  // A derived name has no text to keep: without a record it is left out, which reads as the
+  // default.
   void name(Field field, KyDbObjectId id, std::optional<std::string_view> fallback) {
-    if (id.isNull()) return;
+    if (id.isNull()) {
+      if (derived(field)) eraseField(edit(), field, part);
+      return;
+    }
     const std::string& value = context.names.nameOf(id);
     if (Tag* group = derived(field)) {
       group->value = value;

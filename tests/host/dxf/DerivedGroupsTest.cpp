@@ -195,6 +195,20 @@ TEST(DerivedGroupsTest, AnAngleMovedByARoundingKeepsTheFilesText) {
   EXPECT_NE(saved.find(position + rightAligned({{50, "33.3"}})), std::string::npos);
 }
 
+// A derived name has no text of its own to fall back on: an entity left without the record is
+// saved without the group, which reads as the default, instead of with an empty name.
+TEST(DerivedGroupsTest, ADerivedNameWithoutItsRecordIsLeftOut) {
+  std::unique_ptr<KyDbDatabase> database = read(spelledDrawing());
+  ASSERT_TRUE(database);
+  KyDbAttribute* first = nullptr;
+  ASSERT_EQ(kydbOpenObject(first, test::findAttribute(*database, u"FIRST"), KyDb::kForWrite), Qarn::eOk);
+  first->setTextStyle(KyDbObjectId::kNull);
+  first->close();
+  TagList saved = savedAttribute(writeDxfDrawing(*database), "FIRST");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_FALSE(readText(saved, Field::Style));
+}
+
 // A derived handle stands for the database's; where the database gave the object another than
 // the file's, the file's text comes back instead of the new handle being written for it.
 TEST(DerivedGroupsTest, AnObjectGivenAnotherHandleKeepsTheFilesText) {
