@@ -97,7 +97,6 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
   db::SlabScope slabs;
   m_database->setFileLayout({m_file.encoding == Encoding::Binary ? db::FileEncoding::Binary : db::FileEncoding::Text,
                              m_file.lineEnding == LineEnding::Lf ? db::FileLineEnding::Lf : db::FileLineEnding::CrLf});
-  reserveFileHandles();
   keepSections();
   // The records are found before anything is loaded, so that the reader's marks are given back
   // before the database grows; each section's go once it is loaded.
@@ -107,7 +106,10 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
     if (name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" || name == "OBJECTS")
       records[i] = recordsOf(m_file.sections[i]);
   }
+  // The handle table takes its room once the marks are given back, not beside them.
+  const std::size_t recordCount = m_file.handles.records.size();
   RecordMarksList().swap(m_file.handles.records);
+  reserveFileHandles(recordCount);
   for (std::size_t i = 0; i < m_file.sections.size(); ++i) {
     const DxfSection& section = m_file.sections[i];
     m_blockNamesFinal = std::none_of(m_file.sections.begin() + static_cast<std::ptrdiff_t>(i), m_file.sections.end(),
@@ -137,9 +139,9 @@ DxfResult<std::unique_ptr<KyDbDatabase>> DrawingLoader::load() {
 
 // Objects the database numbers itself must not take a handle the file still uses; and nearly
 // every record becomes an object. The reader counted both.
-void DrawingLoader::reserveFileHandles() {
+void DrawingLoader::reserveFileHandles(std::size_t records) {
   m_database->setHandseed(KyDbHandle(m_file.handles.highest + 1));
-  m_database->reserveObjects(m_file.handles.records.size());
+  m_database->reserveObjects(records);
 }
 
 std::vector<DrawingLoader::Record> DrawingLoader::recordsOf(const DxfSection& section) {

@@ -43,7 +43,7 @@ class DrawingLoader {
 
  private:
   std::vector<Record> recordsOf(const DxfSection& section);
-  void reserveFileHandles();
+  void reserveFileHandles(std::size_t records);
   void keepSections();
   std::optional<DxfError> loadHeader();
   void applyHeader();
