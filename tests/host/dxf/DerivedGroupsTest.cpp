@@ -115,18 +115,6 @@ std::vector<int> derivedCodes(KyDbDatabase& database, const std::u16string& tag)
   return codes;
 }
 
-TagList savedAttribute(const std::string& data, std::string_view tag) {
-  DxfResult<DxfFile> file = readDxfFile(data);
-  EXPECT_TRUE(file) << file.error().text();
-  const DxfSection* entities = file ? file.value().section("ENTITIES") : nullptr;
-  if (!entities) return {};
-  for (RecordSpan span : splitRecords(file.value(), *entities)) {
-    TagList record(entities->tags.begin() + span.begin, entities->tags.begin() + span.end);
-    if (recordType(record) == "ATTRIB" && readText(record, Field::Tag) == tag) return record;
-  }
-  return {};
-}
-
 // Only what the writer gives back to the byte is derived, so the save is the file itself, in
 // ASCII and through binary; what is not stays as the file had it.
 TEST(DerivedGroupsTest, WhatIsDerivedIsWrittenBackAsTheFileSpelledIt) {
@@ -158,7 +146,7 @@ TEST(DerivedGroupsTest, EditedValuesKeepTheFilesSpellingWhereItHoldsThem) {
   first->setHeight(3.75);
   first->setTextString(u"edited");
   first->close();
-  TagList saved = savedAttribute(writeDxfDrawing(*database), "FIRST");
+  TagList saved = test::savedAttribute(writeDxfDrawing(*database), "FIRST");
   EXPECT_EQ(test::groupTexts(saved),
             (std::vector<std::string>{"0:ATTRIB", "5:F01", "330:F00", "100:AcDbEntity", "8:0", "100:AcDbText",
                                       "10:1.250000", "20:0.3333333333333333", "30:0.0", "40:3.75", "1:edited",
@@ -189,7 +177,7 @@ TEST(DerivedGroupsTest, AnAngleMovedByARoundingKeepsTheFilesText) {
   reference->close();
 
   const std::string saved = writeDxfDrawing(*database);
-  TagList attribute = savedAttribute(saved, "FIRST");
+  TagList attribute = test::savedAttribute(saved, "FIRST");
   EXPECT_EQ(readText(attribute, Field::Rotation), "33.3");
   EXPECT_EQ(readText(attribute, Field::Oblique), "15");
   EXPECT_NE(saved.find(position + rightAligned({{50, "33.3"}})), std::string::npos);
@@ -204,7 +192,7 @@ TEST(DerivedGroupsTest, ADerivedNameWithoutItsRecordIsLeftOut) {
   ASSERT_EQ(kydbOpenObject(first, test::findAttribute(*database, u"FIRST"), KyDb::kForWrite), Qarn::eOk);
   first->setTextStyle(KyDbObjectId::kNull);
   first->close();
-  TagList saved = savedAttribute(writeDxfDrawing(*database), "FIRST");
+  TagList saved = test::savedAttribute(writeDxfDrawing(*database), "FIRST");
   ASSERT_FALSE(saved.empty());
   EXPECT_FALSE(readText(saved, Field::Style));
 }

@@ -41,19 +41,6 @@ void editTitle(KyDbDatabase& database, const std::u16string& value) {
   });
 }
 
-// The saved file's ATTRIB with this tag: its groups, found the way other programs find them.
-TagList savedAttribute(const std::string& data, std::string_view tag) {
-  DxfResult<DxfFile> file = readDxfFile(data);
-  EXPECT_TRUE(file) << file.error().text();
-  const DxfSection* entities = file ? file.value().section("ENTITIES") : nullptr;
-  if (!entities) return {};
-  for (RecordSpan span : splitRecords(file.value(), *entities)) {
-    TagList record(entities->tags.begin() + span.begin, entities->tags.begin() + span.end);
-    if (recordType(record) == "ATTRIB" && readText(record, Field::Tag) == tag) return record;
-  }
-  return {};
-}
-
 TEST(DxfDrawingEditTest, EditedAttributesAreWrittenWhereOtherProgramsReadThem) {
   const Edit edits[] = {
       {"r2018_features.dxf", u"Nouveau titre \u00d8 \u0416", "Nouveau titre \xc3\x98 \xd0\x96"},
@@ -66,7 +53,7 @@ TEST(DxfDrawingEditTest, EditedAttributesAreWrittenWhereOtherProgramsReadThem) {
     editTitle(*database.value(), edit.value);
     std::string saved = writeDxfDrawing(*database.value());
 
-    TagList title = savedAttribute(saved, "TITLE");
+    TagList title = test::savedAttribute(saved, "TITLE");
     ASSERT_FALSE(title.empty()) << edit.fixture;
     EXPECT_EQ(readText(title, Field::Text), edit.valueInFile) << edit.fixture;
     EXPECT_EQ(readDouble(title, Field::Height), 5.0) << edit.fixture;
@@ -98,7 +85,7 @@ TEST(DxfDrawingEditTest, TextPointsAreWrittenInTheTextsOwnPlane) {
   });
   std::string saved = writeDxfDrawing(*database.value());
 
-  std::optional<Point3> inFile = readPoint(savedAttribute(saved, "TITLE"), Field::Position);
+  std::optional<Point3> inFile = readPoint(test::savedAttribute(saved, "TITLE"), Field::Position);
   ASSERT_TRUE(inFile);
   EXPECT_EQ(*inFile, (Point3{-world.x, world.y, -world.z}));
   DxfResult<std::unique_ptr<KyDbDatabase>> reread = readDxfDrawing(saved);
@@ -126,10 +113,10 @@ TEST(DxfDrawingEditTest, MultiLineValuesPlotStylesAndKeptDataSurviveAnEdit) {
   });
   std::string saved = writeDxfDrawing(*database.value());
 
-  TagList savedNotes = savedAttribute(saved, "NOTES");
+  TagList savedNotes = test::savedAttribute(saved, "NOTES");
   EXPECT_EQ(readMTextContents(savedNotes, Part::Embedded), "one\\Ptwo");
   EXPECT_EQ(readText(savedNotes, Field::Style, Part::Embedded), "Notes");
-  TagList savedTitle = savedAttribute(saved, "TITLE");
+  TagList savedTitle = test::savedAttribute(saved, "TITLE");
   ASSERT_GT(savedTitle.size(), 10u);
   EXPECT_EQ(savedTitle[savedTitle.size() - 7].value, "7");
   EXPECT_EQ(savedTitle[savedTitle.size() - 6].value, "AcadAnnotative");
@@ -175,7 +162,7 @@ TEST(DxfDrawingEditTest, AMultiLineValueIsWrittenToTheAttributesOwnTextAsTheFile
       EXPECT_EQ(notes.setMTextAttribute(mtext.get()), Qarn::eOk);
       notes.setColorIndex(3);
     });
-    TagList saved = savedAttribute(writeDxfDrawing(*database.value()), "NOTES");
+    TagList saved = test::savedAttribute(writeDxfDrawing(*database.value()), "NOTES");
     EXPECT_EQ(readText(saved, Field::Text).value_or("(none)"), c.written) << c.inFile;
     EXPECT_EQ(readInteger(saved, Field::ColorIndex), 3) << c.inFile;
   }
@@ -230,7 +217,7 @@ TEST(DxfDrawingEditTest, PlotStyleTypesAreReadAndWrittenWithTheirHandles) {
     editAttribute(*database.value(), u"SHADE",
                   [&](KyDbAttribute& shade) { shade.setPlotStyleName(write.name.c_str()); });
     std::string saved = writeDxfDrawing(*database.value());
-    TagList groups = savedAttribute(saved, "SHADE");
+    TagList groups = test::savedAttribute(saved, "SHADE");
     EXPECT_EQ(readText(groups, Field::PlotStyleType), write.type);
     EXPECT_EQ(readText(groups, Field::PlotStyle), write.handle);
     DxfResult<std::unique_ptr<KyDbDatabase>> reread = readDxfDrawing(saved);
@@ -242,7 +229,7 @@ TEST(DxfDrawingEditTest, PlotStyleTypesAreReadAndWrittenWithTheirHandles) {
   DxfResult<std::unique_ptr<KyDbDatabase>> plain = readDxfDrawing(fixture);
   ASSERT_TRUE(plain) << plain.error().text();
   editAttribute(*plain.value(), u"SHADE", [](KyDbAttribute& shade) { shade.setPlotStyleName(u"ByLayer"); });
-  TagList groups = savedAttribute(writeDxfDrawing(*plain.value()), "SHADE");
+  TagList groups = test::savedAttribute(writeDxfDrawing(*plain.value()), "SHADE");
   EXPECT_FALSE(readText(groups, Field::PlotStyleType));
   EXPECT_FALSE(readText(groups, Field::PlotStyle));
 }

@@ -1,5 +1,7 @@
 #include "tests/host/dxf/DxfTestSupport.h"
 
+#include "host/dxf/DxfFile.h"
+#include "host/dxf/RecordFields.h"
 #include "tests/host/dxf/DrawingView.h"
 
 #include <unistd.h>
@@ -156,6 +158,17 @@ bool ezdxfSaveBinary(const std::string& source, const std::string& target) {
       "/usr/bin/python3 -c 'import sys, ezdxf; ezdxf.readfile(sys.argv[1]).saveas(sys.argv[2], fmt=\"bin\")' '" +
       source + "' '" + target + "'";
   return std::system(command.c_str()) == 0;
+}
+
+TagList savedAttribute(const std::string& data, std::string_view tag) {
+  DxfResult<DxfFile> file = readDxfFile(data);
+  const DxfSection* entities = file ? file.value().section("ENTITIES") : nullptr;
+  if (!entities) return {};
+  for (RecordSpan span : splitRecords(file.value(), *entities)) {
+    TagList record(entities->tags.begin() + span.begin, entities->tags.begin() + span.end);
+    if (recordType(record) == "ATTRIB" && readText(record, Field::Tag) == tag) return record;
+  }
+  return {};
 }
 
 std::vector<std::string> groupTexts(const TagList& tags) {

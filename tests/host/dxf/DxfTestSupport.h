@@ -49,6 +49,10 @@ std::vector<EzdxfView> ezdxfViews(const std::vector<std::string>& paths);
 // Has ezdxf save `source` as binary DXF at `target`.
 bool ezdxfSaveBinary(const std::string& source, const std::string& target);
 
+// The saved file's ATTRIB with this tag: its groups, found the way other programs find them;
+// none when the file cannot be read or has no such attribute.
+TagList savedAttribute(const std::string& data, std::string_view tag);
+
 // Code and value of each group, for comparing two files group by group.
 std::vector<std::string> groupTexts(const TagList& tags);
 
