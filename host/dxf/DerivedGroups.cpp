@@ -38,6 +38,9 @@ std::span<const Field> shapeFieldsOf(const KyDbEntity& entity) {
 }
 
 constexpr std::int16_t kNotDerived = -1;
+// A group of a few bytes saves less than checking it costs; where records repeat it, they share
+// it as text.
+constexpr std::size_t kShortestDerived = 4;
 
 bool isPoint(Field field) {
   return field == Field::Position || field == Field::Alignment || field == Field::Start || field == Field::End ||
@@ -78,7 +81,8 @@ bool sameGroups(std::span<const Tag> a, std::span<const Tag> b) {
 }  // namespace
 
 // The handle and owner stand before the first subclass marker, the owner outside 102 groups.
-void DerivedGroups::deriveHandles(std::span<const Tag> main, std::optional<std::string_view> ownerHandle) {
+bool DerivedGroups::deriveHandles(std::span<const Tag> main, std::optional<std::string_view> ownerHandle) {
+  bool derivedAny = false;
   bool handleSeen = false;
   bool ownerSeen = false;
   bool inGroup = false;
@@ -89,12 +93,19 @@ void DerivedGroups::deriveHandles(std::span<const Tag> main, std::optional<std::
     } else if (main[i].code == 5 && !handleSeen) {
       handleSeen = true;
       std::optional<KyDbHandle> value = KyDbHandle::fromText(text);
-      if (value && value->text() == text) m_derived[i].value = TagValue::derived(0);
+      if (value && value->text() == text) {
+        m_derived[i].value = TagValue::derived(0);
+        derivedAny = true;
+      }
     } else if (main[i].code == 330 && !inGroup && !ownerSeen) {
       ownerSeen = true;
-      if (ownerHandle && text == *ownerHandle) m_derived[i].value = TagValue::derived(0);
+      if (ownerHandle && text == *ownerHandle) {
+        m_derived[i].value = TagValue::derived(0);
+        derivedAny = true;
+      }
     }
   }
+  return derivedAny;
 }
 
 db::RawTag rawTagOf(const Tag& tag) {
@@ -113,6 +124,7 @@ std::optional<db::RawTags> DerivedGroups::of(const KyDbEntity& entity, std::span
   m_spellings.assign(main.size(), kNotDerived);
   bool any = false;
   auto derive = [&](std::size_t index) {
+    if (main[index].value.size() < kShortestDerived) return;
     if (std::optional<std::uint8_t> spelling = spellingOf(main[index])) {
       m_spellings[index] = *spelling;
       any = true;
@@ -129,7 +141,6 @@ std::optional<db::RawTags> DerivedGroups::of(const KyDbEntity& entity, std::span
   };
   for (Field field : kCommonFields) deriveField(field);
   for (Field field : shapeFields) deriveField(field);
-  if (!any) return std::nullopt;
   TagList& derived = m_derived;
   derived.clear();
   for (std::size_t i = 0; i < main.size(); ++i) {
@@ -138,30 +149,33 @@ std::optional<db::RawTags> DerivedGroups::of(const KyDbEntity& entity, std::span
     else
       derived.push_back(Tag{main[i].code, TagValue::derived(static_cast<std::uint8_t>(m_spellings[i]))});
   }
+  if (any && !writesBack(entity, main, fields)) return std::nullopt;
+  if (!deriveHandles(main, ownerHandle) && !any) return std::nullopt;
+  m_packing.clear();
+  for (const Tag& tag : derived) m_packing.push_back(rawTagOf(tag));
+  return sharedCopy(m_packing);
+}
 
-  // What the writer makes of the derived groups is compared with the file; groups it spells
-  // otherwise keep their text, and a record whose groups it moves keeps all of them.
-  const PatchContext context{m_names, m_noPlotStyles};
+// What the writer makes of the derived groups is compared with the file; groups it spells
+// otherwise keep their text, and a record whose groups it moves keeps all of them. The other
+// groups come out as they would without derived ones, so they are left as they are.
+bool DerivedGroups::writesBack(const KyDbEntity& entity, std::span<const Tag> main, const RecordFields& fields) {
+  TagList& derived = m_derived;
+  const PatchContext context{m_names, m_noPlotStyles, true};
   std::optional<std::size_t> attributesFollow = fields.find(Field::AttributesFollow, Part::Main);
-  auto writesBack = [&] {
+  auto written = [&] {
     m_written = derived;
     patchEntity(entity, m_written, context);
     // A reference's attributes are added after it: its flag for them is written then.
     if (attributesFollow && m_written.size() == main.size()) m_written[*attributesFollow] = main[*attributesFollow];
     return sameGroups(m_written, main);
   };
-  if (!writesBack()) {
-    if (m_written.size() != main.size()) return std::nullopt;
-    for (std::size_t i = 0; i < derived.size(); ++i) {
-      if (derived[i].value.isDerived() && !sameGroup(m_written[i], main[i])) derived[i] = main[i];
-    }
-    if (!writesBack()) return std::nullopt;
+  if (written()) return true;
+  if (m_written.size() != main.size()) return false;
+  for (std::size_t i = 0; i < derived.size(); ++i) {
+    if (derived[i].value.isDerived() && !sameGroup(m_written[i], main[i])) derived[i] = main[i];
   }
-
-  deriveHandles(main, ownerHandle);
-  m_packing.clear();
-  for (const Tag& tag : derived) m_packing.push_back(rawTagOf(tag));
-  return sharedCopy(m_packing);
+  return written();
 }
 
 db::RawTags DerivedGroups::sharedCopy(const db::RawTags& tags) {

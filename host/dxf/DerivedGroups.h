@@ -3,6 +3,7 @@
 #include "host/db/RawTags.h"
 #include "host/dxf/FileNames.h"
 #include "host/dxf/PlotStyleNames.h"
+#include "host/dxf/RecordFields.h"
 #include "host/dxf/Tag.h"
 
 #include <array>
@@ -31,7 +32,11 @@ class DerivedGroups {
                                 std::optional<std::string_view> ownerHandle);
 
  private:
-  void deriveHandles(std::span<const Tag> main, std::optional<std::string_view> ownerHandle);
+  // Whether writing the record from the entity gives the file's groups back, with the groups it
+  // does not spell as the file did kept as text.
+  bool writesBack(const KyDbEntity& entity, std::span<const Tag> main, const RecordFields& fields);
+  // Whether the handle or owner could be derived.
+  bool deriveHandles(std::span<const Tag> main, std::optional<std::string_view> ownerHandle);
   db::RawTags sharedCopy(const db::RawTags& tags);
 
   RecordNames m_names;

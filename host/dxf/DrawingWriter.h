@@ -115,6 +115,9 @@ std::optional<std::string> keptHandle(const KyDbObject& object);
 struct PatchContext {
   RecordNames& names;
   const std::vector<PlotStyleName>& plotStyles;
+  // Only derived groups are written (see DerivedGroups.h): what the others come out as does not
+  // depend on them.
+  bool derivedOnly = false;
 };
 void patchEntity(const KyDbEntity& entity, TagList& tags, const PatchContext& context);
 

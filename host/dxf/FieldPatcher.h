@@ -42,6 +42,7 @@ class FieldPatcher {
       group->value = spellNumber(value, group->value.spelling());
       return;
     }
+    if (context.derivedOnly) return;
     std::optional<std::string_view> text = kept(field);
     if (text ? parseDouble(*text) != value : value != fallback) writeDouble(edit(), field, value, part);
   }
@@ -50,22 +51,24 @@ class FieldPatcher {
       group->value = std::to_string(value);
       return;
     }
+    if (context.derivedOnly) return;
     std::optional<std::string_view> text = kept(field);
     if (text ? parseInteger(*text) != value : value != fallback) writeInteger(edit(), field, value, part);
   }
   void point(Field field, const KyGePoint3d& value, bool required) {
     Point3 wanted{value.x, value.y, value.z};
-    if (derivedPoint(field, wanted)) return;
+    if (derivedPoint(field, wanted) || context.derivedOnly) return;
     std::optional<Point3> point = readPoint(fields(), field, part);
     if (point ? *point != wanted : required || value != KyGePoint3d::kOrigin) writePoint(edit(), field, wanted, part);
   }
   void vector(Field field, const KyGeVector3d& value, const KyGeVector3d& fallback) {
     Point3 wanted{value.x, value.y, value.z};
-    if (derivedPoint(field, wanted)) return;
+    if (derivedPoint(field, wanted) || context.derivedOnly) return;
     std::optional<Point3> point = readPoint(fields(), field, part);
     if (point ? *point != wanted : value != fallback) writePoint(edit(), field, wanted, part);
   }
   void angle(Field field, double radians) {
+    if (context.derivedOnly && !derived(field)) return;
     std::optional<double> degrees = readDouble(fields(), field, part);
     if (degrees && std::fabs(std::remainder(*degrees - degreesOf(radians), 360.0)) < 1e-9) return;
     number(field, degreesOf(radians), 0);
@@ -77,6 +80,7 @@ class FieldPatcher {
       group->value = fileText(value);
       return;
     }
+    if (context.derivedOnly) return;
     std::optional<std::string_view> text = kept(field);
     if (text && sameText(*text, value)) return;
     writeText(edit(), field, fileText(value), part);
@@ -85,6 +89,7 @@ class FieldPatcher {
   // A derived name has no text to keep: without a record it is left out, which reads as the
   // default.
   void name(Field field, KyDbObjectId id, std::optional<std::string_view> fallback) {
+    if (context.derivedOnly && !derived(field)) return;
     if (id.isNull()) {
       if (derived(field)) eraseField(edit(), field, part);
       return;
@@ -104,17 +109,25 @@ class FieldPatcher {
     std::optional<std::size_t> index = fields().find(field, part);
     return index && m_tags[*index].value.isDerived() ? &m_tags[*index] : nullptr;
   }
-  // A derived point's coordinates are written in their places; one the file left out (a flat
-  // point's z) is added only when it is no longer 0.
+  // A point with a derived coordinate has its coordinates written in their places; one the file
+  // left out (a flat point's z) is added only when it is no longer 0.
   bool derivedPoint(Field field, const Point3& wanted) {
-    Tag* x = derived(field);
-    if (!x) return false;
-    std::size_t index = static_cast<std::size_t>(x - m_tags.data());
+    std::optional<std::size_t> found = fields().find(field, part);
+    if (!found) return false;
+    const std::size_t index = *found;
+    const int code = m_tags[index].code;
+    auto hasAxis = [&](std::size_t axis) {
+      std::size_t at = index + axis;
+      return at < m_tags.size() && m_tags[at].code == code + 10 * static_cast<int>(axis);
+    };
+    bool anyDerived = false;
+    for (std::size_t axis = 0; axis < 3; ++axis)
+      anyDerived = anyDerived || (hasAxis(axis) && m_tags[index + axis].value.isDerived());
+    if (!anyDerived) return false;
     const double values[] = {wanted.x, wanted.y, wanted.z};
     for (std::size_t axis = 0; axis < 3; ++axis) {
-      std::size_t at = index + axis;
-      if (at < m_tags.size() && m_tags[at].code == x->code + 10 * static_cast<int>(axis)) {
-        Tag& group = m_tags[at];
+      if (hasAxis(axis)) {
+        Tag& group = m_tags[index + axis];
         if (group.value.isDerived() || parseDouble(group.value) != values[axis])
           group.value = spelledLike(group.value, values[axis]);
       } else if (values[axis] != 0) {

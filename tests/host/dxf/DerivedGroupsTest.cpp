@@ -27,7 +27,7 @@ std::string rightAligned(std::initializer_list<std::pair<int, std::string_view>>
 // way the writer knows and in ways it does not: fixed decimals, the shortest spelling with and
 // without a point, a negative zero, blanks, padded and signed whole numbers, more decimals than
 // a double holds, a handle with a leading zero, an owner that is not the reference, a layer
-// named in another case than its record.
+// named in another case than its record, and groups of under four bytes, kept as text.
 std::string spelledDrawing() {
   std::string drawing = test::readBytes(test::fixturePath("r2018_features.dxf"));
   const std::string reference = rightAligned({
@@ -66,7 +66,7 @@ std::string spelledDrawing() {
       {10, " 1.5"},
       {20, "1e+20"},
       {30, "0.1000000000000000055511"},
-      {40, "3"},
+      {40, "1000"},
       {1, ""},
       {100, "AcDbAttribute"},
       {2, "SECOND"},
@@ -121,9 +121,9 @@ TEST(DerivedGroupsTest, WhatIsDerivedIsWrittenBackAsTheFileSpelledIt) {
   const std::string drawing = spelledDrawing();
   std::unique_ptr<KyDbDatabase> database = read(drawing);
   ASSERT_TRUE(database);
-  EXPECT_EQ(derivedCodes(*database, u"FIRST"), (std::vector<int>{5, 330, 8, 10, 20, 30, 40, 1, 7, 2, 70}));
-  EXPECT_EQ(derivedCodes(*database, u"SECOND"), (std::vector<int>{330, 20, 40, 1, 2}));
-  EXPECT_EQ(derivedCodes(*database, u"THIRD"), (std::vector<int>{5, 8, 20, 30, 40, 1, 2, 70}));
+  EXPECT_EQ(derivedCodes(*database, u"FIRST"), (std::vector<int>{5, 330, 10, 20, 1, 7, 2}));
+  EXPECT_EQ(derivedCodes(*database, u"SECOND"), (std::vector<int>{330, 20, 40, 2}));
+  EXPECT_EQ(derivedCodes(*database, u"THIRD"), (std::vector<int>{5, 1, 2}));
   EXPECT_EQ(writeDxfDrawing(*database), drawing);
 
   DxfResult<std::string> binary = encodeDxfDrawing(*database, SaveEncoding::Binary);
