@@ -72,12 +72,6 @@ std::optional<std::uint8_t> spellingOf(const Tag& tag) {
   return std::nullopt;
 }
 
-bool sameGroup(const Tag& a, const Tag& b) { return a.code == b.code && a.value == b.value; }
-
-bool sameGroups(std::span<const Tag> a, std::span<const Tag> b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameGroup);
-}
-
 }  // namespace
 
 // The handle and owner stand before the first subclass marker, the owner outside 102 groups.
@@ -149,33 +143,22 @@ std::optional<db::RawTags> DerivedGroups::of(const KyDbEntity& entity, std::span
     else
       derived.push_back(Tag{main[i].code, TagValue::derived(static_cast<std::uint8_t>(m_spellings[i]))});
   }
-  if (any && !writesBack(entity, main, fields)) return std::nullopt;
+  if (any && !writesBack(entity, main)) return std::nullopt;
   if (!deriveHandles(main, ownerHandle) && !any) return std::nullopt;
   m_packing.clear();
   for (const Tag& tag : derived) m_packing.push_back(rawTagOf(tag));
   return sharedCopy(m_packing);
 }
 
-// What the writer makes of the derived groups is compared with the file; groups it spells
+// What the writer makes of the derived groups is compared with the file's; those it spells
 // otherwise keep their text, and a record whose groups it moves keeps all of them. The other
-// groups come out as they would without derived ones, so they are left as they are.
-bool DerivedGroups::writesBack(const KyDbEntity& entity, std::span<const Tag> main, const RecordFields& fields) {
-  TagList& derived = m_derived;
-  const PatchContext context{m_names, m_noPlotStyles, true};
-  std::optional<std::size_t> attributesFollow = fields.find(Field::AttributesFollow, Part::Main);
-  auto written = [&] {
-    m_written = derived;
-    patchEntity(entity, m_written, context);
-    // A reference's attributes are added after it: its flag for them is written then.
-    if (attributesFollow && m_written.size() == main.size()) m_written[*attributesFollow] = main[*attributesFollow];
-    return sameGroups(m_written, main);
-  };
-  if (written()) return true;
-  if (m_written.size() != main.size()) return false;
-  for (std::size_t i = 0; i < derived.size(); ++i) {
-    if (derived[i].value.isDerived() && !sameGroup(m_written[i], main[i])) derived[i] = main[i];
-  }
-  return written();
+// groups come out as they would without derived ones, so they are not looked at.
+bool DerivedGroups::writesBack(const KyDbEntity& entity, std::span<const Tag> main) {
+  DerivedCheck check{main, {}};
+  patchEntity(entity, m_derived, PatchContext{m_names, m_noPlotStyles, &check});
+  if (m_derived.size() != main.size()) return false;
+  for (std::size_t i : check.differing) m_derived[i] = main[i];
+  return true;
 }
 
 db::RawTags DerivedGroups::sharedCopy(const db::RawTags& tags) {

@@ -34,7 +34,7 @@ class DerivedGroups {
  private:
   // Whether writing the record from the entity gives the file's groups back, with the groups it
   // does not spell as the file did kept as text.
-  bool writesBack(const KyDbEntity& entity, std::span<const Tag> main, const RecordFields& fields);
+  bool writesBack(const KyDbEntity& entity, std::span<const Tag> main);
   // Whether the handle or owner could be derived.
   bool deriveHandles(std::span<const Tag> main, std::optional<std::string_view> ownerHandle);
   db::RawTags sharedCopy(const db::RawTags& tags);
@@ -48,7 +48,6 @@ class DerivedGroups {
   // Kept for the next record, so that a record takes no memory of its own.
   std::vector<std::int16_t> m_spellings;
   TagList m_derived;
-  TagList m_written;
   db::RawTags m_packing;
 };
 

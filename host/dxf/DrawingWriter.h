@@ -112,12 +112,18 @@ class DrawingWriter {
 std::optional<std::string> keptHandle(const KyDbObject& object);
 
 // Writes what the database models of an entity over its groups.
+// Checking derived groups (see DerivedGroups.h) against the file's: the record's groups as the
+// file has them, and the derived ones that would be written otherwise.
+struct DerivedCheck {
+  std::span<const Tag> file;
+  std::vector<std::size_t> differing;
+};
 struct PatchContext {
   RecordNames& names;
   const std::vector<PlotStyleName>& plotStyles;
-  // Only derived groups are written (see DerivedGroups.h): what the others come out as does not
-  // depend on them.
-  bool derivedOnly = false;
+  // When set, only derived groups are looked at, and each is compared with the file's instead of
+  // written: what the others come out as does not depend on them.
+  DerivedCheck* check = nullptr;
 };
 void patchEntity(const KyDbEntity& entity, TagList& tags, const PatchContext& context);
 

@@ -39,36 +39,36 @@ class FieldPatcher {
   // place, which leaves the index of the record's fields as it was.
   void number(Field field, double value, double fallback) {
     if (Tag* group = derived(field)) {
-      group->value = spellNumber(value, group->value.spelling());
+      put(*group, spellNumber(value, group->value.spelling()));
       return;
     }
-    if (context.derivedOnly) return;
+    if (context.check) return;
     std::optional<std::string_view> text = kept(field);
     if (text ? parseDouble(*text) != value : value != fallback) writeDouble(edit(), field, value, part);
   }
   void integer(Field field, std::int64_t value, std::int64_t fallback) {
     if (Tag* group = derived(field)) {
-      group->value = std::to_string(value);
+      put(*group, std::to_string(value));
       return;
     }
-    if (context.derivedOnly) return;
+    if (context.check) return;
     std::optional<std::string_view> text = kept(field);
     if (text ? parseInteger(*text) != value : value != fallback) writeInteger(edit(), field, value, part);
   }
   void point(Field field, const KyGePoint3d& value, bool required) {
     Point3 wanted{value.x, value.y, value.z};
-    if (derivedPoint(field, wanted) || context.derivedOnly) return;
+    if (derivedPoint(field, wanted) || context.check) return;
     std::optional<Point3> point = readPoint(fields(), field, part);
     if (point ? *point != wanted : required || value != KyGePoint3d::kOrigin) writePoint(edit(), field, wanted, part);
   }
   void vector(Field field, const KyGeVector3d& value, const KyGeVector3d& fallback) {
     Point3 wanted{value.x, value.y, value.z};
-    if (derivedPoint(field, wanted) || context.derivedOnly) return;
+    if (derivedPoint(field, wanted) || context.check) return;
     std::optional<Point3> point = readPoint(fields(), field, part);
     if (point ? *point != wanted : value != fallback) writePoint(edit(), field, wanted, part);
   }
   void angle(Field field, double radians) {
-    if (context.derivedOnly && !derived(field)) return;
+    if (context.check && !derived(field)) return;
     std::optional<double> degrees = readDouble(fields(), field, part);
     if (degrees && std::fabs(std::remainder(*degrees - degreesOf(radians), 360.0)) < 1e-9) return;
     number(field, degreesOf(radians), 0);
@@ -77,10 +77,10 @@ class FieldPatcher {
   // as it was.
   void text(Field field, std::u16string_view value) {
     if (Tag* group = derived(field)) {
-      group->value = fileText(value);
+      putText(*group, value);
       return;
     }
-    if (context.derivedOnly) return;
+    if (context.check) return;
     std::optional<std::string_view> text = kept(field);
     if (text && sameText(*text, value)) return;
     writeText(edit(), field, fileText(value), part);
@@ -89,14 +89,17 @@ class FieldPatcher {
   // A derived name has no text to keep: without a record it is left out, which reads as the
   // default.
   void name(Field field, KyDbObjectId id, std::optional<std::string_view> fallback) {
-    if (context.derivedOnly && !derived(field)) return;
+    if (context.check && !derived(field)) return;
     if (id.isNull()) {
-      if (derived(field)) eraseField(edit(), field, part);
+      if (Tag* group = derived(field); group && context.check)
+        differs(*group);
+      else if (group)
+        eraseField(edit(), field, part);
       return;
     }
     const std::string& value = context.names.nameOf(id);
     if (Tag* group = derived(field)) {
-      group->value = value;
+      put(*group, value);
       return;
     }
     std::optional<std::string_view> text = kept(field);
@@ -128,15 +131,47 @@ class FieldPatcher {
     for (std::size_t axis = 0; axis < 3; ++axis) {
       if (hasAxis(axis)) {
         Tag& group = m_tags[index + axis];
-        if (group.value.isDerived() || parseDouble(group.value) != values[axis])
-          group.value = spelledLike(group.value, values[axis]);
+        if (group.value.isDerived())
+          put(group, spelledLike(group.value, values[axis]));
+        else if (!context.check && parseDouble(group.value) != values[axis])
+          group.value = formatDouble(values[axis]);
       } else if (values[axis] != 0) {
-        writePoint(edit(), field, wanted, part);
+        // The coordinate the file left out would be added: derived ones beside it cannot be checked.
+        if (context.check) {
+          for (std::size_t each = 0; each < 3; ++each)
+            if (hasAxis(each) && m_tags[index + each].value.isDerived()) differs(m_tags[index + each]);
+        } else {
+          writePoint(edit(), field, wanted, part);
+        }
         return true;
       }
     }
     return true;
   }
+  // A derived group takes its text, or when checking, is compared with the file's.
+  void put(Tag& group, std::string_view text) {
+    if (!context.check) {
+      group.value = text;
+    } else if (context.check->file[index(group)].value.view() != text) {
+      differs(group);
+    }
+  }
+  // The same for a text, which when checking is compared without converting it where it is its
+  // own file text.
+  void putText(Tag& group, std::u16string_view value) {
+    if (!context.check) {
+      group.value = fileText(value);
+      return;
+    }
+    std::string_view file = context.check->file[index(group)].value.view();
+    bool plain = std::all_of(value.begin(), value.end(), [](char16_t c) { return c >= 0x20 && c < 0x7F && c != u'^'; });
+    bool same = plain ? std::equal(file.begin(), file.end(), value.begin(), value.end(),
+                                   [](char f, char16_t v) { return static_cast<unsigned char>(f) == v; })
+                      : file == fileText(value);
+    if (!same) differs(group);
+  }
+  std::size_t index(const Tag& group) const { return static_cast<std::size_t>(&group - m_tags.data()); }
+  void differs(const Tag& group) { context.check->differing.push_back(index(group)); }
   static bool sameName(std::string_view a, std::string_view b) { return a == b || equalsNoCase(textOf(a), textOf(b)); }
   // A value of printable ASCII without carets or backslashes is its own file text, so a kept
   // group with just its characters is the same without converting either.
