@@ -108,10 +108,9 @@ db::RawTag rawTagOf(const Tag& tag) {
 }
 
 std::optional<db::RawTags> DerivedGroups::of(const KyDbEntity& entity, std::span<const Tag> main,
-                                             std::optional<std::string_view> ownerHandle) {
+                                             const RecordFields& fields, std::optional<std::string_view> ownerHandle) {
   std::span<const Field> shapeFields = shapeFieldsOf(entity);
   if (shapeFields.empty()) return std::nullopt;
-  RecordFields fields(main);
   if (fields.hasEmbeddedObject()) return std::nullopt;
   // The spelling of each group to derive, found before the groups are copied, so that the text
   // of a derived one is not.

@@ -26,9 +26,10 @@ namespace ky::dxf {
 class DerivedGroups {
  public:
   // The entity's main groups (extension data apart) with what can be derived so, or nothing when
-  // nothing can. `ownerHandle` is the file's text of the handle that owns the entity, when that
-  // is the record it follows (a reference's attributes).
-  std::optional<db::RawTags> of(const KyDbEntity& entity, std::span<const Tag> main,
+  // nothing can; `fields` are the record's, which the load has found already. `ownerHandle` is
+  // the file's text of the handle that owns the entity, when that is the record it follows (a
+  // reference's attributes).
+  std::optional<db::RawTags> of(const KyDbEntity& entity, std::span<const Tag> main, const RecordFields& fields,
                                 std::optional<std::string_view> ownerHandle);
 
  private:

@@ -105,7 +105,7 @@ DrawingLoader::PreparedEntity DrawingLoader::prepareEntity(Record record, bool a
   ExtensionLink link = extensionLinkOf(record.tags);
   if (link.dictionary) prepared.extensionDictionary = handleIn(*link.dictionary);
   std::optional<db::RawTags> kept;
-  if (!prepared.incomplete) kept = derived.of(entity, record.tags.first(link.xdataBegin), owner);
+  if (!prepared.incomplete) kept = derived.of(entity, record.tags.first(link.xdataBegin), fields, owner);
   keepRecordTags(entity, record.tags, link.xdataBegin, std::move(kept));
   return prepared;
 }
