@@ -128,25 +128,42 @@ class FieldPatcher {
       anyDerived = anyDerived || (hasAxis(axis) && m_tags[index + axis].value.isDerived());
     if (!anyDerived) return false;
     const double values[] = {wanted.x, wanted.y, wanted.z};
+    if (context.check) {
+      checkPoint(index, hasAxis, values);
+      return true;
+    }
     for (std::size_t axis = 0; axis < 3; ++axis) {
       if (hasAxis(axis)) {
         Tag& group = m_tags[index + axis];
-        if (group.value.isDerived())
-          put(group, spelledLike(group.value, values[axis]));
-        else if (!context.check && parseDouble(group.value) != values[axis])
-          group.value = formatDouble(values[axis]);
+        if (group.value.isDerived() || parseDouble(group.value) != values[axis])
+          group.value = spelledLike(group.value, values[axis]);
       } else if (values[axis] != 0) {
-        // The coordinate the file left out would be added: derived ones beside it cannot be checked.
-        if (context.check) {
-          for (std::size_t each = 0; each < 3; ++each)
-            if (hasAxis(each) && m_tags[index + each].value.isDerived()) differs(m_tags[index + each]);
-        } else {
-          writePoint(edit(), field, wanted, part);
-        }
+        writePoint(edit(), field, wanted, part);
         return true;
       }
     }
     return true;
+  }
+  // A point stays derived only when all of it comes back as the file has it; else every
+  // coordinate keeps its text. A coordinate kept as text beside derived ones would be written
+  // over where it is not the value exactly (a text's own coordinates, taken again from the world
+  // point), while the point kept whole is not (see ownPoint).
+  template <class HasAxis>
+  void checkPoint(std::size_t index, const HasAxis& hasAxis, const double (&values)[3]) {
+    bool same = true;
+    for (std::size_t axis = 0; axis < 3 && same; ++axis) {
+      if (!hasAxis(axis)) {
+        same = values[axis] == 0;
+        continue;
+      }
+      const Tag& group = m_tags[index + axis];
+      same = group.value.isDerived()
+                 ? context.check->file[index + axis].value.view() == spelledLike(group.value, values[axis])
+                 : parseDouble(group.value) == values[axis];
+    }
+    if (same) return;
+    for (std::size_t axis = 0; axis < 3; ++axis)
+      if (hasAxis(axis) && m_tags[index + axis].value.isDerived()) differs(m_tags[index + axis]);
   }
   // A derived group takes its text, or when checking, is compared with the file's.
   void put(Tag& group, std::string_view text) {

@@ -23,13 +23,22 @@ std::string rightAligned(std::initializer_list<std::pair<int, std::string_view>>
   return text;
 }
 
+// The fixture with entities of handles F00 to F04 put first in its ENTITIES section.
+std::string withEntities(const std::string& entities) {
+  std::string drawing = test::readBytes(test::fixturePath("r2018_features.dxf"));
+  drawing.insert(drawing.find("ENTITIES\n") + 9, entities);
+  // The seed past the handles added, as a save writes it.
+  const std::string seed = "$HANDSEED\n  5\n";
+  drawing.replace(drawing.find(seed) + seed.size(), 3, "F05");
+  return drawing;
+}
+
 // A reference to the fixture's block TB with attributes whose groups the file spells in every
 // way the writer knows and in ways it does not: fixed decimals, the shortest spelling with and
 // without a point, a negative zero, blanks, padded and signed whole numbers, more decimals than
 // a double holds, a handle with a leading zero, an owner that is not the reference, a layer
 // named in another case than its record, and groups of under four bytes, kept as text.
 std::string spelledDrawing() {
-  std::string drawing = test::readBytes(test::fixturePath("r2018_features.dxf"));
   const std::string reference = rightAligned({
       {0, "INSERT"},
       {5, "F00"},
@@ -91,17 +100,22 @@ std::string spelledDrawing() {
       {100, "AcDbEntity"},
       {8, "0"},
   });
-  drawing.insert(drawing.find("ENTITIES\n") + 9, reference);
-  // The seed past the handles added, as a save writes it.
-  const std::string seed = "$HANDSEED\n  5\n";
-  drawing.replace(drawing.find(seed) + seed.size(), 3, "F05");
-  return drawing;
+  return withEntities(reference);
 }
 
 std::unique_ptr<KyDbDatabase> read(const std::string& data) {
   DxfResult<std::unique_ptr<KyDbDatabase>> database = readDxfDrawing(data);
   EXPECT_TRUE(database) << database.error().text();
   return database ? std::move(database.value()) : nullptr;
+}
+
+// The groups of the first record of the file's ENTITIES section.
+TagList firstEntity(const std::string& data) {
+  DxfResult<DxfFile> file = readDxfFile(data);
+  const DxfSection* entities = file ? file.value().section("ENTITIES") : nullptr;
+  if (!entities || entities->tags.empty()) return {};
+  RecordSpan first = splitRecords(file.value(), *entities).front();
+  return TagList(entities->tags.begin() + first.begin, entities->tags.begin() + first.end);
 }
 
 // The codes of the attribute's kept groups that are derived from it.
@@ -133,6 +147,46 @@ TEST(DerivedGroupsTest, WhatIsDerivedIsWrittenBackAsTheFileSpelledIt) {
   DxfResult<std::string> again = encodeDxfDrawing(*fromBinary, SaveEncoding::Binary);
   ASSERT_TRUE(again) << again.error().text();
   EXPECT_EQ(again.value(), binary.value());
+}
+
+// A text in a coordinate system of its own has its points taken again from the world's, which
+// can round a coordinate: such a point keeps the file's text whole, the coordinates that would
+// come back too, so that the save is the file itself and a coordinate kept as text beside derived
+// ones is not written over for the rounding.
+TEST(DerivedGroupsTest, APointThatDoesNotComeBackWholeKeepsItsText) {
+  // The normal's z is 0.8.
+  struct Case {
+    std::string_view x, y, z, normalX, normalY;
+  };
+  const Case cases[] = {
+      {"12.345678", "0", "1.25", "0.6", "0.0"},    // a short y, kept as text, rounds
+      {"12.3456", "7.891", "1.25", "0.6", "0.0"},  // a derived z rounds
+      {"0.1", "1234.5678", "3.3", "0.0", "0.6"},   // a short z rounds beside a derived y
+  };
+  for (const Case& c : cases) {
+    const std::string drawing = withEntities(rightAligned({
+        {0, "TEXT"},
+        {5, "F00"},
+        {330, "1F"},
+        {100, "AcDbEntity"},
+        {8, "0"},
+        {100, "AcDbText"},
+        {10, c.x},
+        {20, c.y},
+        {30, c.z},
+        {40, "2.5"},
+        {1, "in its own plane"},
+        {210, c.normalX},
+        {220, c.normalY},
+        {230, "0.8"},
+        {100, "AcDbText"},
+    }));
+    std::unique_ptr<KyDbDatabase> database = read(drawing);
+    ASSERT_TRUE(database);
+    const std::string saved = writeDxfDrawing(*database);
+    EXPECT_EQ(test::groupTexts(firstEntity(saved)), test::groupTexts(firstEntity(drawing)));
+    EXPECT_TRUE(saved == drawing);
+  }
 }
 
 // An edited value is spelled as the file spelled the group, unless that would round it; the
