@@ -4,6 +4,8 @@
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/RecordFields.h"
 
+#include <cmath>
+
 namespace ky::dxf {
 
 namespace {
@@ -55,8 +57,13 @@ std::optional<std::uint8_t> spellingOf(const Tag& tag) {
   switch (valueTypeOf(tag.code)) {
     case ValueType::String:
       return 0;
-    case ValueType::Double:
+    case ValueType::Double: {
+      // A negative zero keeps its text: an edit that takes the value again as 0 would write it
+      // without the sign, where the writer keeps a number that equals the file's.
+      std::optional<double> value = parseDouble(text);
+      if (value && *value == 0 && std::signbit(*value)) return std::nullopt;
       return numberSpellingOf(text);
+    }
     case ValueType::Int16:
     case ValueType::Int32:
     case ValueType::Int64:

@@ -35,7 +35,7 @@ std::string withEntities(const std::string& entities) {
 
 // A reference to the fixture's block TB with attributes whose groups the file spells in every
 // way the writer knows and in ways it does not: fixed decimals, the shortest spelling with and
-// without a point, a negative zero, blanks, padded and signed whole numbers, more decimals than
+// without a point, a negative zero (kept as text), blanks, padded and signed whole numbers, more decimals than
 // a double holds, a handle with a leading zero, an owner that is not the reference, a layer
 // named in another case than its record, and groups of under four bytes, kept as text.
 std::string spelledDrawing() {
@@ -135,7 +135,7 @@ TEST(DerivedGroupsTest, WhatIsDerivedIsWrittenBackAsTheFileSpelledIt) {
   const std::string drawing = spelledDrawing();
   std::unique_ptr<KyDbDatabase> database = read(drawing);
   ASSERT_TRUE(database);
-  EXPECT_EQ(derivedCodes(*database, u"FIRST"), (std::vector<int>{5, 330, 10, 20, 1, 7, 2}));
+  EXPECT_EQ(derivedCodes(*database, u"FIRST"), (std::vector<int>{5, 330, 10, 1, 7, 2}));
   EXPECT_EQ(derivedCodes(*database, u"SECOND"), (std::vector<int>{330, 20, 40, 2}));
   EXPECT_EQ(derivedCodes(*database, u"THIRD"), (std::vector<int>{5, 1, 2}));
   EXPECT_EQ(writeDxfDrawing(*database), drawing);
@@ -205,6 +205,21 @@ TEST(DerivedGroupsTest, EditedValuesKeepTheFilesSpellingWhereItHoldsThem) {
             (std::vector<std::string>{"0:ATTRIB", "5:F01", "330:F00", "100:AcDbEntity", "8:0", "100:AcDbText",
                                       "10:1.250000", "20:0.3333333333333333", "30:0.0", "40:3.75", "1:edited",
                                       "7:Standard", "100:AcDbAttribute", "2:FIRST", "70:0"}));
+}
+
+// A negative zero keeps its text when an edit takes the point again: the value is the same 0.
+TEST(DerivedGroupsTest, ANegativeZeroKeepsItsSignWhenItsPointIsEdited) {
+  std::unique_ptr<KyDbDatabase> database = read(spelledDrawing());
+  ASSERT_TRUE(database);
+  KyDbAttribute* first = nullptr;
+  ASSERT_EQ(kydbOpenObject(first, test::findAttribute(*database, u"FIRST"), KyDb::kForWrite), Qarn::eOk);
+  first->setPosition(KyGePoint3d(2.0, 0.0, 0.0));
+  first->close();
+  TagList saved = test::savedAttribute(writeDxfDrawing(*database), "FIRST");
+  EXPECT_EQ(readText(saved, Field::Position), "2.000000");
+  std::optional<std::size_t> x = RecordFields(saved).find(Field::Position, Part::Main);
+  ASSERT_TRUE(x);
+  EXPECT_EQ(std::string(saved[*x + 1].value.view()), "-0.0");
 }
 
 // An angle that an edit of something else moves by a rounding (a fit attribute's rotation taken
