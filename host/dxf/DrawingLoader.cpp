@@ -12,11 +12,10 @@
 
 namespace ky::dxf {
 
-// The groups are packed once, in a buffer each thread keeps for the next record unless it grew
-// big, and copied out at their size. Values held on the heap are freed from the file at once;
-// the record's type stays, since the load still tells records apart by it.
 namespace {
 
+// Values held on the heap are freed from the file as soon as the database has them; the record's
+// type stays, since the load still tells records apart by it.
 void releaseHeapValues(std::span<Tag> tags) {
   for (Tag& tag : tags) {
     if (tag.code != 0 && tag.value.onHeap()) tag.value = TagValue();
@@ -25,6 +24,8 @@ void releaseHeapValues(std::span<Tag> tags) {
 
 }  // namespace
 
+// The groups are packed once, in a buffer each thread keeps for the next record unless it grew
+// big, and copied out at their size.
 db::RawTags takeRawTags(std::span<Tag> tags) {
   constexpr std::size_t kKeptPacking = std::size_t{64} << 10;
   thread_local db::RawTags packing;

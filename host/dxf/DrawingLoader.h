@@ -12,11 +12,11 @@
 
 namespace ky::dxf {
 
+class DerivedGroups;
+
 // How the entities of the ENTITIES section are read: in pieces of at least `records` records (a
 // piece ends where a new entity begins), on `threads` threads; the pieces enter the database on
 // the calling thread, in file order, each as soon as it is read.
-class DerivedGroups;
-
 struct EntityPieces {
   std::size_t threads = 1;
   std::size_t records = 2048;

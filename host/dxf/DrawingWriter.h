@@ -111,7 +111,6 @@ class DrawingWriter {
 // The handle a record's kept groups give it.
 std::optional<std::string> keptHandle(const KyDbObject& object);
 
-// Writes what the database models of an entity over its groups.
 // Checking derived groups (see DerivedGroups.h) against the file's: the record's groups as the
 // file has them, and the derived ones that would be written otherwise.
 struct DerivedCheck {
@@ -125,6 +124,7 @@ struct PatchContext {
   // written: what the others come out as does not depend on them.
   DerivedCheck* check = nullptr;
 };
+// Writes what the database models of an entity over its groups.
 void patchEntity(const KyDbEntity& entity, TagList& tags, const PatchContext& context);
 
 // The DXF type of a database object ("ATTRIB", "LAYER", "DICTIONARY").
@@ -133,6 +133,8 @@ std::string typeNameOf(const KyDbObject& object);
 // Groups as the writer edits them.
 TagList tagsOf(const db::RawTags& raw);
 std::string fileText(std::u16string_view text);
+// Whether a text is its own file text, printable ASCII without carets, as most values are.
+bool isOwnFileText(std::u16string_view text);
 double degreesOf(double radians);
 
 }  // namespace ky::dxf

@@ -69,9 +69,9 @@ class TagValue {
   void release() noexcept;
 
   // Inline: the bytes, then their count in the last byte. On the heap: the pointer and the size,
-  // and kHeapMark in the last byte. Derived: the spelling, and kDerivedMark in the last byte. All-zero bytes are the
-  // empty value, so that groups already copied out of a file's list can be given back to the system (see
-  // releaseGroups).
+  // and kHeapMark in the last byte. Derived: the spelling, and kDerivedMark in the last byte.
+  // All-zero bytes are the empty value, so that groups already copied out of a file's list can be
+  // given back to the system (see releaseGroups).
   char m_bytes[kInlineCapacity + 1];
 };
 
