@@ -130,10 +130,8 @@ void writeText(TagList& record, Field field, std::string_view value, Part part) 
 }
 
 void writeDouble(TagList& record, Field field, double value, Part part) {
-  RecordFields fields(record);
-  if (readDouble(fields, field, part) == value) return;
-  std::optional<std::size_t> index = fields.find(field, part);
-  writeText(record, field, index ? spelledLike(record[*index].value, value) : formatDouble(value), part);
+  if (readDouble(record, field, part) == value) return;
+  writeText(record, field, formatDouble(value), part);
 }
 
 void writeInteger(TagList& record, Field field, std::int64_t value, Part part) {
