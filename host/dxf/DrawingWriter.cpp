@@ -53,10 +53,12 @@ TagList tagsOf(const db::RawTags& raw) {
   return tags;
 }
 
-// Printable ASCII without carets is its own file text, which most values are.
+bool isOwnFileText(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x20 && c < 0x7F && c != u'^'; });
+}
+
 std::string fileText(std::u16string_view text) {
-  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x20 && c < 0x7F && c != u'^'; }))
-    return std::string(text.begin(), text.end());
+  if (isOwnFileText(text)) return std::string(text.begin(), text.end());
   return encodeCarets(toUtf8(text));
 }
 

@@ -181,10 +181,9 @@ class FieldPatcher {
       return;
     }
     std::string_view file = context.check->file[index(group)].value.view();
-    bool plain = std::all_of(value.begin(), value.end(), [](char16_t c) { return c >= 0x20 && c < 0x7F && c != u'^'; });
-    bool same = plain ? std::equal(file.begin(), file.end(), value.begin(), value.end(),
-                                   [](char f, char16_t v) { return static_cast<unsigned char>(f) == v; })
-                      : file == fileText(value);
+    bool same = isOwnFileText(value) ? std::equal(file.begin(), file.end(), value.begin(), value.end(),
+                                                  [](char f, char16_t v) { return static_cast<unsigned char>(f) == v; })
+                                     : file == fileText(value);
     if (!same) differs(group);
   }
   std::size_t index(const Tag& group) const { return static_cast<std::size_t>(&group - m_tags.data()); }
