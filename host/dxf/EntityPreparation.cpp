@@ -95,9 +95,10 @@ DrawingLoader::PreparedEntity DrawingLoader::prepareEntity(Record record, bool a
   if (KyDbBlockReference::cast(&entity)) {
     prepared.blockName = textOf(readText(fields, Field::BlockName).value_or(""));
     prepared.attributesFollow = attributesFollow(fields);
-    if (std::optional<std::string_view> handle = handleTextOf(record.tags)) prepared.handleText = std::string(*handle);
   }
-  prepared.handle = handleOf(record);
+  std::optional<std::string_view> handleText = handleTextOf(record.tags);
+  if (handleText) prepared.handle = KyDbHandle::fromText(*handleText);
+  if (handleText && prepared.attributesFollow) prepared.handleText = std::string(*handleText);
   if (topLevel) {
     prepared.owner = ownerHandleOf(record.tags);
     prepared.onPaperSpace = readInteger(fields, Field::PaperSpace).value_or(0) == 1;
