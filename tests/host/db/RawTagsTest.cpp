@@ -133,6 +133,9 @@ TEST(RawTagsTest, DerivedGroupsAndSharedLists) {
   }
   EXPECT_EQ(copies.front(), tags);
   EXPECT_EQ(copies.front().hash(), tags.hash());
+  auto valueBytes = [](const RawTags& list) { return (*std::next(list.begin(), 3)).value.data(); };
+  EXPECT_EQ(valueBytes(copies.front()), valueBytes(copies.back()));
+  EXPECT_NE(valueBytes(copies.front()), valueBytes(tags));
   RawTags changed = copies[1].withValueAt(2, "1.5");
   EXPECT_EQ(*std::next(changed.begin(), 2), (RawTag{10, "1.5"}));
   copies[2].push_back({999, "added"});
